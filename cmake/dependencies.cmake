@@ -1,0 +1,26 @@
+# Each library becomes a target Lib::<name>. Debian keeps some headers in folders of their own; naming all of those
+# for every target keeps the flags alike, which the shared precompiled header needs.
+find_package(PkgConfig REQUIRED)
+
+function(find_libraries name)
+  pkg_check_modules(${name} REQUIRED QUIET ${ARGN})
+  add_library(Lib::${name} INTERFACE IMPORTED GLOBAL)
+  target_link_libraries(Lib::${name} INTERFACE ${${name}_LINK_LIBRARIES})
+  include_directories(SYSTEM ${${name}_INCLUDE_DIRS})
+endfunction()
+
+find_libraries(fmt fmt)
+find_libraries(sdl sdl2 SDL2_image)
+find_libraries(gles glesv2)
+find_libraries(pango pangocairo)
+find_libraries(openal openal)
+find_libraries(sndfile sndfile)
+find_libraries(yaml yaml-cpp)
+find_libraries(curl libcurl)
+find_libraries(rsvg librsvg-2.0)
+find_libraries(fluidsynth fluidsynth)
+find_libraries(httplib cpp-httplib)
+find_libraries(gtest gmock gtest)
+find_libraries(benchmark benchmark)
+find_library(BOX2D_LIBRARY box2d REQUIRED)
+find_package(Threads REQUIRED)
