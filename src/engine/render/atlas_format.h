@@ -1,0 +1,44 @@
+#pragma once
+
+// The baked atlas file: an `AtlasHeader`, an `AtlasEntry` for each sprite in the order of their names, and
+// then the names and the sprites' pixels, each sprite compressed on its own.
+
+#include <cstdint>
+#include <string_view>
+
+#include "engine/render/sprite.h"
+
+namespace engine {
+
+inline constexpr std::string_view kAtlasFile = "art.atlas";
+/// The sprite that plain colours are drawn with, so that they share a batch with everything else.
+inline constexpr std::string_view kWhiteSprite = "white";
+
+struct AtlasHeader {
+  Vec2i page_size;
+  int32_t page_count = 0;
+  uint32_t sprite_count = 0;
+  uint32_t name_bytes = 0;
+};
+
+/// A run of bytes within the names or within the pixels.
+struct ByteRange {
+  uint32_t offset = 0, size = 0;
+};
+
+struct AtlasEntry {
+  /// The sprite's edge is repeated this far around it, so that filtering never reaches a neighbour.
+  static constexpr int kGutter = 2;
+
+  ByteRange name, pixels;
+  int32_t page = 0;
+  Vec2i corner;      ///< Of its cell on the page; even, so that the page can be halved.
+  Vec2i pixel_size;  ///< Without the gutter.
+  Vec2 size, pivot;
+  Border border;
+  float art_per_unit = 0;
+
+  Vec2i CellSize() const { return (pixel_size + 2 * kGutter + 1) / 2 * 2; }
+};
+
+}  // namespace engine

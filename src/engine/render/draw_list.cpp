@@ -1,0 +1,219 @@
+#include "engine/render/draw_list.h"
+
+#include <array>
+
+#include "engine/render/atlas.h"
+#include "engine/render/mesh.h"
+
+namespace engine {
+namespace {
+
+/// More repeats than this along one axis are a mistake, and would stall the frame.
+constexpr int kMaxRepeats = 1024;
+
+/// A convex polygon that can be cut without allocating.
+class Polygon {
+ public:
+  explicit Polygon(std::span<const Corner> corners) {
+    for (const Corner& corner : corners) Add(corner);
+  }
+
+  std::span<Corner> Corners() { return {corners_.data(), count_}; }
+
+  /// Keeps the part in which the corners' `place` lies within `bounds`.
+  template <class Vector>
+  void Keep(Vector Corner::*place, Rect bounds) {
+    for (const int axis : {0, 1}) {
+      Cut([&](const Corner& corner) { return (corner.*place)[axis] - bounds.Min()[axis]; });
+      Cut([&](const Corner& corner) { return bounds.Max()[axis] - (corner.*place)[axis]; });
+    }
+  }
+
+ private:
+  void Add(const Corner& corner) {
+    if (count_ < corners_.size()) corners_[count_++] = corner;
+  }
+
+  /// Keeps the part in which `depth` is not negative.
+  template <class Depth>
+  void Cut(const Depth& depth) {
+    if (std::ranges::all_of(Corners(), [&](const Corner& corner) { return depth(corner) >= 0; })) return;
+    const Polygon whole = *this;
+    count_ = 0;
+    for (size_t i = 0; i < whole.count_; ++i) {
+      const Corner &from = whole.corners_[i], &to = whole.corners_[(i + 1) % whole.count_];
+      const float a = depth(from), b = depth(to);
+      if (a >= 0) Add(from);
+      if (a * b < 0) {
+        const float t = a / (a - b);
+        Add({Lerp(from.position, to.position, t), Lerp(from.uv, to.uv, t), Lerp(from.color, to.color, t)});
+      }
+    }
+  }
+
+  std::array<Corner, DrawList::kMaxCorners + 4> corners_;
+  size_t count_ = 0;
+};
+
+/// A stretch of one axis, and the stretch of the sprite that it shows.
+struct Span {
+  float from, to, uv_from, uv_to;
+};
+
+/// One axis of a nine-slice or of a tiling. Lengths are in local units.
+struct Slicing {
+  float start, length, picture, low_border, high_border;
+  const float* tile_offset;  ///< None stretches the middle.
+
+  template <class Visit>
+  void ForEachSpan(const Visit& visit) const {
+    const float borders = low_border + high_border;
+    const float shrink = borders > length ? length / borders : 1;
+    const Span middle{start + low_border * shrink, start + length - high_border * shrink,
+                      low_border / picture, 1 - high_border / picture};
+    if (low_border > 0) visit(Span{start, middle.from, 0, middle.uv_from});
+    if (middle.to > middle.from) VisitMiddle(middle, picture - borders, visit);
+    if (high_border > 0) visit(Span{middle.to, start + length, middle.uv_to, 1});
+  }
+
+  template <class Visit>
+  void VisitMiddle(Span middle, float tile, const Visit& visit) const {
+    if (!tile_offset || !(middle.to - middle.from < tile * kMaxRepeats)) return visit(middle);
+    const float origin = middle.from - Repeat(*tile_offset, 1) * tile;
+    // Neighbours take their common edge from one expression, so no seam can open between them.
+    const auto edge = [&](int index) { return origin + static_cast<float>(index) * tile; };
+    for (int i = 0; i <= kMaxRepeats && edge(i) < middle.to; ++i) {
+      const float from = std::max(edge(i), middle.from), to = std::min(edge(i + 1), middle.to);
+      const auto uv = [&](float at) { return Lerp(middle.uv_from, middle.uv_to, (at - edge(i)) / tile); };
+      visit(Span{from, to, uv(from), uv(to)});
+    }
+  }
+};
+
+std::array<Corner, 4> QuadCorners(Span x, Span y, Color color) {
+  return {{{{x.from, y.from, 0}, {x.uv_from, y.uv_from}, color},
+           {{x.to, y.from, 0}, {x.uv_to, y.uv_from}, color},
+           {{x.to, y.to, 0}, {x.uv_to, y.uv_to}, color},
+           {{x.from, y.to, 0}, {x.uv_from, y.uv_to}, color}}};
+}
+
+}  // namespace
+
+void DrawList::Clear() {
+  vertices_.clear();
+  indices_.clear();
+  batches_.clear();
+}
+
+void DrawList::SetView(const Mat4& world_to_pixels, Rect viewport) {
+  local_to_pixels_ = world_to_pixels_ = world_to_pixels;
+  clips_.assign(1, viewport);
+}
+
+void DrawList::SetTransform(const Mat4& local_to_world) {
+  local_to_pixels_ = world_to_pixels_ * local_to_world;
+}
+
+float DrawList::PixelsPerUnit() const {
+  return std::max(glm::length(Vec2(local_to_pixels_[0])), glm::length(Vec2(local_to_pixels_[1])));
+}
+
+Rect DrawList::ToPixels(Rect local) const {
+  const Vec2 x_axis = local_to_pixels_[0], y_axis = local_to_pixels_[1], center = local.Center();
+  return Rect::FromCenter(x_axis * center.x + y_axis * center.y + Vec2(local_to_pixels_[3]),
+                          glm::abs(x_axis * local.width) + glm::abs(y_axis * local.height));
+}
+
+void DrawList::PushClip(Rect local) {
+  const Rect inner = ToPixels(local), outer = clips_.back();
+  const Vec2 min = glm::max(inner.Min(), outer.Min());
+  clips_.push_back(Rect::FromCorners(min, glm::max(min, glm::min(inner.Max(), outer.Max()))));
+}
+
+void DrawList::PopClip() {
+  if (clips_.size() > 1) clips_.pop_back();
+}
+
+void DrawList::AddQuad(const Sprite* sprite, Rect area, Color color, Rect part) {
+  if (color.a <= 0 || !Shows(area)) return;
+  AddPolygon(sprite, QuadCorners({area.x, area.Max().x, part.x, part.Max().x},
+                                 {area.y, area.Max().y, part.y, part.Max().y}, color));
+}
+
+void DrawList::AddSliced(const Sprite* sprite, Rect area, Color color, float scale) {
+  AddGrid(sprite, area, color, scale, nullptr);
+}
+
+void DrawList::AddTiled(const Sprite* sprite, Rect area, Color color, float scale, Vec2 offset) {
+  AddGrid(sprite, area, color, scale, &offset);
+}
+
+void DrawList::AddGrid(const Sprite* sprite, Rect area, Color color, float scale, const Vec2* tile_offset) {
+  if (!sprite) return AddQuad(sprite, area, color);
+  if (color.a <= 0 || area.width <= 0 || area.height <= 0 || !Shows(area)) return;
+  const Border& border = sprite->border;
+  const Slicing columns{area.x,
+                        area.width,
+                        sprite->size.x * scale,
+                        border.left * scale,
+                        border.right * scale,
+                        tile_offset ? &tile_offset->x : nullptr};
+  const Slicing rows{area.y,
+                     area.height,
+                     sprite->size.y * scale,
+                     border.bottom * scale,
+                     border.top * scale,
+                     tile_offset ? &tile_offset->y : nullptr};
+  columns.ForEachSpan([&](Span x) {
+    if (!Shows({x.from, area.y, x.to - x.from, area.height})) return;
+    rows.ForEachSpan([&](Span y) { AddPolygon(sprite, QuadCorners(x, y, color)); });
+  });
+}
+
+void DrawList::AddPolygon(const Sprite* sprite, std::span<const Corner> corners) {
+  Polygon polygon(corners);
+  for (Corner& corner : polygon.Corners()) corner.position = local_to_pixels_ * Vec4(corner.position, 1);
+  polygon.Keep(&Corner::position, clips_.back());
+  const auto count = static_cast<uint32_t>(polygon.Corners().size());
+  if (count < 3) return;
+
+  const Sprite& picture = sprite ? *sprite : atlas_.White();
+  const auto [texture, page] = atlas_.Locate(picture);
+  if (batches_.empty() || batches_.back().texture != texture) batches_.push_back({texture, indices_.size()});
+  const auto first = static_cast<uint32_t>(vertices_.size());
+  for (uint32_t i = 2; i < count; ++i) indices_.insert(indices_.end(), {first, first + i - 1, first + i});
+  for (const Corner& corner : polygon.Corners()) {
+    const Vec2 from_top = sprite ? Vec2(corner.uv.x, 1 - corner.uv.y) : Vec2(0.5f);
+    vertices_.push_back({corner.position, Vec3(picture.region.Min() + from_top * picture.region.Size(), page),
+                         Pixel::From(corner.color)});
+  }
+}
+
+void DrawList::AddMesh(const Sprite* sprite, const Mesh& mesh, Color color, Vec2 offset) {
+  if (color.a <= 0) return;
+  const auto corner = [&](size_t index) {
+    return Corner{mesh.vertices.at(index), (index < mesh.uvs.size() ? mesh.uvs[index] : Vec2(0.5f)) + offset,
+                  index < mesh.colors.size() ? mesh.colors[index] * color : color};
+  };
+  for (size_t i = 0; i + 2 < mesh.triangles.size(); i += 3) {
+    const Corner triangle[] = {corner(mesh.triangles[i]), corner(mesh.triangles[i + 1]),
+                               corner(mesh.triangles[i + 2])};
+    sprite ? AddRepeating(sprite, triangle) : AddPolygon(sprite, triangle);
+  }
+}
+
+// A region of the atlas cannot wrap, so the triangle is cut along the edges of the repeats.
+void DrawList::AddRepeating(const Sprite* sprite, std::span<const Corner, 3> triangle) {
+  const Vec2 first = glm::floor(glm::min(triangle[0].uv, glm::min(triangle[1].uv, triangle[2].uv)));
+  const Vec2 extent = glm::max(triangle[0].uv, glm::max(triangle[1].uv, triangle[2].uv)) - first;
+  for (int y = 0; y < Clamp(CeilToInt(extent.y), 1, kMaxRepeats); ++y) {
+    for (int x = 0; x < Clamp(CeilToInt(extent.x), 1, kMaxRepeats); ++x) {
+      Polygon piece(triangle);
+      for (Corner& corner : piece.Corners()) corner.uv -= first + Vec2(x, y);
+      piece.Keep(&Corner::uv, kWhole);
+      AddPolygon(sprite, piece.Corners());
+    }
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/render/image.h"
+#include "engine/render/sprite.h"
+
+namespace engine {
+
+class Atlas;
+struct Mesh;
+
+/// A corner of a polygon before it is placed on the screen.
+struct Corner {
+  Vec3 position;
+  Vec2 uv;  ///< (0, 0) is the sprite's lower left corner and (1, 1) its upper right.
+  Color color;
+};
+
+/// Collects a picture, back to front, as batches of triangles. Shapes are given in a local space with y up.
+/// A null sprite draws plain colour. Only a change of texture starts a new batch, and the whole atlas is one
+/// texture. Whatever is added must live until the list has been drawn.
+class DrawList {
+ public:
+  struct Vertex {
+    Vec2 position;  ///< In pixels from the lower left corner.
+    Vec3 uv;        ///< z is the page.
+    Pixel color;
+  };
+  struct Batch {
+    const Texture* texture;
+    size_t first_index;
+  };
+  static constexpr Rect kWhole{0, 0, 1, 1};
+
+  explicit DrawList(Atlas& atlas) : atlas_(atlas) {}
+
+  /// Forgets every shape and keeps the memory.
+  void Clear();
+  /// Sets how world space maps to pixels and which pixels may be touched; resets the transform and the clips.
+  void SetView(const Mat4& world_to_pixels, Rect viewport);
+  Rect Viewport() const { return clips_.front(); }
+
+  /// Sets the local space of the shapes that follow.
+  void SetTransform(const Mat4& local_to_world);
+  /// How many pixels a local unit covers.
+  float PixelsPerUnit() const;
+  /// The upright rectangle of pixels around a local one.
+  Rect ToPixels(Rect local) const;
+  /// Whether any of a local rectangle lies within the clip.
+  bool Shows(Rect local) const { return ToPixels(local).Overlaps(clips_.back()); }
+
+  /// Until `PopClip`, nothing is drawn outside `ToPixels(local)`. Clips nest.
+  void PushClip(Rect local);
+  void PopClip();
+
+  /// Stretches `part` of the sprite over `area`.
+  void AddQuad(const Sprite* sprite, Rect area, Color color, Rect part = kWhole);
+  /// A nine-slice. `scale` is the length of an art unit in local units: 1 in the GUI. Borders that do not fit
+  /// shrink.
+  void AddSliced(const Sprite* sprite, Rect area, Color color, float scale = 1);
+  /// Like `AddSliced`, but what lies between the borders repeats, from the lower left, shifted by `offset`
+  /// tiles.
+  void AddTiled(const Sprite* sprite, Rect area, Color color, float scale = 1, Vec2 offset = {});
+  /// A convex polygon of at most `kMaxCorners` corners.
+  void AddPolygon(const Sprite* sprite, std::span<const Corner> corners);
+  /// The sprite repeats where the texture coordinates, moved by `offset`, leave [0, 1].
+  void AddMesh(const Sprite* sprite, const Mesh& mesh, Color color, Vec2 offset = {});
+
+  std::span<const Vertex> Vertices() const { return vertices_; }
+  std::span<const uint32_t> Indices() const { return indices_; }
+  std::span<const Batch> Batches() const { return batches_; }
+
+  static constexpr size_t kMaxCorners = 8;
+
+ private:
+  void AddGrid(const Sprite* sprite, Rect area, Color color, float scale, const Vec2* tile_offset);
+  void AddRepeating(const Sprite* sprite, std::span<const Corner, 3> triangle);
+
+  Atlas& atlas_;
+  Mat4 world_to_pixels_, local_to_pixels_;
+  std::vector<Rect> clips_{Rect()};
+  std::vector<Vertex> vertices_;
+  std::vector<uint32_t> indices_;
+  std::vector<Batch> batches_;
+};
+
+}  // namespace engine

@@ -1,0 +1,165 @@
+#include "engine/render/gpu.h"
+
+#include <GLES3/gl3.h>
+
+#include <stdexcept>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+namespace {
+
+// Software GL runs every branch of a shader for every pixel. So there is one shader, as short as can be, and
+// clips, levels and repeats are all cut out of the geometry.
+constexpr const char* kVertexShader = R"(#version 300 es
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec3 uv;
+layout(location = 2) in vec4 color;
+uniform vec4 pixels_to_clip;
+out vec3 texel;
+out vec4 tint;
+void main() {
+  gl_Position = vec4(position * pixels_to_clip.xy + pixels_to_clip.zw, 0, 1);
+  texel = uv;
+  tint = color;
+})";
+
+constexpr const char* kFragmentShader = R"(#version 300 es
+precision highp float;
+uniform highp sampler2DArray pages;
+in vec3 texel;
+in vec4 tint;
+out vec4 result;
+void main() {
+  result = texture(pages, texel) * tint;
+})";
+
+GLuint LinkProgram() {
+  const GLuint program = glCreateProgram();
+  for (const auto& [kind, source] :
+       {std::pair(GL_VERTEX_SHADER, kVertexShader), std::pair(GL_FRAGMENT_SHADER, kFragmentShader)}) {
+    const GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+  }
+  glLinkProgram(program);
+  GLint linked = GL_FALSE;
+  glGetProgramiv(program, GL_LINK_STATUS, &linked);
+  if (linked) return program;
+  char reason[512] = "";
+  glGetProgramInfoLog(program, sizeof(reason), nullptr, reason);
+  throw std::runtime_error(std::string("OpenGL ES 3 cannot build the sprite shader. ") + reason);
+}
+
+void DescribeAttribute(GLuint location, int count, GLenum type, size_t offset) {
+  glEnableVertexAttribArray(location);
+  glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(DrawList::Vertex),
+                        reinterpret_cast<const void*>(offset));
+}
+
+template <class T>
+void Stream(GLenum buffer, std::span<const T> items) {
+  glBufferData(buffer, static_cast<GLsizeiptr>(items.size_bytes()), items.data(), GL_STREAM_DRAW);
+}
+
+void ClearTo(Color color) {
+  glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+}  // namespace
+
+GpuTexture::GpuTexture(Vec2i size, int pages, std::weak_ptr<void> owner)
+    : size_(glm::max(size, 1)), owner_(std::move(owner)) {
+  glGenTextures(1, &name_);
+  BindAsSource();
+  glTexStorage3D(GL_TEXTURE_2D_ARRAY, 1, GL_RGBA8, size_.x, size_.y, pages);
+  glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  BindAsTarget();
+  ClearTo(Color::Clear());
+}
+
+GpuTexture::~GpuTexture() {
+  if (!IsAlive()) return;
+  glDeleteFramebuffers(1, &framebuffer_);
+  glDeleteTextures(1, &name_);
+}
+
+void GpuTexture::Write(Vec2i corner, int page, const Image& pixels) {
+  BindAsSource();
+  glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, corner.x, corner.y, page, pixels.Size().x, pixels.Size().y, 1,
+                  GL_RGBA, GL_UNSIGNED_BYTE, pixels.Data());
+}
+
+Image GpuTexture::Read() {
+  Image image(size_);
+  BindAsTarget();
+  glReadPixels(0, 0, size_.x, size_.y, GL_RGBA, GL_UNSIGNED_BYTE, image.Data());
+  return image;
+}
+
+void GpuTexture::BindAsSource() const {
+  glBindTexture(GL_TEXTURE_2D_ARRAY, name_);
+}
+
+void GpuTexture::BindAsTarget() {
+  if (!framebuffer_) glGenFramebuffers(1, &framebuffer_);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  glFramebufferTextureLayer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, name_, 0, 0);
+}
+
+Gpu::Gpu() : program_(LinkProgram()), pixels_to_clip_(glGetUniformLocation(program_, "pixels_to_clip")) {
+  using Vertex = DrawList::Vertex;
+  glUseProgram(program_);
+  glGenVertexArrays(1, &vertex_array_);
+  glBindVertexArray(vertex_array_);
+  glGenBuffers(2, buffers_);
+  glBindBuffer(GL_ARRAY_BUFFER, buffers_[0]);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers_[1]);
+  DescribeAttribute(0, 2, GL_FLOAT, offsetof(Vertex, position));
+  DescribeAttribute(1, 3, GL_FLOAT, offsetof(Vertex, uv));
+  DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDisable(GL_DITHER);
+}
+
+Gpu::~Gpu() {
+  glDeleteBuffers(2, buffers_);
+  glDeleteVertexArrays(1, &vertex_array_);
+  glDeleteProgram(program_);
+}
+
+std::unique_ptr<GpuTexture> Gpu::CreateTexture(Vec2i size, int pages) {
+  return std::make_unique<GpuTexture>(size, pages, life_);
+}
+
+void Gpu::Draw(const DrawList& list, const Texture* target, Vec2i size, Color background) {
+  const auto batches = list.Batches();
+  // Uploading in the middle of a picture would make the rasteriser finish what it has so far.
+  for (const DrawList::Batch& batch : batches) batch.texture->Upload(*this);
+  target ? target->Upload(*this).BindAsTarget() : glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, size.x, size.y);
+  ClearTo(background);
+
+  // A texture's first row is its top one, and a window's its bottom one.
+  const float up = target ? -1 : 1;
+  glUniform4f(pixels_to_clip_, 2.f / size.x, 2 * up / size.y, -1, -up);
+  Stream(GL_ARRAY_BUFFER, list.Vertices());
+  Stream(GL_ELEMENT_ARRAY_BUFFER, list.Indices());
+  for (size_t i = 0; i < batches.size(); ++i) {
+    if (batches[i].texture == target) continue;
+    const size_t first = batches[i].first_index;
+    const size_t end = i + 1 < batches.size() ? batches[i + 1].first_index : list.Indices().size();
+    batches[i].texture->Upload(*this).BindAsSource();
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(end - first), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(first * sizeof(uint32_t)));
+  }
+}
+
+}  // namespace engine

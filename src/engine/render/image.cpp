@@ -1,0 +1,61 @@
+#include "engine/render/image.h"
+
+#include <cstring>
+
+namespace engine {
+namespace {
+
+uint8_t ToByte(float channel) {
+  return channel > 0 ? static_cast<uint8_t>(std::min(channel, 1.f) * 255 + 0.5f) : 0;
+}
+
+}  // namespace
+
+Pixel Pixel::From(Color color) {
+  const float alpha = Clamp01(color.a);
+  return {ToByte(Clamp01(color.r) * alpha), ToByte(Clamp01(color.g) * alpha),
+          ToByte(Clamp01(color.b) * alpha), ToByte(alpha)};
+}
+
+Color Pixel::ToColor() const {
+  const float alpha = a;
+  return a == 0 ? Color::Clear() : Color{r / alpha, g / alpha, b / alpha, alpha / 255};
+}
+
+Image::Image(Vec2i size, Pixel fill)
+    : size_(glm::max(size, 0)), pixels_(static_cast<size_t>(size_.x) * size_.y, fill) {}
+
+Image Image::Cropped(Vec2i corner, Vec2i size) const {
+  Image part(size);
+  for (int y = 0; y < size.y; ++y) {
+    const int row = Clamp(corner.y + y, 0, size_.y - 1);
+    for (int x = 0; x < size.x; ++x) part.At(x, y) = At(Clamp(corner.x + x, 0, size_.x - 1), row);
+  }
+  return part;
+}
+
+Image Image::Halved() const {
+  Image half(size_ / 2);
+  for (int y = 0; y < half.size_.y; ++y) {
+    for (int x = 0; x < half.size_.x; ++x) {
+      const Pixel four[] = {At(2 * x, 2 * y), At(2 * x + 1, 2 * y), At(2 * x, 2 * y + 1),
+                            At(2 * x + 1, 2 * y + 1)};
+      const auto mean = [&](uint8_t Pixel::*channel) {
+        return uint8_t((four[0].*channel + four[1].*channel + four[2].*channel + four[3].*channel + 2) / 4);
+      };
+      half.At(x, y) = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+    }
+  }
+  return half;
+}
+
+void Image::Paste(Vec2i corner, const Image& patch) {
+  const Vec2i min = glm::max(corner, 0), max = glm::min(corner + patch.size_, size_);
+  if (min.x >= max.x) return;
+  for (int y = min.y; y < max.y; ++y) {
+    const Pixel* row = patch.Data() + static_cast<size_t>(y - corner.y) * patch.size_.x;
+    std::memcpy(&At(min.x, y), row + min.x - corner.x, (max.x - min.x) * sizeof(Pixel));
+  }
+}
+
+}  // namespace engine

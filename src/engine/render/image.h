@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/color.h"
+#include "engine/math/vector.h"
+
+namespace engine {
+
+/// A colour in eight bits a channel, with red, green and blue already multiplied by the opacity.
+struct Pixel {
+  uint8_t r = 0, g = 0, b = 0, a = 0;
+
+  static Pixel From(Color color);
+  /// From a word of Cairo's premultiplied ARGB format.
+  static constexpr Pixel FromArgb(uint32_t argb) {
+    return {uint8_t(argb >> 16), uint8_t(argb >> 8), uint8_t(argb), uint8_t(argb >> 24)};
+  }
+  Color ToColor() const;
+
+  bool operator==(const Pixel&) const = default;
+};
+
+/// A picture in main memory, row by row from the top.
+class Image {
+ public:
+  Image() = default;
+  explicit Image(Vec2i size, Pixel fill = {});
+
+  /// Reads a PNG or JPEG file's bytes; nothing if they are neither.
+  static std::optional<Image> Decode(std::string_view bytes);
+  std::string EncodePng() const;
+
+  Vec2i Size() const { return size_; }
+  bool Empty() const { return pixels_.empty(); }
+  Pixel& At(int x, int y) { return pixels_[static_cast<size_t>(y) * size_.x + x]; }
+  Pixel At(int x, int y) const { return pixels_[static_cast<size_t>(y) * size_.x + x]; }
+  Pixel* Data() { return pixels_.data(); }
+  const Pixel* Data() const { return pixels_.data(); }
+  size_t ByteCount() const { return pixels_.size() * sizeof(Pixel); }
+
+  /// The part whose upper left corner is `corner`. Where it reaches beyond the picture, the edge repeats.
+  Image Cropped(Vec2i corner, Vec2i size) const;
+  /// Half as wide and high, each pixel the mean of four.
+  Image Halved() const;
+  /// Replaces pixels with those of `patch`, as far as it lies inside.
+  void Paste(Vec2i corner, const Image& patch);
+
+ private:
+  Vec2i size_;
+  std::vector<Pixel> pixels_;
+};
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#include "engine/render/texture.h"
+
+#include "engine/render/gpu.h"
+
+namespace engine {
+
+Texture::Texture(Image pixels) : size_(pixels.Size()) {
+  Write({}, std::move(pixels));
+}
+
+Texture::Texture(Vec2i size, int pages) : size_(size), pages_(pages) {}
+
+Texture::~Texture() = default;
+
+void Texture::Write(Vec2i corner, Image patch, int page) {
+  if (patch.Empty()) return;
+  // A label that changes while nothing is drawn must not pile up its past.
+  std::erase_if(pending_, [&](const Patch& old) {
+    return old.page == page && old.corner == corner && old.pixels.Size() == patch.Size();
+  });
+  pending_.push_back({corner, page, std::move(patch)});
+}
+
+Image Texture::Read() const {
+  Image image = uploaded_ && uploaded_->IsAlive() ? uploaded_->Read() : Image(size_);
+  for (const Patch& patch : pending_) {
+    if (patch.page == 0) image.Paste(patch.corner, patch.pixels);
+  }
+  return image;
+}
+
+GpuTexture& Texture::Upload(Gpu& gpu) const {
+  if (!uploaded_ || !uploaded_->IsAlive()) uploaded_ = gpu.CreateTexture(size_, pages_);
+  for (const Patch& patch : pending_) uploaded_->Write(patch.corner, patch.page, patch.pixels);
+  pending_.clear();
+  return *uploaded_;
+}
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/image.h"
+
+namespace engine {
+
+class Gpu;
+class GpuTexture;
+
+/// Pixels that can be drawn from, and that a camera can draw into. A texture needs no GL until it is first
+/// drawn; from then on its pixels live on the graphics side only.
+class Texture {
+ public:
+  explicit Texture(Image pixels);
+  /// A clear texture. Only the atlas has several pages.
+  explicit Texture(Vec2i size, int pages = 1);
+  ~Texture();
+
+  Vec2i Size() const { return size_; }
+
+  /// Replaces the pixels under `patch`, whose upper left corner goes to `corner`. It must lie inside.
+  void Write(Vec2i corner, Image patch, int page = 0);
+  /// The first page as it is now.
+  Image Read() const;
+  std::shared_ptr<Texture> Copy() const { return std::make_shared<Texture>(Read()); }
+
+  /// The graphics side's copy, brought up to date.
+  GpuTexture& Upload(Gpu& gpu) const;
+
+ private:
+  struct Patch {
+    Vec2i corner;
+    int page;
+    Image pixels;
+  };
+
+  Vec2i size_;
+  int pages_ = 1;
+  mutable std::vector<Patch> pending_;
+  mutable std::unique_ptr<GpuTexture> uploaded_;
+};
+
+}  // namespace engine

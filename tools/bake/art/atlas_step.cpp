@@ -1,0 +1,81 @@
+#include "tools/bake/art/atlas_step.h"
+
+#include <zstd.h>
+
+#include <map>
+
+#include "tools/bake/art/packing.h"
+#include "tools/bake/art/svg_sprites.h"
+#include "tools/bake/files.h"
+
+namespace bake {
+
+using namespace engine;
+
+namespace {
+
+std::string Compress(const Image& image) {
+  constexpr int kLevel = 3;
+  std::string packed(ZSTD_compressBound(image.ByteCount()), 0);
+  const size_t size = ZSTD_compress(packed.data(), packed.size(), image.Data(), image.ByteCount(), kLevel);
+  if (ZSTD_isError(size)) throw std::runtime_error(ZSTD_getErrorName(size));
+  packed.resize(size);
+  return packed;
+}
+
+/// A part is the sprite's entry, not yet placed, and then the compressed pixels of its cell.
+File ToPart(const PaintedSprite& painted) {
+  const Sprite& sprite = painted.sprite;
+  const AtlasEntry entry{.pixel_size = painted.pixels.Size(),
+                         .size = sprite.size,
+                         .pivot = sprite.pivot,
+                         .border = sprite.border,
+                         .art_per_unit = sprite.art_per_unit};
+  File part{sprite.name};
+  Put(part.bytes, entry);
+  part.bytes += Compress(painted.pixels.Cropped(Vec2i(-AtlasEntry::kGutter), entry.CellSize()));
+  return part;
+}
+
+ByteRange Append(std::string& all, std::string_view bytes) {
+  all += bytes;
+  return {static_cast<uint32_t>(all.size() - bytes.size()), static_cast<uint32_t>(bytes.size())};
+}
+
+}  // namespace
+
+std::vector<File> BakeSprites(const File& svg) {
+  std::vector<File> parts;
+  for (const PaintedSprite& sprite : PaintSprites(svg)) parts.push_back(ToPart(sprite));
+  return parts;
+}
+
+std::vector<File> JoinAtlas(std::span<const File> parts) {
+  const File white = ToPart(
+      {{.name = std::string(kWhiteSprite), .size = Vec2(100)}, Image({2, 2}, Pixel::From(Color::White()))});
+  std::map<std::string, std::string_view> by_name{{white.path, white.bytes}};
+  for (const File& part : parts) {
+    if (!by_name.emplace(part.path, part.bytes).second) {
+      throw std::runtime_error("content/art: two sprites are called " + part.path.string());
+    }
+  }
+
+  std::vector<AtlasEntry> entries;
+  std::string names, pixels;
+  for (auto [name, part] : by_name) {
+    AtlasEntry& entry = entries.emplace_back(Take<AtlasEntry>(part));
+    entry.name = Append(names, name);
+    entry.pixels = Append(pixels, part);
+  }
+  AtlasHeader header = Pack(entries);
+  header.sprite_count = static_cast<uint32_t>(entries.size());
+  header.name_bytes = static_cast<uint32_t>(names.size());
+
+  File atlas{kAtlasFile};
+  Put(atlas.bytes, header);
+  for (const AtlasEntry& entry : entries) Put(atlas.bytes, entry);
+  atlas.bytes += names + pixels;
+  return {atlas};
+}
+
+}  // namespace bake

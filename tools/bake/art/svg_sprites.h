@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/render/image.h"
+#include "engine/render/sprite.h"
+#include "tools/bake/step.h"
+
+namespace bake {
+
+struct PaintedSprite {
+  engine::Sprite sprite;  ///< Not yet given a region.
+  engine::Image pixels;
+};
+
+/// The sprites of one SVG file, as docs/content.md describes them.
+std::vector<PaintedSprite> PaintSprites(const File& svg);
+
+}  // namespace bake

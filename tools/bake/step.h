@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace bake {
+
+/// A file of the content, or of the baked content.
+struct File {
+  std::filesystem::path path;  ///< From the top of its tree, such as "art/food/fruit.svg".
+  std::string bytes;
+};
+
+/// One kind of baking. Its functions run on several threads at once, and report a fault in the content by
+/// throwing; the message should begin with the file and the line.
+struct Step {
+  /// It takes the files below this folder that have this extension. An empty one matches all.
+  std::string folder, extension;
+  /// The files and folders, from the project's top, that shape its results besides the source file: its code,
+  /// and any content that it shares between sources. A change in them bakes everything of this step again.
+  std::vector<std::string> depends_on;
+  std::vector<File> (*bake)(const File& source);
+  /// If set, the results of `bake` are only parts, and this joins all of them into the files to write.
+  std::vector<File> (*join)(std::span<const File> parts) = nullptr;
+};
+
+/// The app's steps. A file goes to the first that takes it.
+std::vector<Step> AllSteps();
+
+}  // namespace bake
