@@ -124,8 +124,8 @@ Rect DrawList::ToPixels(Rect local) const {
                           glm::abs(x_axis * local.width) + glm::abs(y_axis * local.height));
 }
 
-void DrawList::PushClip(Rect local) {
-  const Rect inner = ToPixels(local), outer = clips_.back();
+void DrawList::PushPixelClip(Rect inner) {
+  const Rect outer = clips_.back();
   const Vec2 min = glm::max(inner.Min(), outer.Min());
   clips_.push_back(Rect::FromCorners(min, glm::max(min, glm::min(inner.Max(), outer.Max()))));
 }

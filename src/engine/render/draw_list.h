@@ -52,7 +52,8 @@ class DrawList {
   bool Shows(Rect local) const { return ToPixels(local).Overlaps(clips_.back()); }
 
   /// Until `PopClip`, nothing is drawn outside `ToPixels(local)`. Clips nest.
-  void PushClip(Rect local);
+  void PushClip(Rect local) { PushPixelClip(ToPixels(local)); }
+  void PushPixelClip(Rect pixels);
   void PopClip();
 
   /// Stretches `part` of the sprite over `area`.

@@ -22,6 +22,7 @@ class Texture {
 
   /// Replaces the pixels under `patch`, whose upper left corner goes to `corner`. It must lie inside.
   void Write(Vec2i corner, Image patch, int page = 0);
+  void Clear() { Write({}, Image(size_)); }
   /// The first page as it is now.
   Image Read() const;
   std::shared_ptr<Texture> Copy() const { return std::make_shared<Texture>(Read()); }

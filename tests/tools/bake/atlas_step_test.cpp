@@ -1,0 +1,102 @@
+#include "tools/bake/art/atlas_step.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/math/random.h"
+#include "engine/platform/temporary_folder.h"
+#include "engine/render/atlas.h"
+#include "engine/render/texture.h"
+#include "tools/bake/art/packing.h"
+#include "tools/bake/files.h"
+
+namespace bake {
+namespace {
+
+using namespace engine;
+
+File Svg(const std::string& body, const std::string& attributes = "") {
+  return {"art/toys/box.svg", "<svg xmlns='http://www.w3.org/2000/svg' viewBox='-50 -50 400 300' " +
+                                  attributes + ">\n" + body + "</svg>"};
+}
+
+Atlas AtlasOf(const File& svg) {
+  const TemporaryFolder folder;
+  WriteFile(folder.Path() / kAtlasFile, JoinAtlas(BakeSprites(svg)).front().bytes);
+  return Atlas(folder.Path() / kAtlasFile);
+}
+
+/// The sprite's pixels, and `rim` more on each side.
+Image PixelsOf(Atlas& atlas, const Sprite& sprite, int rim = 0) {
+  const Image page = atlas.Locate(sprite).texture->Read();
+  const Vec2 size = page.Size();
+  return page.Cropped(Vec2i(glm::round(sprite.region.Min() * size)) - rim,
+                      Vec2i(glm::round(sprite.region.Size() * size)) + 2 * rim);
+}
+
+TEST(AtlasStep, CutsEachGroupToItsOwnPaintAroundItsPivot) {
+  Atlas atlas = AtlasOf(Svg(R"(
+    <g id="body" data-pivot="100 200"><rect x="0" y="100" width="200" height="100" fill="#F00"/></g>
+    <g id="lid" transform="translate(0 -200)"><rect y="100" width="50" height="300" fill="#00F" opacity=".5"/></g>)",
+                            "data-unit='200'"));
+  const Rect body = atlas.Find("toys/box/body")->Bounds();
+  EXPECT_NEAR(body.x, -0.5f, 0.01f);
+  EXPECT_NEAR(body.y, 0, 0.01f);
+  EXPECT_NEAR(body.height, 0.5f, 0.02f);
+  EXPECT_EQ(atlas.Find("toys/box"), nullptr);
+
+  const Image lid = PixelsOf(atlas, *atlas.Find("toys/box/lid"));
+  EXPECT_EQ(lid.Size(), Vec2i(54 + 2, 324 + 2)) << "paint beyond the view box counts too";
+  EXPECT_EQ(lid.At(0, 100), Pixel());
+  EXPECT_EQ(lid.At(20, 300), (Pixel{0, 0, 128, 128})) << "premultiplied, and without the body under it";
+}
+
+TEST(AtlasStep, FillsAFrameToItsVeryEdgesAndRepeatsThemAround) {
+  Atlas atlas = AtlasOf(Svg("<rect x='10' y='10' width='33' height='47' fill='#0F0'/>",
+                            "data-frame='10 10 33 47' data-border='1 2 3 4' data-resolution='0.5'"));
+  const Sprite& tile = *atlas.Find("toys/box");
+  EXPECT_EQ(tile.size, Vec2(33, 47));
+  EXPECT_EQ(tile.border, (Border{1, 2, 3, 4}));
+  const Image pixels = PixelsOf(atlas, tile, AtlasEntry::kGutter);
+  EXPECT_EQ(pixels.Size(), Vec2i(18, 25) + 2 * AtlasEntry::kGutter);
+  EXPECT_THAT(std::span(pixels.Data(), pixels.Size().x * pixels.Size().y), testing::Each(Pixel{0, 255, 0, 255}));
+}
+
+TEST(AtlasStep, NamesTheFileAndLineOfAFault) {
+  const std::string dot = "<circle r='5'/></g>";
+  const std::pair<std::string, std::string> cases[] = {
+      {"<g id='a' data-pivot='1'>" + dot, "data-pivot takes 2 numbers"},
+      {"<g id='a' data-border='9 0 9 0'>" + dot, "data-border is larger"},
+      {"<g id='a' data-resolution='0'>" + dot, "data-resolution must be positive"},
+      {"<g id='a' data-frame='0 0 4000 10'>" + dot, "the sprite is over"},
+      {"<g id='a'>" + dot + "<g id='a'>" + dot, "a second sprite"},
+      {"<g id='a'/>", "the sprite paints nothing"},
+      {"<g id='a'>", ""},
+  };
+  for (const auto& fault : cases) {
+    EXPECT_THAT([&] { BakeSprites(Svg(fault.first)); },
+                testing::ThrowsMessage<std::runtime_error>(
+                    testing::StartsWith("content/art/toys/box.svg:2: " + fault.second)));
+  }
+}
+
+TEST(Packing, WastesLittleAndLetsNoCellsOverlap) {
+  Random::Seed(1);
+  std::vector<AtlasEntry> entries(700);
+  for (AtlasEntry& entry : entries) entry.pixel_size = {Random::Range(5, 300), Random::Range(5, 300)};
+  entries[0].pixel_size = {kLargestSprite, 700};
+  const AtlasHeader header = Pack(entries);
+
+  const auto cell = [](const AtlasEntry& e) { return Rect::FromCorners(e.corner, e.corner + e.CellSize()); };
+  float used = 0;
+  for (const AtlasEntry& entry : entries) {
+    used += cell(entry).width * cell(entry).height;
+    ASSERT_EQ(glm::max(entry.corner + entry.CellSize(), header.page_size), header.page_size);
+    ASSERT_EQ(1, std::ranges::count_if(entries, [&](const AtlasEntry& other) {
+                return other.page == entry.page && cell(other).Overlaps(cell(entry));
+              }));
+  }
+  EXPECT_GT(used / (header.page_count * header.page_size.x * header.page_size.y), 0.85f);
+}
+
+}  // namespace
+}  // namespace bake
