@@ -6,16 +6,14 @@
 #include <algorithm>
 #include <fstream>
 
+#include "engine/platform/files.h"
+
 namespace bake {
 
 namespace fs = std::filesystem;
 
 std::optional<std::string> ReadFile(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary | std::ios::ate);
-  if (!file) return std::nullopt;
-  std::string bytes(static_cast<size_t>(file.tellg()), 0);
-  if (!file.seekg(0).read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return std::nullopt;
-  return bytes;
+  return engine::Files::Exists(path) ? std::optional(engine::Files::Read(path)) : std::nullopt;
 }
 
 void WriteFile(const fs::path& path, std::string_view bytes) {

@@ -11,6 +11,7 @@ namespace bake {
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 /// Makes the folders on the way. Whoever reads the file meanwhile sees all of the old one or all of the new.
+/// Unlike the app's own files these can be made again, so this does not wait for the disk.
 void WriteFile(const std::filesystem::path& path, std::string_view bytes);
 /// The files below `folder` that are not hidden, sorted and relative to it.
 std::vector<std::filesystem::path> ListFiles(const std::filesystem::path& folder);

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <thread>
 
+#include "engine/platform/files.h"
 #include "tools/bake/cache.h"
 #include "tools/bake/files.h"
 
@@ -55,17 +56,12 @@ bool Takes(const Step& step, const fs::path& path) {
          (step.extension.empty() || path.extension() == step.extension);
 }
 
-std::string MustRead(const fs::path& path) {
-  if (auto bytes = ReadFile(path)) return std::move(*bytes);
-  throw std::runtime_error("Cannot read " + path.string());
-}
-
 Key KeyOf(const Step& step, const fs::path& project) {
   Key key = Mix(Mix(0, step.folder), step.extension);
   for (const std::string& name : step.depends_on) {
     const fs::path path = project / name;
-    if (!fs::is_directory(path)) key = Mix(key, MustRead(path));
-    for (const fs::path& file : ListFiles(path)) key = Mix(key, MustRead(path / file));
+    if (!fs::is_directory(path)) key = Mix(key, engine::Files::Read(path));
+    for (const fs::path& file : ListFiles(path)) key = Mix(key, engine::Files::Read(path / file));
   }
   return key;
 }
@@ -79,7 +75,7 @@ std::vector<Job> PlanJobs(const Folders& folders, std::span<const Step> steps) {
     std::erase_if(untaken, [&](const fs::path& path) {
       if (!Takes(step, path)) return false;
       if (!step.join) jobs.push_back({&step});
-      File file{path, MustRead(folders.content / path)};
+      File file{path, engine::Files::Read(folders.content / path)};
       const Key key = Mix(Mix(step_key, path.native()), file.bytes);
       jobs.back().sources.push_back({std::move(file), key});
       jobs.back().key = Mix(jobs.back().key, std::to_string(key));

@@ -36,7 +36,7 @@ Image PixelsOf(Atlas& atlas, const Sprite& sprite, int rim = 0) {
 TEST(AtlasStep, CutsEachGroupToItsOwnPaintAroundItsPivot) {
   Atlas atlas = AtlasOf(Svg(R"(
     <g id="body" data-pivot="100 200"><rect x="0" y="100" width="200" height="100" fill="#F00"/></g>
-    <g id="lid" transform="translate(0 -200)"><rect y="100" width="50" height="300" fill="#00F" opacity=".5"/></g>)",
+    <g id="lid" transform='translate(0 -200)'><rect y="100" width="50" height="300" fill="#00F" opacity=".5"/></g>)",
                             "data-unit='200'"));
   const Rect body = atlas.Find("toys/box/body")->Bounds();
   EXPECT_NEAR(body.x, -0.5f, 0.01f);
@@ -45,9 +45,9 @@ TEST(AtlasStep, CutsEachGroupToItsOwnPaintAroundItsPivot) {
   EXPECT_EQ(atlas.Find("toys/box"), nullptr);
 
   const Image lid = PixelsOf(atlas, *atlas.Find("toys/box/lid"));
-  EXPECT_EQ(lid.Size(), Vec2i(54 + 2, 324 + 2)) << "paint beyond the view box counts too";
+  EXPECT_EQ(lid.Size(), Vec2i(54 + 2, 270 + 2)) << "nothing beyond the view box";
   EXPECT_EQ(lid.At(0, 100), Pixel());
-  EXPECT_EQ(lid.At(20, 300), (Pixel{0, 0, 128, 128})) << "premultiplied, and without the body under it";
+  EXPECT_EQ(lid.At(20, 250), (Pixel{0, 0, 128, 128})) << "premultiplied, and without the body under it";
 }
 
 TEST(AtlasStep, FillsAFrameToItsVeryEdgesAndRepeatsThemAround) {
@@ -58,7 +58,8 @@ TEST(AtlasStep, FillsAFrameToItsVeryEdgesAndRepeatsThemAround) {
   EXPECT_EQ(tile.border, (Border{1, 2, 3, 4}));
   const Image pixels = PixelsOf(atlas, tile, AtlasEntry::kGutter);
   EXPECT_EQ(pixels.Size(), Vec2i(18, 25) + 2 * AtlasEntry::kGutter);
-  EXPECT_THAT(std::span(pixels.Data(), pixels.Size().x * pixels.Size().y), testing::Each(Pixel{0, 255, 0, 255}));
+  EXPECT_THAT(std::span(pixels.Data(), pixels.Size().x * pixels.Size().y),
+              testing::Each(Pixel{0, 255, 0, 255}));
 }
 
 TEST(AtlasStep, NamesTheFileAndLineOfAFault) {

@@ -85,7 +85,8 @@ TEST_F(OvenTest, ReportsAFaultOnEveryRunUntilItIsMended) {
 
 TEST_F(OvenTest, BakesAgainWhatIsDamagedInTheCache) {
   Run();
-  for (const auto& entry : ListFiles(root_ / "cache")) std::filesystem::resize_file(root_ / "cache" / entry, 12);
+  for (const auto& entry : ListFiles(root_ / "cache"))
+    std::filesystem::resize_file(root_ / "cache" / entry, 12);
   EXPECT_EQ(Work("another_build"), std::pair(4, 3));
 }
 

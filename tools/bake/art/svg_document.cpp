@@ -30,8 +30,8 @@ std::string TakeMessage(GError* error) {
   return message;
 }
 
-RsvgRectangle ToRsvg(Rect rect) {
-  return {rect.x, rect.y, rect.width, rect.height};
+RsvgRectangle ViewportFor(Rect rect) {
+  return {0, 0, rect.width, rect.height};
 }
 
 }  // namespace
@@ -57,7 +57,7 @@ void SvgDocument::ParseXml(const std::string& text) {
       fmt::format("{}:{}: {}", file_name_, error ? error->line : 1, error ? error->message : "is empty"));
 }
 
-// With a viewport equal to the view box, the painter's coordinates are the file's own.
+// In a viewport as large as the view box, the painter's units are the file's own.
 void SvgDocument::FitViewport() {
   if (const auto box = Numbers(Root(), "viewBox", 4)) {
     view_box_ = {(*box)[0], (*box)[1], (*box)[2], (*box)[3]};
@@ -69,7 +69,6 @@ void SvgDocument::FitViewport() {
   }
   xmlSetProp(Root(), Xml("width"), Xml(fmt::to_string(view_box_.width).c_str()));
   xmlSetProp(Root(), Xml("height"), Xml(fmt::to_string(view_box_.height).c_str()));
-  xmlSetProp(Root(), Xml("overflow"), Xml("visible"));
 }
 
 void SvgDocument::LoadPainter() {
@@ -120,7 +119,7 @@ std::string SvgDocument::Selector(Element element) const {
 
 Rect SvgDocument::Reach(Element element) const {
   const std::string selector = Selector(element);
-  const RsvgRectangle viewport = ToRsvg(view_box_);
+  const RsvgRectangle viewport = ViewportFor(view_box_);
   RsvgRectangle ink{}, outline{};
   GError* error = nullptr;
   if (!rsvg_handle_get_geometry_for_layer(painter_.get(), selector.empty() ? nullptr : selector.c_str(),
@@ -130,7 +129,7 @@ Rect SvgDocument::Reach(Element element) const {
   const Vec2 size(ink.width, ink.height);
   // The painter's measure leaves out blurs and shadows.
   const Vec2 slack = has_filters_ ? size / 4.f + 48.f : Vec2(4);
-  return Rect::FromCenter(Vec2(ink.x, ink.y) + size / 2.f, size + 2.f * slack);
+  return Rect::FromCenter(view_box_.Min() + Vec2(ink.x, ink.y) + size / 2.f, size + 2.f * slack);
 }
 
 Image SvgDocument::Paint(Element element, Rect area, Vec2i size) const {
@@ -141,10 +140,10 @@ Image SvgDocument::Paint(Element element, Rect area, Vec2i size) const {
       cairo_surface_destroy);
   const std::shared_ptr<cairo_t> canvas(cairo_create(surface.get()), cairo_destroy);
   cairo_scale(canvas.get(), size.x / double{area.width}, size.y / double{area.height});
-  cairo_translate(canvas.get(), -area.x, -area.y);
+  cairo_translate(canvas.get(), view_box_.x - area.x, view_box_.y - area.y);
 
   const std::string selector = Selector(element);
-  const RsvgRectangle viewport = ToRsvg(view_box_);
+  const RsvgRectangle viewport = ViewportFor(view_box_);
   GError* error = nullptr;
   if (!rsvg_handle_render_layer(painter_.get(), canvas.get(), selector.empty() ? nullptr : selector.c_str(),
                                 &viewport, &error)) {
