@@ -71,7 +71,7 @@ void Atlas::Load(size_t index) {
   file_.seekg(pixels_start_ + entry.pixels.offset);
   ReadInto(file_, packed.data(), packed.size());
 
-  Image cell(entry.CellSize());
+  Bitmap cell(entry.CellSize());
   if (ZSTD_decompress(cell.Data(), cell.ByteCount(), packed.data(), packed.size()) != cell.ByteCount()) {
     throw std::runtime_error("The pixels of sprite " + sprites_[index]->name + " are damaged");
   }

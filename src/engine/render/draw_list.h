@@ -3,7 +3,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/render/image.h"
+#include "engine/render/bitmap.h"
 #include "engine/render/sprite.h"
 
 namespace engine {

@@ -90,14 +90,14 @@ GpuTexture::~GpuTexture() {
   glDeleteTextures(1, &name_);
 }
 
-void GpuTexture::Write(Vec2i corner, int page, const Image& pixels) {
+void GpuTexture::Write(Vec2i corner, int page, const Bitmap& pixels) {
   BindAsSource();
   glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, corner.x, corner.y, page, pixels.Size().x, pixels.Size().y, 1,
                   GL_RGBA, GL_UNSIGNED_BYTE, pixels.Data());
 }
 
-Image GpuTexture::Read() {
-  Image image(size_);
+Bitmap GpuTexture::Read() {
+  Bitmap image(size_);
   BindAsTarget();
   glReadPixels(0, 0, size_.x, size_.y, GL_RGBA, GL_UNSIGNED_BYTE, image.Data());
   return image;

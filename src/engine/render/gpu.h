@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/render/image.h"
+#include "engine/render/bitmap.h"
 
 namespace engine {
 
@@ -17,8 +17,8 @@ class GpuTexture {
   GpuTexture& operator=(const GpuTexture&) = delete;
 
   bool IsAlive() const { return !owner_.expired(); }
-  void Write(Vec2i corner, int page, const Image& pixels);
-  Image Read();
+  void Write(Vec2i corner, int page, const Bitmap& pixels);
+  Bitmap Read();
 
   void BindAsSource() const;
   void BindAsTarget();

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-Texture::Texture(Image pixels) : size_(pixels.Size()) {
+Texture::Texture(Bitmap pixels) : size_(pixels.Size()) {
   Write({}, std::move(pixels));
 }
 
@@ -12,7 +12,7 @@ Texture::Texture(Vec2i size, int pages) : size_(size), pages_(pages) {}
 
 Texture::~Texture() = default;
 
-void Texture::Write(Vec2i corner, Image patch, int page) {
+void Texture::Write(Vec2i corner, Bitmap patch, int page) {
   if (patch.Empty()) return;
   // A label that changes while nothing is drawn must not pile up its past.
   std::erase_if(pending_, [&](const Patch& old) {
@@ -21,8 +21,8 @@ void Texture::Write(Vec2i corner, Image patch, int page) {
   pending_.push_back({corner, page, std::move(patch)});
 }
 
-Image Texture::Read() const {
-  Image image = uploaded_ && uploaded_->IsAlive() ? uploaded_->Read() : Image(size_);
+Bitmap Texture::Read() const {
+  Bitmap image = uploaded_ && uploaded_->IsAlive() ? uploaded_->Read() : Bitmap(size_);
   for (const Patch& patch : pending_) {
     if (patch.page == 0) image.Paste(patch.corner, patch.pixels);
   }

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/render/image.h"
+#include "engine/render/bitmap.h"
 
 namespace engine {
 
@@ -13,7 +13,7 @@ class GpuTexture;
 /// drawn; from then on its pixels live on the graphics side only.
 class Texture {
  public:
-  explicit Texture(Image pixels);
+  explicit Texture(Bitmap pixels);
   /// A clear texture. Only the atlas has several pages.
   explicit Texture(Vec2i size, int pages = 1);
   ~Texture();
@@ -21,10 +21,10 @@ class Texture {
   Vec2i Size() const { return size_; }
 
   /// Replaces the pixels under `patch`, whose upper left corner goes to `corner`. It must lie inside.
-  void Write(Vec2i corner, Image patch, int page = 0);
-  void Clear() { Write({}, Image(size_)); }
+  void Write(Vec2i corner, Bitmap patch, int page = 0);
+  void Clear() { Write({}, Bitmap(size_)); }
   /// The first page as it is now.
-  Image Read() const;
+  Bitmap Read() const;
   std::shared_ptr<Texture> Copy() const { return std::make_shared<Texture>(Read()); }
 
   /// The graphics side's copy, brought up to date.
@@ -34,7 +34,7 @@ class Texture {
   struct Patch {
     Vec2i corner;
     int page;
-    Image pixels;
+    Bitmap pixels;
   };
 
   Vec2i size_;

@@ -26,8 +26,8 @@ Atlas AtlasOf(const File& svg) {
 }
 
 /// The sprite's pixels, and `rim` more on each side.
-Image PixelsOf(Atlas& atlas, const Sprite& sprite, int rim = 0) {
-  const Image page = atlas.Locate(sprite).texture->Read();
+Bitmap PixelsOf(Atlas& atlas, const Sprite& sprite, int rim = 0) {
+  const Bitmap page = atlas.Locate(sprite).texture->Read();
   const Vec2 size = page.Size();
   return page.Cropped(Vec2i(glm::round(sprite.region.Min() * size)) - rim,
                       Vec2i(glm::round(sprite.region.Size() * size)) + 2 * rim);
@@ -44,7 +44,7 @@ TEST(AtlasStep, CutsEachGroupToItsOwnPaintAroundItsPivot) {
   EXPECT_NEAR(body.height, 0.5f, 0.02f);
   EXPECT_EQ(atlas.Find("toys/box"), nullptr);
 
-  const Image lid = PixelsOf(atlas, *atlas.Find("toys/box/lid"));
+  const Bitmap lid = PixelsOf(atlas, *atlas.Find("toys/box/lid"));
   EXPECT_EQ(lid.Size(), Vec2i(54 + 2, 270 + 2)) << "nothing beyond the view box";
   EXPECT_EQ(lid.At(0, 100), Pixel());
   EXPECT_EQ(lid.At(20, 250), (Pixel{0, 0, 128, 128})) << "premultiplied, and without the body under it";
@@ -56,7 +56,7 @@ TEST(AtlasStep, FillsAFrameToItsVeryEdgesAndRepeatsThemAround) {
   const Sprite& tile = *atlas.Find("toys/box");
   EXPECT_EQ(tile.size, Vec2(33, 47));
   EXPECT_EQ(tile.border, (Border{1, 2, 3, 4}));
-  const Image pixels = PixelsOf(atlas, tile, AtlasEntry::kGutter);
+  const Bitmap pixels = PixelsOf(atlas, tile, AtlasEntry::kGutter);
   EXPECT_EQ(pixels.Size(), Vec2i(18, 25) + 2 * AtlasEntry::kGutter);
   EXPECT_THAT(std::span(pixels.Data(), pixels.Size().x * pixels.Size().y),
               testing::Each(Pixel{0, 255, 0, 255}));

@@ -14,7 +14,7 @@ using namespace engine;
 
 namespace {
 
-std::string Compress(const Image& image) {
+std::string Compress(const Bitmap& image) {
   constexpr int kLevel = 3;
   std::string packed(ZSTD_compressBound(image.ByteCount()), 0);
   const size_t size = ZSTD_compress(packed.data(), packed.size(), image.Data(), image.ByteCount(), kLevel);
@@ -52,7 +52,7 @@ std::vector<File> BakeSprites(const File& svg) {
 
 std::vector<File> JoinAtlas(std::span<const File> parts) {
   const File white = ToPart(
-      {{.name = std::string(kWhiteSprite), .size = Vec2(100)}, Image({2, 2}, Pixel::From(Color::White()))});
+      {{.name = std::string(kWhiteSprite), .size = Vec2(100)}, Bitmap({2, 2}, Pixel::From(Color::White()))});
   std::map<std::string, std::string_view> by_name{{white.path, white.bytes}};
   for (const File& part : parts) {
     if (!by_name.emplace(part.path, part.bytes).second) {

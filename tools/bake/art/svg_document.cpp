@@ -132,7 +132,7 @@ Rect SvgDocument::Reach(Element element) const {
   return Rect::FromCenter(view_box_.Min() + Vec2(ink.x, ink.y) + size / 2.f, size + 2.f * slack);
 }
 
-Image SvgDocument::Paint(Element element, Rect area, Vec2i size) const {
+Bitmap SvgDocument::Paint(Element element, Rect area, Vec2i size) const {
   std::vector<uint32_t> argb(static_cast<size_t>(size.x) * size.y);
   const std::shared_ptr<cairo_surface_t> surface(
       cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(argb.data()), CAIRO_FORMAT_ARGB32,
@@ -150,7 +150,7 @@ Image SvgDocument::Paint(Element element, Rect area, Vec2i size) const {
     Fail(element, TakeMessage(error));
   }
   cairo_surface_flush(surface.get());
-  Image image(size);
+  Bitmap image(size);
   std::ranges::transform(argb, image.Data(), Pixel::FromArgb);
   return image;
 }

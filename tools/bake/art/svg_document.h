@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "engine/math/rect.h"
-#include "engine/render/image.h"
+#include "engine/render/bitmap.h"
 #include "tools/bake/step.h"
 
 struct _xmlDoc;
@@ -31,7 +31,7 @@ class SvgDocument {
   /// A rectangle around all that the element paints, perhaps a loose one.
   engine::Rect Reach(Element element) const;
   /// The element alone, with `area` stretched over `size` pixels.
-  engine::Image Paint(Element element, engine::Rect area, engine::Vec2i size) const;
+  engine::Bitmap Paint(Element element, engine::Rect area, engine::Vec2i size) const;
 
   [[noreturn]] void Fail(Element element, std::string_view reason) const;
 

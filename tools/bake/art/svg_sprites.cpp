@@ -18,7 +18,7 @@ constexpr float kPixelsPerArtUnit = 1.08f;
 
 /// A sprite's pixels, and the rectangle of the file that they show.
 struct Cutout {
-  Image pixels;
+  Bitmap pixels;
   Rect area;
   float margin = 0;  ///< The clear rim within `area`.
 };
@@ -73,7 +73,7 @@ class SpritePainter {
     const Vec2 origin = glm::floor(reach.Min() * density_), end = glm::ceil(reach.Max() * density_) + 1.f;
     CheckSize(end - origin, 4 * kLargestSprite);
     const Vec2 start = origin - 1.f;
-    const Image loose =
+    const Bitmap loose =
         svg_.Paint(element_, Rect::FromCorners(start / density_, end / density_), end - start);
 
     Vec2i min = loose.Size(), max(-1);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/image.h"
+#include "engine/render/bitmap.h"
 #include "engine/render/sprite.h"
 #include "tools/bake/step.h"
 
@@ -8,7 +8,7 @@ namespace bake {
 
 struct PaintedSprite {
   engine::Sprite sprite;  ///< Not yet given a region.
-  engine::Image pixels;
+  engine::Bitmap pixels;
 };
 
 /// The sprites of one SVG file, as docs/content.md describes them.

@@ -26,13 +26,13 @@ struct Pixel {
 };
 
 /// A picture in main memory, row by row from the top.
-class Image {
+class Bitmap {
  public:
-  Image() = default;
-  explicit Image(Vec2i size, Pixel fill = {});
+  Bitmap() = default;
+  explicit Bitmap(Vec2i size, Pixel fill = {});
 
   /// Reads a PNG or JPEG file's bytes; nothing if they are neither.
-  static std::optional<Image> Decode(std::string_view bytes);
+  static std::optional<Bitmap> Decode(std::string_view bytes);
   std::string EncodePng() const;
 
   Vec2i Size() const { return size_; }
@@ -44,11 +44,11 @@ class Image {
   size_t ByteCount() const { return pixels_.size() * sizeof(Pixel); }
 
   /// The part whose upper left corner is `corner`. Where it reaches beyond the picture, the edge repeats.
-  Image Cropped(Vec2i corner, Vec2i size) const;
+  Bitmap Cropped(Vec2i corner, Vec2i size) const;
   /// Half as wide and high, each pixel the mean of four.
-  Image Halved() const;
+  Bitmap Halved() const;
   /// Replaces pixels with those of `patch`, as far as it lies inside.
-  void Paste(Vec2i corner, const Image& patch);
+  void Paste(Vec2i corner, const Bitmap& patch);
 
  private:
   Vec2i size_;

@@ -3,7 +3,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "engine/render/image.h"
+#include "engine/render/bitmap.h"
 
 namespace engine {
 namespace {
@@ -25,7 +25,7 @@ Stream WriterTo(std::string& bytes) {
 
 }  // namespace
 
-std::optional<Image> Image::Decode(std::string_view bytes) {
+std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
   const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
   if (!stream) return std::nullopt;
   const Surface decoded(IMG_isPNG(stream.get())   ? IMG_LoadPNG_RW(stream.get())
@@ -34,7 +34,7 @@ std::optional<Image> Image::Decode(std::string_view bytes) {
   const Surface rgba(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
   if (!rgba) return std::nullopt;
 
-  Image image({rgba->w, rgba->h});
+  Bitmap image({rgba->w, rgba->h});
   for (int y = 0; y < rgba->h; ++y) {
     const uint8_t* in = static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch;
     for (int x = 0; x < rgba->w; ++x, in += 4) {
@@ -45,7 +45,7 @@ std::optional<Image> Image::Decode(std::string_view bytes) {
   return image;
 }
 
-std::string Image::EncodePng() const {
+std::string Bitmap::EncodePng() const {
   std::vector<Pixel> straight = pixels_;
   for (Pixel& pixel : straight) {
     if (pixel.a == 0 || pixel.a == 255) continue;

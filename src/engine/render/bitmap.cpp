@@ -1,4 +1,4 @@
-#include "engine/render/image.h"
+#include "engine/render/bitmap.h"
 
 #include <cstring>
 
@@ -22,11 +22,11 @@ Color Pixel::ToColor() const {
   return a == 0 ? Color::Clear() : Color{r / alpha, g / alpha, b / alpha, alpha / 255};
 }
 
-Image::Image(Vec2i size, Pixel fill)
+Bitmap::Bitmap(Vec2i size, Pixel fill)
     : size_(glm::max(size, 0)), pixels_(static_cast<size_t>(size_.x) * size_.y, fill) {}
 
-Image Image::Cropped(Vec2i corner, Vec2i size) const {
-  Image part(size);
+Bitmap Bitmap::Cropped(Vec2i corner, Vec2i size) const {
+  Bitmap part(size);
   for (int y = 0; y < size.y; ++y) {
     const int row = Clamp(corner.y + y, 0, size_.y - 1);
     for (int x = 0; x < size.x; ++x) part.At(x, y) = At(Clamp(corner.x + x, 0, size_.x - 1), row);
@@ -34,8 +34,8 @@ Image Image::Cropped(Vec2i corner, Vec2i size) const {
   return part;
 }
 
-Image Image::Halved() const {
-  Image half(size_ / 2);
+Bitmap Bitmap::Halved() const {
+  Bitmap half(size_ / 2);
   for (int y = 0; y < half.size_.y; ++y) {
     for (int x = 0; x < half.size_.x; ++x) {
       const Pixel four[] = {At(2 * x, 2 * y), At(2 * x + 1, 2 * y), At(2 * x, 2 * y + 1),
@@ -49,7 +49,7 @@ Image Image::Halved() const {
   return half;
 }
 
-void Image::Paste(Vec2i corner, const Image& patch) {
+void Bitmap::Paste(Vec2i corner, const Bitmap& patch) {
   const Vec2i min = glm::max(corner, 0), max = glm::min(corner + patch.size_, size_);
   if (min.x >= max.x) return;
   for (int y = min.y; y < max.y; ++y) {
