@@ -1,0 +1,62 @@
+#include "engine/text/glyph_cache.h"
+
+#include <utility>
+
+#include "engine/base/app_wide.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+namespace {
+
+constexpr int kPageSide = 1024;
+constexpr float kStepsPerDoubling = 3;
+constexpr float kSmallestEm = 10;
+constexpr float kLargestEm = 256;
+// Glyphs land between pixels; with a little more detail than the screen has, filtering does not blur them.
+constexpr float kOversampling = 1.25f;
+
+Bitmap InWhite(const GlyphPicture& picture) {
+  Bitmap pixels(picture.size);
+  std::ranges::transform(picture.coverage, pixels.Data(), [](uint8_t c) { return Pixel{c, c, c, c}; });
+  return pixels;
+}
+
+}  // namespace
+
+int GlyphCache::StepFor(float pixels_per_em) {
+  return CeilToInt(std::log2(Clamp(pixels_per_em * kOversampling, kSmallestEm, kLargestEm)) *
+                   kStepsPerDoubling);
+}
+
+const GlyphCache::Entry& GlyphCache::Find(GlyphId glyph, int step) {
+  const std::pair key(glyph, step);
+  const auto known = entries_.find(key);
+  return (known != entries_.end() ? known : entries_.emplace(key, Add(glyph, step)).first)->second;
+}
+
+GlyphCache::Entry GlyphCache::Add(GlyphId glyph, int step) {
+  const float em = std::exp2(step / kStepsPerDoubling);
+  const GlyphPicture picture = AppWide<Fonts>().Rasterise(glyph, em);
+  if (picture.coverage.empty() || std::max(picture.size.x, picture.size.y) > kPageSide) return {};
+
+  const Vec2 corner = Reserve(picture.size), size = picture.size;
+  page_->Write(corner, InWhite(picture));
+  const Rect region = Rect::FromCorners(corner / Vec2(kPageSide), (corner + size) / Vec2(kPageSide));
+  const Vec2 lower_left = Vec2(picture.top_left) - Vec2(0, size.y);
+  return {std::make_shared<Sprite>(Sprite{.size = size, .region = region, .texture = page_}),
+          Rect::FromCorners(lower_left / em, (lower_left + size) / em)};
+}
+
+Vec2i GlyphCache::Reserve(Vec2i size) {
+  if (cursor_.x + size.x > kPageSide) cursor_ = {0, cursor_.y + std::exchange(shelf_height_, 0)};
+  if (!page_ || cursor_.y + size.y > kPageSide) {
+    full_page_ = std::exchange(page_, std::make_shared<Texture>(Vec2i(kPageSide)));
+    entries_.clear();
+    cursor_ = {};
+    shelf_height_ = 0;
+  }
+  shelf_height_ = std::max(shelf_height_, size.y);
+  return std::exchange(cursor_, cursor_ + Vec2i(size.x, 0));
+}
+
+}  // namespace engine
