@@ -5,6 +5,8 @@
 namespace engine {
 namespace {
 
+bool app_is_ending = false;
+
 std::vector<void (*)()>& Destroyers() {
   static auto& destroyers = *new std::vector<void (*)()>;
   return destroyers;
@@ -17,11 +19,17 @@ void detail::OnAppWideReset(void (*destroy)()) {
 }
 
 void ResetAppWide() {
+  app_is_ending = true;
   while (!Destroyers().empty()) {
     const auto destroy = Destroyers().back();
     Destroyers().pop_back();
     destroy();
   }
+  app_is_ending = false;
+}
+
+bool IsAppEnding() {
+  return app_is_ending;
 }
 
 }  // namespace engine

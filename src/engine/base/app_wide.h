@@ -32,5 +32,7 @@ T* ExistingAppWide() {
 
 /// Destroys every app-wide object, newest first.
 void ResetAppWide();
+/// Whether `ResetAppWide` is running: what was meant to last as long as the app is going now.
+bool IsAppEnding();
 
 }  // namespace engine

@@ -166,6 +166,11 @@ class Option {
   std::optional<A> value_;
 };
 
+template <class T>
+inline constexpr bool kIsOption = false;
+template <class A>
+inline constexpr bool kIsOption<Option<A>> = true;
+
 /// `value` if `condition` holds. A function is called only then, and its result is taken.
 template <class T>
 auto Opt(bool condition, T value) {
