@@ -5,31 +5,35 @@
 namespace engine {
 namespace {
 
-bool app_is_ending = false;
+using Steps = std::vector<void (*)()>;
 
-std::vector<void (*)()>& Destroyers() {
-  static auto& destroyers = *new std::vector<void (*)()>;
-  return destroyers;
+struct Teardown {
+  Steps shutdowns;
+  Steps destructions;
+};
+
+Teardown& PendingTeardown() {
+  static auto& teardown = *new Teardown;
+  return teardown;
+}
+
+bool RunNewest(Steps& steps) {
+  if (steps.empty()) return false;
+  const auto step = steps.back();
+  steps.pop_back();
+  step();
+  return true;
 }
 
 }  // namespace
 
-void detail::OnAppWideReset(void (*destroy)()) {
-  Destroyers().push_back(destroy);
-}
+void detail::OnAppWideShutdown(void (*shut_down)()) { PendingTeardown().shutdowns.push_back(shut_down); }
+
+void detail::OnAppWideReset(void (*destroy)()) { PendingTeardown().destructions.push_back(destroy); }
 
 void ResetAppWide() {
-  app_is_ending = true;
-  while (!Destroyers().empty()) {
-    const auto destroy = Destroyers().back();
-    Destroyers().pop_back();
-    destroy();
+  while (RunNewest(PendingTeardown().shutdowns) || RunNewest(PendingTeardown().destructions)) {
   }
-  app_is_ending = false;
-}
-
-bool IsAppEnding() {
-  return app_is_ending;
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 namespace engine {
 
 namespace detail {
+void OnAppWideShutdown(void (*shut_down)());
 void OnAppWideReset(void (*destroy)());
 
 template <class T>
@@ -16,6 +17,9 @@ T& AppWide() {
   T*& instance = detail::app_wide_instance<T>;
   if (!instance) [[unlikely]] {
     instance = new T();
+    if constexpr (requires { instance->ShutDown(); }) {
+      detail::OnAppWideShutdown([] { detail::app_wide_instance<T>->ShutDown(); });
+    }
     detail::OnAppWideReset([] {
       delete detail::app_wide_instance<T>;
       detail::app_wide_instance<T> = nullptr;
@@ -30,7 +34,7 @@ T* ExistingAppWide() {
   return detail::app_wide_instance<T>;
 }
 
-/// Destroys every app-wide object, newest first.
+/// Ends the app: calls `ShutDown()` on the app-wide objects that have it, while all still exist, and then destroys them, newest first.
 void ResetAppWide();
 /// Whether `ResetAppWide` is running: what was meant to last as long as the app is going now.
 bool IsAppEnding();
