@@ -89,15 +89,31 @@ void AnnounceQuit() {
   Quitting().Invoke();
 }
 
-Event<bool>& PauseChanged() { return AppWide<State>().pause_changed; }
-Event<bool>& FocusChanged() { return AppWide<State>().focus_changed; }
-Event<>& Quitting() { return AppWide<State>().quitting; }
+Event<bool>& PauseChanged() {
+  return AppWide<State>().pause_changed;
+}
+Event<bool>& FocusChanged() {
+  return AppWide<State>().focus_changed;
+}
+Event<>& Quitting() {
+  return AppWide<State>().quitting;
+}
 
-bool IsPaused() { return AppWide<State>().paused; }
-void RequestQuit() { AppWide<State>().quit_requested = true; }
-bool IsQuitRequested() { return AppWide<State>().quit_requested; }
+bool IsPaused() {
+  return AppWide<State>().paused;
+}
+void RequestQuit() {
+  AppWide<State>().quit_requested = true;
+}
+bool IsQuitRequested() {
+  return AppWide<State>().quit_requested;
+}
 
-bool IsPlaying() { return AppWide<State>().playing; }
-void SetPlaying(bool playing) { AppWide<State>().playing = playing; }
+bool IsPlaying() {
+  return AppWide<State>().playing;
+}
+void SetPlaying(bool playing) {
+  AppWide<State>().playing = playing;
+}
 
 }  // namespace engine::Engine

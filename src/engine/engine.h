@@ -25,7 +25,8 @@ namespace Engine {
 /// Runs one frame that stands for `elapsed` seconds.
 void Step(double elapsed = Clocks::kFrameTime);
 
-/// Has `work` run in every frame from now on. An app-wide system calls this from its constructor and may capture itself.
+/// Has `work` run in every frame from now on. An app-wide system calls this from its constructor and may
+/// capture itself.
 void At(Stage stage, std::function<void()> work);
 
 // The platform reports these. The components hear of a change first, then the listeners below.

@@ -10,6 +10,7 @@ using Steps = std::vector<void (*)()>;
 struct Teardown {
   Steps shutdowns;
   Steps destructions;
+  bool under_way = false;
 };
 
 Teardown& PendingTeardown() {
@@ -27,13 +28,24 @@ bool RunNewest(Steps& steps) {
 
 }  // namespace
 
-void detail::OnAppWideShutdown(void (*shut_down)()) { PendingTeardown().shutdowns.push_back(shut_down); }
+void detail::OnAppWideShutdown(void (*shut_down)()) {
+  PendingTeardown().shutdowns.push_back(shut_down);
+}
 
-void detail::OnAppWideReset(void (*destroy)()) { PendingTeardown().destructions.push_back(destroy); }
+void detail::OnAppWideReset(void (*destroy)()) {
+  PendingTeardown().destructions.push_back(destroy);
+}
 
 void ResetAppWide() {
-  while (RunNewest(PendingTeardown().shutdowns) || RunNewest(PendingTeardown().destructions)) {
+  Teardown& teardown = PendingTeardown();
+  teardown.under_way = true;
+  while (RunNewest(teardown.shutdowns) || RunNewest(teardown.destructions)) {
   }
+  teardown.under_way = false;
+}
+
+bool IsAppEnding() {
+  return PendingTeardown().under_way;
 }
 
 }  // namespace engine

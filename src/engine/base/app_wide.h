@@ -34,7 +34,8 @@ T* ExistingAppWide() {
   return detail::app_wide_instance<T>;
 }
 
-/// Ends the app: calls `ShutDown()` on the app-wide objects that have it, while all still exist, and then destroys them, newest first.
+/// Ends the app: calls `ShutDown()` on the app-wide objects that have it, while all still exist, and then
+/// destroys them, newest first.
 void ResetAppWide();
 /// Whether `ResetAppWide` is running: what was meant to last as long as the app is going now.
 bool IsAppEnding();

@@ -13,8 +13,9 @@ namespace detail {
 [[noreturn]] void ThrowDeadHandle(const std::type_info& pointer_type, bool was_set);
 }
 
-/// A weak reference to a scene object, a component, or an interface of a component. It is false when empty or once its
-/// target is destroyed, and using it then throws. It keeps its identity and hash after that, so it can be a key.
+/// A weak reference to a scene object, a component, or an interface of a component. It is false when empty or
+/// once its target is destroyed, and using it then throws. It keeps its identity and hash after that, so it
+/// can be a key.
 template <class T>
 class Handle {
  public:
@@ -28,7 +29,8 @@ class Handle {
   template <class U>
   requires std::convertible_to<U*, T*> Handle(U& target) : Handle(&target) {}
   template <class U>
-  requires std::convertible_to<U*, T*> Handle(const Handle<U>& other) : target_(other.Get()), id_(other.Id()) {}
+  requires std::convertible_to<U*, T*> Handle(const Handle<U>& other)
+      : target_(other.Get()), id_(other.Id()) {}
 
   explicit operator bool() const { return id_.IsAlive(); }
   /// The target, or null.

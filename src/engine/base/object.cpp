@@ -34,7 +34,9 @@ Object::Object() {
   slots.serials[id_.slot] = id_.serial;
 }
 
-Object::~Object() { Retire(); }
+Object::~Object() {
+  Retire();
+}
 
 void Object::Retire() {
   if (!IsAlive()) return;
@@ -43,8 +45,8 @@ void Object::Retire() {
 }
 
 void detail::ThrowDeadHandle(const std::type_info& pointer_type, bool was_set) {
-  throw std::logic_error(
-      fmt::format("Used {} handle ({})", was_set ? "a destroyed object's" : "an empty", TypeName(pointer_type)));
+  throw std::logic_error(fmt::format("Used {} handle ({})", was_set ? "a destroyed object's" : "an empty",
+                                     TypeName(pointer_type)));
 }
 
 }  // namespace engine

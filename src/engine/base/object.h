@@ -14,7 +14,8 @@ struct Reflection {
   void* address;
 };
 
-/// Base of the classes that data can create by name: components, and records that stand in for a base or interface.
+/// Base of the classes that data can create by name: components, and records that stand in for a base or
+/// interface.
 class Described {
  public:
   virtual ~Described() = default;

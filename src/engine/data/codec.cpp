@@ -6,7 +6,8 @@ namespace {
 template <class Number>
 Number ReadNumber(const Node& node) {
   const auto number = ParseNumber<Number>(node.Scalar());
-  if (!number) node.Fail(fmt::format("'{}' is not a {}number", node.Scalar(), std::integral<Number> ? "whole " : ""));
+  if (!number)
+    node.Fail(fmt::format("'{}' is not a {}number", node.Scalar(), std::integral<Number> ? "whole " : ""));
   return *number;
 }
 
@@ -34,9 +35,13 @@ Node WriteNumbers(std::initializer_list<float> numbers) {
 
 }  // namespace
 
-#define DEFINE_NUMBER_CODEC(T)                                                                      \
-  void Codec<T>::Read(T& value, const Node& node, const ReadContext&) { value = ReadNumber<T>(node); } \
-  Node Codec<T>::Write(const T& value) { return WriteNumber(value); }
+#define DEFINE_NUMBER_CODEC(T)                                          \
+  void Codec<T>::Read(T& value, const Node& node, const ReadContext&) { \
+    value = ReadNumber<T>(node);                                        \
+  }                                                                     \
+  Node Codec<T>::Write(const T& value) {                                \
+    return WriteNumber(value);                                          \
+  }
 
 DEFINE_NUMBER_CODEC(int)
 DEFINE_NUMBER_CODEC(unsigned)
@@ -48,30 +53,52 @@ void Codec<bool>::Read(bool& value, const Node& node, const ReadContext&) {
   if (!node.Is("true") && !node.Is("false")) node.Fail("expected true or false");
   value = node.Is("true");
 }
-Node Codec<bool>::Write(const bool& value) { return Node::Plain(value ? "true" : "false"); }
+Node Codec<bool>::Write(const bool& value) {
+  return Node::Plain(value ? "true" : "false");
+}
 
 void Codec<std::string>::Read(std::string& text, const Node& node, const ReadContext&) {
   text = node.IsNull() ? "" : node.Scalar();
 }
-Node Codec<std::string>::Write(const std::string& text) { return Node::Text(text); }
+Node Codec<std::string>::Write(const std::string& text) {
+  return Node::Text(text);
+}
 
-void Codec<Vec2>::Read(Vec2& v, const Node& node, const ReadContext&) { v = Vec2(ReadNumbers(node, 2, 2)); }
-Node Codec<Vec2>::Write(const Vec2& v) { return WriteNumbers({v.x, v.y}); }
+void Codec<Vec2>::Read(Vec2& v, const Node& node, const ReadContext&) {
+  v = Vec2(ReadNumbers(node, 2, 2));
+}
+Node Codec<Vec2>::Write(const Vec2& v) {
+  return WriteNumbers({v.x, v.y});
+}
 
-void Codec<Vec3>::Read(Vec3& v, const Node& node, const ReadContext&) { v = Vec3(ReadNumbers(node, 2, 3)); }
-Node Codec<Vec3>::Write(const Vec3& v) { return WriteNumbers({v.x, v.y, v.z}); }
+void Codec<Vec3>::Read(Vec3& v, const Node& node, const ReadContext&) {
+  v = Vec3(ReadNumbers(node, 2, 3));
+}
+Node Codec<Vec3>::Write(const Vec3& v) {
+  return WriteNumbers({v.x, v.y, v.z});
+}
 
-void Codec<Vec4>::Read(Vec4& v, const Node& node, const ReadContext&) { v = ReadNumbers(node, 4, 4); }
-Node Codec<Vec4>::Write(const Vec4& v) { return WriteNumbers({v.x, v.y, v.z, v.w}); }
+void Codec<Vec4>::Read(Vec4& v, const Node& node, const ReadContext&) {
+  v = ReadNumbers(node, 4, 4);
+}
+Node Codec<Vec4>::Write(const Vec4& v) {
+  return WriteNumbers({v.x, v.y, v.z, v.w});
+}
 
-void Codec<Quat>::Read(Quat& rotation, const Node& node, const ReadContext&) { rotation = FromEuler(ReadAngles(node)); }
-Node Codec<Quat>::Write(const Quat& rotation) { return WriteValue(ToEuler(rotation)); }
+void Codec<Quat>::Read(Quat& rotation, const Node& node, const ReadContext&) {
+  rotation = FromEuler(ReadAngles(node));
+}
+Node Codec<Quat>::Write(const Quat& rotation) {
+  return WriteValue(ToEuler(rotation));
+}
 
 void Codec<Rect>::Read(Rect& rect, const Node& node, const ReadContext&) {
   const Vec4 v = ReadNumbers(node, 4, 4);
   rect = {v.x, v.y, v.z, v.w};
 }
-Node Codec<Rect>::Write(const Rect& rect) { return WriteNumbers({rect.x, rect.y, rect.width, rect.height}); }
+Node Codec<Rect>::Write(const Rect& rect) {
+  return WriteNumbers({rect.x, rect.y, rect.width, rect.height});
+}
 
 void Codec<Color>::Read(Color& color, const Node& node, const ReadContext&) {
   if (node.IsList()) {
@@ -83,7 +110,9 @@ void Codec<Color>::Read(Color& color, const Node& node, const ReadContext&) {
   if (!parsed) node.Fail("expected a colour such as \"#FF6F61\", in quotes");
   color = *parsed;
 }
-Node Codec<Color>::Write(const Color& color) { return Node::Text(color.ToString()); }
+Node Codec<Color>::Write(const Color& color) {
+  return Node::Text(color.ToString());
+}
 
 void Codec<LayerMask>::Read(LayerMask& mask, const Node& node, const ReadContext&) {
   mask = node.Is("all") ? LayerMask::All() : LayerMask();
@@ -98,8 +127,12 @@ Node Codec<LayerMask>::Write(const LayerMask& mask) {
   return layers;
 }
 
-void Codec<Node>::Read(Node& value, const Node& node, const ReadContext&) { value = node; }
-Node Codec<Node>::Write(const Node& value) { return value; }
+void Codec<Node>::Read(Node& value, const Node& node, const ReadContext&) {
+  value = node;
+}
+Node Codec<Node>::Write(const Node& value) {
+  return value;
+}
 
 Vec3 ReadAngles(const Node& node) {
   return node.IsScalar() ? Vec3(0, 0, node.As<float>()) : Vec3(ReadNumbers(node, 3, 3));
@@ -136,14 +169,17 @@ Object* ReadReference(const Node& node, const ReadContext& context, const Object
   return &context.references->Resolve(node, accepts, TypeName(wanted));
 }
 
-Node WriteReference(const Object* target) { return target ? Node::Text(target->ToString()) : Node(); }
+Node WriteReference(const Object* target) {
+  return target ? Node::Text(target->ToString()) : Node();
+}
 
 Object* CopyOf(Object* original, const CloneMap& copies) {
   const auto copy = copies.find(original);
   return copy == copies.end() ? original : copy->second;
 }
 
-std::shared_ptr<Described> ReadRecord(const Node& node, const ReadContext& context, const TypeInfo* default_type) {
+std::shared_ptr<Described> ReadRecord(const Node& node, const ReadContext& context,
+                                      const TypeInfo* default_type) {
   if (node.IsNull()) return nullptr;
   std::shared_ptr<Described> record;
   if (!node.Find("type") && default_type && default_type->create) {

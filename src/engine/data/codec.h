@@ -19,8 +19,8 @@ namespace engine {
 ///
 ///     static void Read(T&, const Node&, const ReadContext&);
 ///
-/// and may have `static Node Write(const T&)` and `static void Copy(T& to, const T& from, const CloneMap&)`. Without
-/// those, the value is written as null and copied by assignment.
+/// and may have `static Node Write(const T&)` and `static void Copy(T& to, const T& from, const CloneMap&)`.
+/// Without those, the value is written as null and copied by assignment.
 template <class T>
 struct Codec;
 
@@ -90,7 +90,8 @@ Object* ReadReference(const Node& node, const ReadContext& context, const Object
                       const std::type_info& wanted);
 Node WriteReference(const Object* target);
 Object* CopyOf(Object* original, const CloneMap& copies);
-std::shared_ptr<Described> ReadRecord(const Node& node, const ReadContext& context, const TypeInfo* default_type);
+std::shared_ptr<Described> ReadRecord(const Node& node, const ReadContext& context,
+                                      const TypeInfo* default_type);
 std::shared_ptr<Described> CopyRecord(const Described& original, const CloneMap& copies);
 }  // namespace detail
 
@@ -122,7 +123,9 @@ struct Codec<T> {
     ReadFields(value.Reflect(), node, context);
   }
   static Node Write(const T& value) { return WriteFields(value.Reflect()); }
-  static void Copy(T& to, const T& from, const CloneMap& copies) { CopyFields(to.Reflect(), from.Reflect(), copies); }
+  static void Copy(T& to, const T& from, const CloneMap& copies) {
+    CopyFields(to.Reflect(), from.Reflect(), copies);
+  }
 };
 
 template <class T>
@@ -190,7 +193,9 @@ struct Codec<Handle<T>> {
   static void Read(Handle<T>& handle, const Node& node, const ReadContext& context) {
     handle = dynamic_cast<T*>(detail::ReadReference(node, context, Accepts, typeid(T)));
   }
-  static Node Write(const Handle<T>& handle) { return detail::WriteReference(dynamic_cast<Object*>(handle.Get())); }
+  static Node Write(const Handle<T>& handle) {
+    return detail::WriteReference(dynamic_cast<Object*>(handle.Get()));
+  }
   static void Copy(Handle<T>& to, const Handle<T>& from, const CloneMap& copies) {
     to = dynamic_cast<T*>(detail::CopyOf(dynamic_cast<Object*>(from.Get()), copies));
   }
@@ -220,8 +225,9 @@ requires(!Asset<T> && std::is_polymorphic_v<T>) struct Codec<std::shared_ptr<T>>
     return record ? WriteFields(dynamic_cast<const Described&>(*record).Reflect()) : Node();
   }
   static void Copy(std::shared_ptr<T>& to, const std::shared_ptr<T>& from, const CloneMap& copies) {
-    to = from ? std::dynamic_pointer_cast<T>(detail::CopyRecord(dynamic_cast<const Described&>(*from), copies))
-              : nullptr;
+    to = from
+             ? std::dynamic_pointer_cast<T>(detail::CopyRecord(dynamic_cast<const Described&>(*from), copies))
+             : nullptr;
   }
 };
 

@@ -14,16 +14,19 @@
 //       OPERATION(Toggle);
 //     }
 //
-// A class template defines `template <class T> void Box<T>::Describe(TypeBuilder<Self>& type) { FIELD(x); }` in its
-// header instead. A class with `void AfterLoad()` has that called whenever its fields have been read or copied.
+// A class template defines `template <class T> void Box<T>::Describe(TypeBuilder<Self>& type) { FIELD(x); }`
+// in its header instead. A class with `void AfterLoad()` has that called whenever its fields have been read
+// or copied.
 
 #include "engine/data/codec.h"
 
 /// Goes in the public part of a class; the base is the described class that it extends, if any.
-#define DECLARE_TYPE(Class, ...)                                                                 \
-  using Self = Class;                                                                            \
-  using Base = ::engine::detail::BaseOrVoid<__VA_ARGS__>;                                        \
-  ::engine::Reflection Reflect() const { return {&::engine::TypeOf<Self>(), const_cast<Self*>(this)}; } \
+#define DECLARE_TYPE(Class, ...)                                 \
+  using Self = Class;                                            \
+  using Base = ::engine::detail::BaseOrVoid<__VA_ARGS__>;        \
+  ::engine::Reflection Reflect() const {                         \
+    return {&::engine::TypeOf<Self>(), const_cast<Self*>(this)}; \
+  }                                                              \
   static void Describe(::engine::TypeBuilder<Self>& type)
 
 /// Opens the table of a class, and lets data name the class.
@@ -63,7 +66,9 @@ std::remove_cvref_t<Argument> ArgumentOf(Result (Class::*)(Argument));
 template <class T>
 inline constexpr ValueType kValueType{
     typeid(T),
-    [](void* value, const Node& node, const ReadContext& context) { ReadValue(*static_cast<T*>(value), node, context); },
+    [](void* value, const Node& node, const ReadContext& context) {
+      ReadValue(*static_cast<T*>(value), node, context);
+    },
     [](const void* value) { return WriteValue(*static_cast<const T*>(value)); },
     [](void* to, const void* from, const CloneMap& copies) {
       CopyValue(*static_cast<T*>(to), *static_cast<const T*>(from), copies);
@@ -78,7 +83,9 @@ class TypeBuilder {
     TypeInfo& info = builder.info_;
     if constexpr (!std::is_void_v<typename T::Base>) {
       info.base = &TypeOf<typename T::Base::Self>();
-      info.to_base = [](void* self) -> void* { return static_cast<typename T::Base::Self*>(static_cast<T*>(self)); };
+      info.to_base = [](void* self) -> void* {
+        return static_cast<typename T::Base::Self*>(static_cast<T*>(self));
+      };
     }
     if constexpr (std::derived_from<T, Described> && std::default_initializable<T>) {
       info.create = []() -> Described* { return new T(); };
@@ -105,10 +112,12 @@ class TypeBuilder {
     if constexpr (std::is_void_v<Argument>) {
       info_.operations.push_back({name, [](void* self, const void*) { (static_cast<T*>(self)->*Member)(); }});
     } else {
-      info_.operations.push_back(
-          {name,
-           [](void* self, const void* value) { (static_cast<T*>(self)->*Member)(*static_cast<const Argument*>(value)); },
-           &kValueType<Argument>, []() -> std::shared_ptr<void> { return std::make_shared<Argument>(); }});
+      info_.operations.push_back({name,
+                                  [](void* self, const void* value) {
+                                    (static_cast<T*>(self)->*Member)(*static_cast<const Argument*>(value));
+                                  },
+                                  &kValueType<Argument>,
+                                  []() -> std::shared_ptr<void> { return std::make_shared<Argument>(); }});
     }
   }
 

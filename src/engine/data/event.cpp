@@ -10,7 +10,9 @@ void Codec<EventBinding>::Read(EventBinding& binding, const Node& node, const Re
   node.AllowKeys({"target", "call", "argument"});
   if (!context.references) node.Fail("this document cannot bind events");
   const std::string& name = node.At("call").Scalar();
-  const auto has_operation = [&name](const Object& object) { return !!FindOperation(object.Reflect(), name); };
+  const auto has_operation = [&name](const Object& object) {
+    return !!FindOperation(object.Reflect(), name);
+  };
   binding.target = context.references->Resolve(node.At("target"), has_operation, "operation " + name);
   binding.operation = FindOperation(binding.target->Reflect(), name).info;
 

@@ -27,7 +27,8 @@ struct Codec<EventBinding> {
 
 enum class ListenerId : int {};
 
-/// Something that happens, with calls bound in data and listeners added by code. A clone gets only the bindings.
+/// Something that happens, with calls bound in data and listeners added by code. A clone gets only the
+/// bindings.
 template <class... Args>
 class Event {
  public:

@@ -90,7 +90,9 @@ void Node::Fail(std::string_view reason) const {
   throw ContentError(key_.empty() ? std::string(reason) : fmt::format("'{}': {}", key_, reason));
 }
 
-std::span<const Node> Node::Children() const { return children_ ? *children_ : std::span<const Node>(); }
+std::span<const Node> Node::Children() const {
+  return children_ ? *children_ : std::span<const Node>();
+}
 
 std::vector<Node>& Node::OwnChildren() {
   if (children_.use_count() != 1) {

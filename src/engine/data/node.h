@@ -25,7 +25,8 @@ struct SourcePlace {
 /// A copy of `name` that lasts as long as the process.
 const char* InternFileName(std::string_view name);
 
-/// One value of a YAML or JSON document: nothing, a scalar, a list, or a map that keeps its order. Copies are cheap.
+/// One value of a YAML or JSON document: nothing, a scalar, a list, or a map that keeps its order. Copies are
+/// cheap.
 class Node {
  public:
   /// `Plain` is a scalar without quotes: a number, a truth value or, in YAML, a word.
@@ -95,7 +96,8 @@ class Node {
   Kind kind_ = Kind::Null;
 };
 
-/// `overlay` laid over `base`: maps merge key by key, unless they name different `type`s; anything else replaces.
+/// `overlay` laid over `base`: maps merge key by key, unless they name different `type`s; anything else
+/// replaces.
 Node Merged(const Node& base, const Node& overlay);
 
 }  // namespace engine

@@ -83,8 +83,12 @@ class Unpacker {
 
 }  // namespace
 
-std::string PackNode(const Node& document) { return Packer().Pack(document); }
+std::string PackNode(const Node& document) {
+  return Packer().Pack(document);
+}
 
-Node UnpackNode(std::string_view bytes) { return Unpacker(bytes).Read(); }
+Node UnpackNode(std::string_view bytes) {
+  return Unpacker(bytes).Read();
+}
 
 }  // namespace engine

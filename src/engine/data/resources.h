@@ -8,7 +8,8 @@
 
 #include "engine/data/node.h"
 
-/// The baked content that ships with the program. Paths are relative to its root, as in "templates/things/apple".
+/// The baked content that ships with the program. Paths are relative to its root, as in
+/// "templates/things/apple".
 namespace engine::Resources {
 
 /// Looks in `folder` ahead of the shipped content. Its documents may be plain YAML.

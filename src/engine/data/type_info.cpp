@@ -24,7 +24,9 @@ void FinishLoading(Reflection value) {
 
 }  // namespace
 
-std::string TypeInfo::Name() const { return TypeName(id); }
+std::string TypeInfo::Name() const {
+  return TypeName(id);
+}
 
 void BoundOperation::Call(const Node& argument) const {
   if (!info->argument_type) return info->call(owner, nullptr);
@@ -86,7 +88,8 @@ void CopyFields(Reflection to, Reflection from, const CloneMap& copies) {
 const TypeInfo* FindType(std::string_view name) {
   const auto [first, last] = Registry().equal_range(name);
   if (first == last) return nullptr;
-  if (std::next(first) != last) throw std::logic_error(fmt::format("Two classes are registered as '{}'", name));
+  if (std::next(first) != last)
+    throw std::logic_error(fmt::format("Two classes are registered as '{}'", name));
   return &first->second();
 }
 

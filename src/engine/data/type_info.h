@@ -19,8 +19,10 @@ using ObjectFilter = std::function<bool(const Object&)>;
 /// Finds what the references in a scene or template mean.
 class ReferenceResolver {
  public:
-  /// The object at the path in `reference`, or its first component, that `accepts`. `wanted` describes it for errors.
-  virtual Object& Resolve(const Node& reference, const ObjectFilter& accepts, std::string_view wanted) const = 0;
+  /// The object at the path in `reference`, or its first component, that `accepts`. `wanted` describes it for
+  /// errors.
+  virtual Object& Resolve(const Node& reference, const ObjectFilter& accepts,
+                          std::string_view wanted) const = 0;
 
  protected:
   ~ReferenceResolver() = default;

@@ -90,7 +90,8 @@ void Component::Invoke(std::function<void()> action, float seconds, std::string_
 
 void Component::Invoke(std::string_view operation, float seconds) {
   const BoundOperation bound = FindOperation(Reflect(), operation);
-  if (!bound) throw std::logic_error(fmt::format("{} has no operation '{}'", TypeName(typeid(*this)), operation));
+  if (!bound)
+    throw std::logic_error(fmt::format("{} has no operation '{}'", TypeName(typeid(*this)), operation));
   Invoke([bound] { bound.Call(); }, seconds, operation);
 }
 
@@ -105,7 +106,8 @@ void Component::CancelInvoke(std::string_view name) {
 }
 
 bool Component::IsInvoking(std::string_view name) const {
-  return std::ranges::any_of(delayed_calls_, [name](const auto& call) { return !kIsOver(call) && call->name == name; });
+  return std::ranges::any_of(delayed_calls_,
+                             [name](const auto& call) { return !kIsOver(call) && call->name == name; });
 }
 
 }  // namespace engine

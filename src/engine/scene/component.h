@@ -16,7 +16,8 @@ class DelayedCall;
 ///  1. Its fields are set, from data or from the component it is cloned from; `OnLoaded`.
 ///  2. `OnCreate`, when its object is first active in the hierarchy.
 ///  3. `OnActivated`, whenever it becomes both enabled and active; `OnDeactivated` when that ends.
-///  4. `OnStart`, once, ahead of its first frame; then the per-frame callbacks while it is enabled and active.
+///  4. `OnStart`, once, ahead of its first frame; then the per-frame callbacks while it is enabled and
+///  active.
 ///  5. `OnDestroyed`, if `OnCreate` ran.
 ///
 /// Only the per-frame callbacks that a class overrides cost anything.
@@ -37,13 +38,13 @@ class Component : public Object, public ComponentLookups<Component> {
   bool IsActiveAndEnabled() const { return running_; }
   bool IsCreated() const { return life_ != Life::Dormant; }
 
-  /// Runs `routine` to its first wait now, and on from there frame by frame. It ends for good when the object is
-  /// deactivated or this component destroyed, so it may use `this`. An inactive object starts nothing.
+  /// Runs `routine` to its first wait now, and on from there frame by frame. It ends for good when the object
+  /// is deactivated or this component destroyed, so it may use `this`. An inactive object starts nothing.
   RoutineHandle StartRoutine(Routine routine);
   void StopAllRoutines();
 
-  /// Calls `action` after `seconds` of game time, even if the object is inactive by then. The call is dropped with this
-  /// component, so it may capture `this`. A name lets it be cancelled singly.
+  /// Calls `action` after `seconds` of game time, even if the object is inactive by then. The call is dropped
+  /// with this component, so it may capture `this`. A name lets it be cancelled singly.
   void Invoke(std::function<void()> action, float seconds, std::string_view name = {});
   /// The same for one of this component's operations.
   void Invoke(std::string_view operation, float seconds);
@@ -91,17 +92,25 @@ class Component : public Object, public ComponentLookups<Component> {
   /// An animation has written to this component's fields.
   virtual void OnFieldsChanged() {}
 
-  /// Set by classes that others rely on in their `OnCreate`, such as cameras and colliders: among the components that
-  /// are activated together, these come first.
+  /// Set by classes that others rely on in their `OnCreate`, such as cameras and colliders: among the
+  /// components that are activated together, these come first.
   static constexpr bool kWakesFirst = false;
 
   /// Which of the costly callbacks `T` overrides.
   template <class T>
   static constexpr unsigned TraitsOf() {
-    constexpr bool fixed_step = !requires { Inherited(&T::OnFixedStep); };
-    constexpr bool frame = !requires { Inherited(&T::OnFrame); };
-    constexpr bool late_frame = !requires { Inherited(&T::OnLateFrame); };
-    constexpr bool moves = !requires { Inherited(&T::OnMoved); };
+    constexpr bool fixed_step = !requires {
+      Inherited(&T::OnFixedStep);
+    };
+    constexpr bool frame = !requires {
+      Inherited(&T::OnFrame);
+    };
+    constexpr bool late_frame = !requires {
+      Inherited(&T::OnLateFrame);
+    };
+    constexpr bool moves = !requires {
+      Inherited(&T::OnMoved);
+    };
     return fixed_step * kFixedStep | frame * kFrame | late_frame * kLateFrame | moves * kWatchesMoves |
            T::kWakesFirst * kWakesEarly;
   }
@@ -134,13 +143,14 @@ class Component : public Object, public ComponentLookups<Component> {
   bool dying_ = false;
 };
 
-/// Destroys an object with its descendants, or one component, at the end of the frame in which `seconds` have passed.
-/// Does nothing for one that is gone already.
+/// Destroys an object with its descendants, or one component, at the end of the frame in which `seconds` have
+/// passed. Does nothing for one that is gone already.
 void Destroy(Handle<Object> target, float seconds = 0);
 void DestroyImmediate(Handle<Object> target);
 
-/// A deep copy of an object or template: the authored fields, with references inside it pointing into the copy. Under a
-/// parent it has the original's local pose; at the top level, its world pose. It is awake when this returns.
+/// A deep copy of an object or template: the authored fields, with references inside it pointing into the
+/// copy. Under a parent it has the original's local pose; at the top level, its world pose. It is awake when
+/// this returns.
 Handle<SceneObject> Instantiate(const SceneObject& original, Handle<SceneObject> parent = {});
 /// The same, at a given place in the world.
 Handle<SceneObject> Instantiate(const SceneObject& original, Vec3 position, Quat rotation = {},

@@ -19,7 +19,8 @@ void Dispatcher::Enlist(Component& component) {
 
 void Dispatcher::Remove(Component& component) {
   for (size_t kind = 0; kind < lists_.size(); ++kind) {
-    if (const int slot = std::exchange(component.dispatch_slots_[kind], -1); slot >= 0) lists_[kind][slot] = nullptr;
+    if (const int slot = std::exchange(component.dispatch_slots_[kind], -1); slot >= 0)
+      lists_[kind][slot] = nullptr;
   }
 }
 
@@ -40,7 +41,8 @@ void Dispatcher::Run(Callback callback) {
   std::vector<Component*>& list = lists_[kind];
 
   if (std::erase(list, nullptr) > 0) {
-    for (size_t slot = 0; slot < list.size(); ++slot) list[slot]->dispatch_slots_[kind] = static_cast<int>(slot);
+    for (size_t slot = 0; slot < list.size(); ++slot)
+      list[slot]->dispatch_slots_[kind] = static_cast<int>(slot);
   }
   for (size_t slot = 0, count = list.size(); slot < count; ++slot) {
     if (Component* component = list[slot]) Guarded([&] { (component->*kMembers[kind])(); });

@@ -26,7 +26,8 @@ class Dispatcher {
   void Enlist(Component& component);
 
   std::vector<Handle<Component>> newcomers_;
-  std::array<std::vector<Component*>, 3> lists_;  ///< With gaps where components have left since the last run.
+  std::array<std::vector<Component*>, 3>
+      lists_;  ///< With gaps where components have left since the last run.
 };
 
 }  // namespace engine

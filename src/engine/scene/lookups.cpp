@@ -44,7 +44,11 @@ void FindAll(const SceneObject& start, const ComponentSearch& search, std::vecto
   });
 }
 
-const SceneObject& SearchStart(const SceneObject& object) { return object; }
-const SceneObject& SearchStart(const Component& component) { return component.Owner(); }
+const SceneObject& SearchStart(const SceneObject& object) {
+  return object;
+}
+const SceneObject& SearchStart(const Component& component) {
+  return component.Owner();
+}
 
 }  // namespace engine::detail

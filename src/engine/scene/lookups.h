@@ -9,7 +9,8 @@ namespace engine {
 class Component;
 class SceneObject;
 
-/// Whether a search looks at objects that are not active in the hierarchy. It always looks at the one it starts from.
+/// Whether a search looks at objects that are not active in the hierarchy. It always looks at the one it
+/// starts from.
 enum class Inactive { Skip, Include };
 
 namespace detail {
@@ -42,8 +43,8 @@ std::vector<Handle<T>> HandlesOf(const std::vector<C*>& components) {
 
 }  // namespace detail
 
-/// Finds components by class, base class or interface, for scene objects and components alike. Searches take the own
-/// object first, then go depth first through its descendants, or up through its ancestors.
+/// Finds components by class, base class or interface, for scene objects and components alike. Searches take
+/// the own object first, then go depth first through its descendants, or up through its ancestors.
 template <class Derived>
 class ComponentLookups {
  public:

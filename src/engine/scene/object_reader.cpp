@@ -27,7 +27,8 @@ class ObjectReader {
  private:
   void AddComponent(SceneObject& object, const Node& entry) {
     std::unique_ptr<Described> created = CreateByName(NameInKey(entry.Key()), entry);
-    if (!dynamic_cast<Component*>(created.get())) entry.Fail(fmt::format("'{}' is not a component", entry.Key()));
+    if (!dynamic_cast<Component*>(created.get()))
+      entry.Fail(fmt::format("'{}' is not a component", entry.Key()));
     std::unique_ptr<Component> component(static_cast<Component*>(created.release()));
     keys_[component.get()] = entry.Key();
     unread_.emplace_back(component.get(), &entry);
@@ -61,7 +62,8 @@ class ObjectReader {
 
 }  // namespace
 
-SceneObject& ReadObject(const Node& description, std::string name, const std::function<void(SceneObject&)>& on_shaped) {
+SceneObject& ReadObject(const Node& description, std::string name,
+                        const std::function<void(SceneObject&)>& on_shaped) {
   const Node expanded = ExpandObject(description);
   SceneObject& root = Stagehand::Begin(std::move(name), nullptr, Scenes::Backstage());
   try {

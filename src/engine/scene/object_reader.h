@@ -7,8 +7,9 @@
 
 namespace engine {
 
-/// Builds the object that `description` describes, backstage and asleep; `Stagehand::Finish` completes it. `on_shaped`
-/// sees it when all its parts exist and no field has been read. Throws a `ContentError`, leaving nothing behind.
+/// Builds the object that `description` describes, backstage and asleep; `Stagehand::Finish` completes it.
+/// `on_shaped` sees it when all its parts exist and no field has been read. Throws a `ContentError`, leaving
+/// nothing behind.
 SceneObject& ReadObject(const Node& description, std::string name,
                         const std::function<void(SceneObject&)>& on_shaped = {});
 

@@ -4,12 +4,14 @@
 
 namespace engine {
 
-Object& PathResolver::Resolve(const Node& reference, const ObjectFilter& accepts, std::string_view wanted) const {
+Object& PathResolver::Resolve(const Node& reference, const ObjectFilter& accepts,
+                              std::string_view wanted) const {
   const std::string_view text = reference.Scalar();
   const size_t colon = text.find(':');
   const std::string_view path = text.substr(0, colon);
   SceneObject* object = Follow(path);
-  if (!object) reference.Fail(fmt::format("there is no {} '{}'", path.starts_with('@') ? "template" : "object", path));
+  if (!object)
+    reference.Fail(fmt::format("there is no {} '{}'", path.starts_with('@') ? "template" : "object", path));
 
   const bool any_class = colon == std::string_view::npos;
   if (any_class && accepts(*object)) return *object;

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-DEFINE_TYPE(SceneObject) { OPERATION(SetActive); }
+DEFINE_TYPE(SceneObject) {
+  OPERATION(SetActive);
+}
 
 Handle<SceneObject> SceneObject::Create(std::string name, Handle<SceneObject> parent) {
   SceneObject& object = Stagehand::Begin(std::move(name), parent.Get(), Scenes::Home());
@@ -23,7 +25,9 @@ void SceneObject::SetLayer(int layer) {
   if (std::exchange(layer_, layer) != layer) Broadcast(&Component::OnLayerChanged);
 }
 
-std::string SceneObject::Path() const { return parent_ ? parent_->Path() + "/" + name_ : name_; }
+std::string SceneObject::Path() const {
+  return parent_ ? parent_->Path() + "/" + name_ : name_;
+}
 
 void SceneObject::SetActive(bool active) {
   active_self_ = active;
@@ -56,7 +60,8 @@ void SceneObject::SpreadActivity(std::vector<Handle<Component>>& affected) {
 void SceneObject::SetParent(Handle<SceneObject> parent, Keep keep) {
   if (!IsAlive() || dying_ || parent.Get() == parent_) return;
   if (parent && parent->IsWithin(*this)) {
-    return LogError(fmt::format("'{}' cannot become a child of '{}', which is within it", name_, parent->name_));
+    return LogError(
+        fmt::format("'{}' cannot become a child of '{}', which is within it", name_, parent->name_));
   }
   const Handle<SceneObject> former = parent_;
   const Vec3 position = Position();
@@ -101,7 +106,9 @@ bool SceneObject::IsWithin(const SceneObject& other) const {
   return this == &other || (parent_ && parent_->IsWithin(other));
 }
 
-SceneObject& SceneObject::Root() { return parent_ ? parent_->Root() : *this; }
+SceneObject& SceneObject::Root() {
+  return parent_ ? parent_->Root() : *this;
+}
 
 Scene& SceneObject::GetScene() {
   if (!IsAlive()) throw std::logic_error(fmt::format("'{}' has been destroyed", name_));
@@ -181,7 +188,8 @@ void SceneObject::Broadcast(void (Component::*callback)()) {
 
 void SceneObject::SendMessage(std::string_view operation, const Node& argument) {
   NotifyComponents([&](Component& component) {
-    if (const BoundOperation receiver = FindOperation(component.Reflect(), operation)) receiver.Call(argument);
+    if (const BoundOperation receiver = FindOperation(component.Reflect(), operation))
+      receiver.Call(argument);
   });
 }
 

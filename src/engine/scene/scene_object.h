@@ -18,7 +18,8 @@ class Scene;
 /// Which of its poses an object keeps when it gets a new parent.
 enum class Keep { WorldPose, LocalPose };
 
-/// One thing in a scene: a name, a pose, ordered components and ordered children. It has no behaviour of its own.
+/// One thing in a scene: a name, a pose, ordered components and ordered children. It has no behaviour of its
+/// own.
 class SceneObject final : public Object, public ComponentLookups<SceneObject> {
  public:
   DECLARE_TYPE(SceneObject);
@@ -46,8 +47,8 @@ class SceneObject final : public Object, public ComponentLookups<SceneObject> {
   // Hierarchy
 
   Handle<SceneObject> Parent() const { return parent_; }
-  /// Makes this the last child of `parent`, or a top-level object of its scene. An object cannot become its own
-  /// descendant: that is logged as an error and changes nothing.
+  /// Makes this the last child of `parent`, or a top-level object of its scene. An object cannot become its
+  /// own descendant: that is logged as an error and changes nothing.
   void SetParent(Handle<SceneObject> parent, Keep keep = Keep::WorldPose);
   /// True for `other` itself too.
   bool IsWithin(const SceneObject& other) const;
@@ -118,8 +119,8 @@ class SceneObject final : public Object, public ComponentLookups<SceneObject> {
     return existing ? existing : AddComponent<T>();
   }
 
-  /// Calls `visit` with each component that has been created, enabled or not, and logs what it throws. Components may
-  /// come and go meanwhile.
+  /// Calls `visit` with each component that has been created, enabled or not, and logs what it throws.
+  /// Components may come and go meanwhile.
   template <class Visit>
   void NotifyComponents(const Visit& visit) {
     for (ComponentCursor cursor = StartCursor(); Component* component = NextCreated(cursor);) {
@@ -136,7 +137,8 @@ class SceneObject final : public Object, public ComponentLookups<SceneObject> {
 
   using Siblings = std::vector<std::unique_ptr<SceneObject>>;
 
-  /// Components stand in the order of their serial numbers, which makes those a position that survives changes.
+  /// Components stand in the order of their serial numbers, which makes those a position that survives
+  /// changes.
   struct ComponentCursor {
     uint32_t visited, newest;
   };

@@ -85,7 +85,9 @@ void SceneObject::SetEuler(Vec3 degrees) {
   if (local_rotation_ == rotation) local_euler_ = degrees;
 }
 
-Vec3 SceneObject::WorldScale() const { return ScaleAlong(Rotation(), glm::mat3(LocalToWorld())); }
+Vec3 SceneObject::WorldScale() const {
+  return ScaleAlong(Rotation(), glm::mat3(LocalToWorld()));
+}
 
 void SceneObject::SetWorldScale(Vec3 scale) {
   if (!parent_) return SetLocalScale(scale);

@@ -56,7 +56,8 @@ Handle<SceneObject> FindActive(SceneObject& object, std::string_view path) {
   if (!object.IsActiveInHierarchy()) return nullptr;
   const size_t slash = path.find('/');
   if (object.Name() == path.substr(0, slash)) {
-    const Handle<SceneObject> match = slash == std::string_view::npos ? object : object.Find(path.substr(slash + 1));
+    const Handle<SceneObject> match =
+        slash == std::string_view::npos ? object : object.Find(path.substr(slash + 1));
     if (match && match->IsActiveInHierarchy()) return match;
   }
   for (int i = 0; i < object.ChildCount(); ++i) {
@@ -109,9 +110,13 @@ Scene& Home() {
   return newest == world.loaded.rend() ? world.lasting : **newest;
 }
 
-void KeepAcrossLoads(SceneObject& object) { AppWide<World>().lasting.Adopt(object.Root()); }
+void KeepAcrossLoads(SceneObject& object) {
+  AppWide<World>().lasting.Adopt(object.Root());
+}
 
-Scene& Backstage() { return AppWide<World>().backstage; }
+Scene& Backstage() {
+  return AppWide<World>().backstage;
+}
 
 std::vector<Handle<SceneObject>> AllRoots() {
   std::vector<Scene*> scenes = Loaded();

@@ -42,8 +42,8 @@ enum class LoadMode {
 
 namespace Scenes {
 
-/// Loads content/scenes/<name> when the next frame begins. The task can be polled or awaited; if the scene is faulty, it
-/// fails with the `ContentError` and the loaded scenes stay.
+/// Loads content/scenes/<name> when the next frame begins. The task can be polled or awaited; if the scene is
+/// faulty, it fails with the `ContentError` and the loaded scenes stay.
 Task<> Load(std::string name, LoadMode mode);
 /// Loads at once. Not for use from within a scene that this unloads.
 Scene& LoadNow(std::string_view name, LoadMode mode);

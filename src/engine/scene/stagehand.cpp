@@ -23,7 +23,9 @@ void Stagehand::Attach(SceneObject& object, std::unique_ptr<Component> component
   object.Attach(std::move(component), traits);
 }
 
-void Stagehand::Place(SceneObject& object, SceneObject* parent) { object.MoveTo(parent, &Scenes::Home()); }
+void Stagehand::Place(SceneObject& object, SceneObject* parent) {
+  object.MoveTo(parent, &Scenes::Home());
+}
 
 void Stagehand::Finish(SceneObject& root) {
   for (const auto& component : root.GetComponentsInChildren<Component>(Inactive::Include)) {

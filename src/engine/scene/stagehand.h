@@ -8,8 +8,8 @@
 
 namespace engine {
 
-/// Carries objects on and off the stage: assembles them while they are still asleep, and takes them apart. It is the
-/// engine's own; game code calls `Instantiate` and `Destroy`.
+/// Carries objects on and off the stage: assembles them while they are still asleep, and takes them apart. It
+/// is the engine's own; game code calls `Instantiate` and `Destroy`.
 class Stagehand {
  public:
   /// A new object, under `parent` or else at the top of `scene`, that sleeps until `Finish`.

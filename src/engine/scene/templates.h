@@ -4,7 +4,8 @@
 
 #include "engine/scene/component.h"
 
-/// The objects of content/templates. Each is built once, sleeps for ever, and is there to be given to `Instantiate`.
+/// The objects of content/templates. Each is built once, sleeps for ever, and is there to be given to
+/// `Instantiate`.
 namespace engine::Templates {
 
 /// Empty if there is no such template; throws a `ContentError` if it is faulty.

@@ -66,7 +66,8 @@ void OverlayChild(Node& object, std::string_view path, const Node& entry) {
   } else if (entry.Is("remove")) {
     Remove(children, key, entry);
   } else {
-    Put(children, key, below && !entry.Find("template") ? Overlaid(*below, entry) : ExpandObject(entry), entry);
+    Put(children, key, below && !entry.Find("template") ? Overlaid(*below, entry) : ExpandObject(entry),
+        entry);
   }
   object.Set("children", std::move(children));
 }
@@ -119,8 +120,12 @@ const Node* FindExpandedTemplate(std::string_view name) {
   return &finished.emplace(name, std::move(expanded)).first->second;
 }
 
-bool IsComponentKey(std::string_view key) { return !key.empty() && key[0] >= 'A' && key[0] <= 'Z'; }
+bool IsComponentKey(std::string_view key) {
+  return !key.empty() && key[0] >= 'A' && key[0] <= 'Z';
+}
 
-std::string_view NameInKey(std::string_view key) { return key.substr(0, key.find('#')); }
+std::string_view NameInKey(std::string_view key) {
+  return key.substr(0, key.find('#'));
+}
 
 }  // namespace engine

@@ -11,7 +11,9 @@ void CancellationToken::OnCancelled(std::function<void()> action) const {
   if (state_) state_->actions.push_back(std::move(action));
 }
 
-CancellationSource::CancellationSource() { token_.state_ = std::make_shared<CancellationToken::State>(); }
+CancellationSource::CancellationSource() {
+  token_.state_ = std::make_shared<CancellationToken::State>();
+}
 
 void CancellationSource::Cancel() const {
   token_.state_->cancelled = true;

@@ -6,8 +6,8 @@
 
 namespace engine {
 
-/// The app's clocks, in seconds. They move only when a frame is stepped and by as much as it is told, so a test's time
-/// is as good as the wall clock's.
+/// The app's clocks, in seconds. They move only when a frame is stepped and by as much as it is told, so a
+/// test's time is as good as the wall clock's.
 struct Clocks {
   static constexpr double kFrameTime = 1.0 / 50;
   static constexpr double kFixedStep = 1.0 / 50;
@@ -30,18 +30,34 @@ struct Clocks {
 namespace Time {
 
 /// Game time at the start of this frame.
-inline float Now() { return static_cast<float>(AppWide<Clocks>().game); }
-inline float Unscaled() { return static_cast<float>(AppWide<Clocks>().unscaled); }
-inline float Fixed() { return static_cast<float>(AppWide<Clocks>().fixed); }
+inline float Now() {
+  return static_cast<float>(AppWide<Clocks>().game);
+}
+inline float Unscaled() {
+  return static_cast<float>(AppWide<Clocks>().unscaled);
+}
+inline float Fixed() {
+  return static_cast<float>(AppWide<Clocks>().fixed);
+}
 /// Time since start-up, stalls and pauses included.
-inline float Real() { return static_cast<float>(AppWide<Clocks>().real); }
+inline float Real() {
+  return static_cast<float>(AppWide<Clocks>().real);
+}
 
-inline float FixedDelta() { return static_cast<float>(Clocks::kFixedStep); }
+inline float FixedDelta() {
+  return static_cast<float>(Clocks::kFixedStep);
+}
 /// The game time that this frame covers; during a fixed step, that step's.
-inline float Delta() { return AppWide<Clocks>().in_fixed_step ? FixedDelta() : AppWide<Clocks>().delta; }
-inline float UnscaledDelta() { return AppWide<Clocks>().unscaled_delta; }
+inline float Delta() {
+  return AppWide<Clocks>().in_fixed_step ? FixedDelta() : AppWide<Clocks>().delta;
+}
+inline float UnscaledDelta() {
+  return AppWide<Clocks>().unscaled_delta;
+}
 
-inline int64_t FrameCount() { return AppWide<Clocks>().frame; }
+inline int64_t FrameCount() {
+  return AppWide<Clocks>().frame;
+}
 
 }  // namespace Time
 }  // namespace engine

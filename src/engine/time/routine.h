@@ -9,8 +9,9 @@
 
 namespace engine {
 
-/// Work that spans frames, written as a coroutine that awaits `Wait`s and other routines. It does nothing until it is
-/// started on a component or awaited. Take parameters by value, and never write one as a capturing lambda.
+/// Work that spans frames, written as a coroutine that awaits `Wait`s and other routines. It does nothing
+/// until it is started on a component or awaited. Take parameters by value, and never write one as a
+/// capturing lambda.
 class [[nodiscard]] Routine {
  public:
   struct promise_type {
@@ -35,8 +36,8 @@ class [[nodiscard]] Routine {
     if (frame_) frame_.destroy();
   }
 
-  /// Runs to the next wait, through nested routines without losing a frame. False once the routine has ended. An
-  /// exception that left the routine comes out here. While `*stop` is set, no further piece of it is run.
+  /// Runs to the next wait, through nested routines without losing a frame. False once the routine has ended.
+  /// An exception that left the routine comes out here. While `*stop` is set, no further piece of it is run.
   bool Step(const bool* stop = nullptr);
   /// What the routine waits for, after `Step` gave true.
   const Wait& Current() const;

@@ -13,7 +13,8 @@ class Waiter {
  public:
   virtual ~Waiter() = default;
   virtual void Resume() = 0;
-  /// Abandoned work is resumed at once, without a look at its condition, so that it can let go of what it holds.
+  /// Abandoned work is resumed at once, without a look at its condition, so that it can let go of what it
+  /// holds.
   virtual bool IsAbandoned() const = 0;
 };
 

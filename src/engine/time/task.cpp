@@ -12,7 +12,8 @@ namespace engine::detail {
 /// A task's coroutine, as seen by those who may resume it after it is gone.
 class TaskFrame : public Waiter {
  public:
-  TaskFrame(std::coroutine_handle<> coroutine, Handle<const Object> owner) : coroutine(coroutine), owner_(owner) {}
+  TaskFrame(std::coroutine_handle<> coroutine, Handle<const Object> owner)
+      : coroutine(coroutine), owner_(owner) {}
 
   bool IsAbandoned() const override { return !coroutine || (owner_.Id() != ObjectId() && !owner_); }
   void Resume() override {
@@ -31,14 +32,12 @@ namespace {
 /// Every task that has not ended. Some never do, and go with the app.
 struct LiveTasks {
   void ShutDown() {
-    shutting_down = true;
     while (!frames.empty()) frames.begin()->second->coroutine.destroy();
   }
   ~LiveTasks() { ShutDown(); }
 
   std::map<uint64_t, TaskFrame*> frames;
   uint64_t last_number = 0;
-  bool shutting_down = false;
 };
 
 bool IsCancellation(const std::exception_ptr& error) {
@@ -82,11 +81,13 @@ TaskPromiseBase::~TaskPromiseBase() {
   LiveTasks& live = AppWide<LiveTasks>();
   live.frames.erase(frame_->number);
   frame_->coroutine = nullptr;
-  if (live.shutting_down) outcome_->continuations.clear();
+  if (IsAppEnding()) outcome_->continuations.clear();
   outcome_->Finish();
 }
 
-void TaskPromiseBase::WaitFor(const Wait& wait) { AppWide<Scheduler>().Add(frame_, wait); }
+void TaskPromiseBase::WaitFor(const Wait& wait) {
+  AppWide<Scheduler>().Add(frame_, wait);
+}
 
 std::function<void()> TaskPromiseBase::Resumer() const {
   return [frame = frame_] { frame->Resume(); };

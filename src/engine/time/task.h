@@ -70,9 +70,9 @@ struct TaskReturn<void> : TaskPromiseBase {
 
 }  // namespace detail
 
-/// Work with a result that starts at once and runs on whether or not anybody keeps the task. It can await `Wait`s and
-/// other tasks. A task that is a member function of a component ends as cancelled when that component is destroyed;
-/// any other must take what it needs by value.
+/// Work with a result that starts at once and runs on whether or not anybody keeps the task. It can await
+/// `Wait`s and other tasks. A task that is a member function of a component ends as cancelled when that
+/// component is destroyed; any other must take what it needs by value.
 template <class T = void>
 class Task {
  public:
@@ -80,7 +80,8 @@ class Task {
     promise_type() = default;
     template <class First, class... Rest>
     explicit promise_type(First& first, Rest&...) {
-      if constexpr (std::is_convertible_v<First*, const Object*>) this->owner_ = &first;
+      if constexpr (std::is_convertible_v<std::remove_reference_t<First>*, const Object*>)
+        this->owner_ = &first;
     }
 
     Task get_return_object() {
@@ -140,8 +141,8 @@ class TaskSource {
   std::shared_ptr<detail::TaskState<T>> state_ = std::make_shared<detail::TaskState<T>>();
 };
 
-/// True as soon as `task` is done, or false once `limit` has passed: `co_await FinishesWithin(task, Seconds(2))`. The
-/// task itself runs on either way.
+/// True as soon as `task` is done, or false once `limit` has passed: `co_await FinishesWithin(task,
+/// Seconds(2))`. The task itself runs on either way.
 template <class T>
 Task<bool> FinishesWithin(Task<T> task, Wait limit) {
   const TaskSource<bool> verdict;

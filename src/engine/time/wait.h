@@ -14,8 +14,8 @@ enum class ClockKind { Game, Unscaled, Real };
 
 /// What a routine or a task waits for, as in `co_await Seconds(0.3f)`.
 ///
-/// GCC 12 destroys a lambda written inside a `co_await` expression twice. That is harmless when it captures only
-/// references, pointers, handles and numbers; give any other lambda a name on the line before.
+/// GCC 12 destroys a lambda written inside a `co_await` expression twice. That is harmless when it captures
+/// only references, pointers, handles and numbers; give any other lambda a name on the line before.
 class Wait {
  public:
   explicit Wait(WaitPoint point = WaitPoint::Frame, float seconds = 0, ClockKind clock = ClockKind::Game)
@@ -42,18 +42,32 @@ class Wait {
 };
 
 /// Until the next frame's `OnFrame` calls are over.
-inline Wait NextFrame() { return Wait(); }
+inline Wait NextFrame() {
+  return Wait();
+}
 /// Until the next frame's clocks are set, ahead of its input.
-inline Wait NextFrameStart() { return Wait(WaitPoint::FrameStart); }
+inline Wait NextFrameStart() {
+  return Wait(WaitPoint::FrameStart);
+}
 /// Until the next fixed step and its contacts are over.
-inline Wait NextFixedStep() { return Wait(WaitPoint::FixedStep); }
+inline Wait NextFixedStep() {
+  return Wait(WaitPoint::FixedStep);
+}
 /// Until this frame has been drawn.
-inline Wait EndOfFrame() { return Wait(WaitPoint::EndOfFrame); }
+inline Wait EndOfFrame() {
+  return Wait(WaitPoint::EndOfFrame);
+}
 
 // Timed waits last at least until the next frame.
-inline Wait Seconds(float seconds) { return Wait(WaitPoint::Frame, seconds); }
-inline Wait UnscaledSeconds(float seconds) { return Wait(WaitPoint::Frame, seconds, ClockKind::Unscaled); }
-inline Wait RealSeconds(float seconds) { return Wait(WaitPoint::Frame, seconds, ClockKind::Real); }
+inline Wait Seconds(float seconds) {
+  return Wait(WaitPoint::Frame, seconds);
+}
+inline Wait UnscaledSeconds(float seconds) {
+  return Wait(WaitPoint::Frame, seconds, ClockKind::Unscaled);
+}
+inline Wait RealSeconds(float seconds) {
+  return Wait(WaitPoint::Frame, seconds, ClockKind::Real);
+}
 
 /// Asks at once and then every frame; does not wait at all if `condition` already holds.
 inline Wait Until(std::function<bool()> condition) {
