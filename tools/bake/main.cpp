@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
   }
   try {
     const bake::Report report =
-        bake::Bake({argv[1], argv[2], argv[3], bake::Cache::DefaultFolder()}, bake::AllSteps());
+        bake::Bake({argv[1], argv[2], argv[3], bake::Cache::DefaultFolder()}, bake::AllSteps(argv[2]));
     for (const std::string& error : report.errors) fmt::print(stderr, "{}\n", error);
     if (report.written > 0) fmt::print("Baked {} sources and wrote {} files\n", report.baked, report.written);
     return report.errors.empty() ? 0 : 1;

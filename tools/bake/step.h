@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -21,12 +22,12 @@ struct Step {
   /// The files and folders, from the project's top, that shape its results besides the source file: its code,
   /// and any content that it shares between sources. A change in them bakes everything of this step again.
   std::vector<std::string> depends_on;
-  std::vector<File> (*bake)(const File& source);
+  std::function<std::vector<File>(const File& source)> bake;
   /// If set, the results of `bake` are only parts, and this joins all of them into the files to write.
   std::vector<File> (*join)(std::span<const File> parts) = nullptr;
 };
 
 /// The app's steps. A file goes to the first that takes it.
-std::vector<Step> AllSteps();
+std::vector<Step> AllSteps(const std::filesystem::path& content);
 
 }  // namespace bake

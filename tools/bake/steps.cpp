@@ -1,4 +1,5 @@
 #include "tools/bake/art/atlas_step.h"
+#include "tools/bake/sound/sound_step.h"
 #include "tools/bake/step.h"
 
 namespace bake {
@@ -10,9 +11,10 @@ std::vector<File> Copy(const File& source) {
 
 }  // namespace
 
-std::vector<Step> AllSteps() {
+std::vector<Step> AllSteps(const std::filesystem::path& content) {
   return {
       {"art", ".svg", {"tools/bake/art", "src/engine/render/atlas_format.h"}, BakeSprites, JoinAtlas},
+      SoundStep(content),
       {"", "", {}, Copy},
   };
 }
