@@ -2,6 +2,9 @@
 
 #include <deque>
 
+#include "engine/input/input_feed.h"
+#include "engine/platform/http.h"
+#include "engine/platform/preferences.h"
 #include "engine/scene/dispatcher.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/stagehand.h"
@@ -47,6 +50,8 @@ void TellActiveComponents(const Tell& tell) {
 void Step(double elapsed) {
   Clocks& clocks = AppWide<Clocks>();
   clocks.BeginFrame(elapsed);
+  Http::Poll();
+  InputFeed::BeginFrame();
   Run(Stage::FrameStart);
   Run(WaitPoint::FrameStart);
   Run(Stage::Input);
@@ -76,6 +81,7 @@ void SetPaused(bool paused) {
   if (std::exchange(AppWide<State>().paused, paused) == paused) return;
   TellActiveComponents([paused](Component& component) { component.OnAppPause(paused); });
   PauseChanged().Invoke(paused);
+  if (paused) Preferences::Save();
 }
 
 void SetFocused(bool focused) {
@@ -87,6 +93,7 @@ void SetFocused(bool focused) {
 void AnnounceQuit() {
   TellActiveComponents([](Component& component) { component.OnAppQuit(); });
   Quitting().Invoke();
+  Preferences::Save();
 }
 
 Event<bool>& PauseChanged() {

@@ -111,8 +111,11 @@ class Component : public Object, public ComponentLookups<Component> {
     constexpr bool moves = !requires {
       Inherited(&T::OnMoved);
     };
-    return fixed_step * kFixedStep | frame * kFrame | late_frame * kLateFrame | moves * kWatchesMoves |
-           T::kWakesFirst * kWakesEarly;
+    constexpr bool stay = !requires {
+      Inherited(&T::OnContactStay);
+    };
+    return stay * kContactStay | fixed_step * kFixedStep | frame * kFrame | late_frame * kLateFrame |
+           moves * kWatchesMoves | T::kWakesFirst * kWakesEarly;
   }
 
  private:
@@ -120,10 +123,12 @@ class Component : public Object, public ComponentLookups<Component> {
   friend class SceneObject;
   friend class Stagehand;
 
-  static constexpr unsigned kFixedStep = 1, kFrame = 2, kLateFrame = 4, kWatchesMoves = 8, kWakesEarly = 16;
+  static constexpr unsigned kFixedStep = 1, kFrame = 2, kLateFrame = 4, kWatchesMoves = 8, kWakesEarly = 16,
+                            kContactStay = 32;
   enum class Life : uint8_t { Dormant, Creating, Created, Ending };
 
   static void Inherited(void (Component::*)());
+  static void Inherited(void (Component::*)(Collider&));
 
   bool Has(unsigned trait) const { return (traits_ & trait) != 0; }
   /// Makes the calls that bring the component in line with its flag and its object's activity.

@@ -151,6 +151,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component, unsigned traits) 
   if (!IsAlive()) throw std::logic_error(fmt::format("'{}' has been destroyed", name_));
   component->owner_ = this;
   component->traits_ = traits;
+  hears_contact_stay_ |= component->Has(Component::kContactStay);
   watches_moves_ |= component->Has(Component::kWatchesMoves);
   components_.push_back(std::move(component));
 }

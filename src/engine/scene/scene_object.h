@@ -127,6 +127,8 @@ class SceneObject final : public Object, public ComponentLookups<SceneObject> {
       Guarded([&] { visit(*component); });
     }
   }
+  /// Whether it has had a component that overrides `OnContactStay`.
+  bool HearsContactStay() const { return hears_contact_stay_; }
   /// Calls the operation of that name on every component that has one.
   void SendMessage(std::string_view operation, const Node& argument = {});
 
@@ -181,6 +183,7 @@ class SceneObject final : public Object, public ComponentLookups<SceneObject> {
   mutable Mat4 local_to_world_;
   mutable bool moved_ = true;  ///< The matrix is stale; if so, those of all descendants are too.
   bool watches_moves_ = false;
+  bool hears_contact_stay_ = false;
 
   bool active_self_ = true;
   bool active_in_hierarchy_ = false;

@@ -7,6 +7,7 @@
 #include <csignal>
 
 #include "engine/base/app_wide.h"
+#include "engine/engine.h"
 #include "engine/math/scalar.h"
 #include "engine/platform/files.h"
 #include "tests/support/log_capture.h"
@@ -41,6 +42,17 @@ TEST(Preferences, SavedValuesSurviveARestartExactly) {
   EXPECT_EQ(GetString("text"), text);
   EXPECT_EQ(GetInt("text", 7), 7);
   EXPECT_FALSE(HasKey("unsaved"));
+}
+
+TEST(Preferences, WhatIsSetOnPauseAndOnQuitIsSaved) {
+  Engine::PauseChanged().Add([](bool) { SetInt("paused", 1); });
+  Engine::SetPaused(true);
+  ResetAppWide();
+  Engine::Quitting().Add([] { SetInt("quit", 1); });
+  Engine::AnnounceQuit();
+  ResetAppWide();
+  EXPECT_TRUE(HasKey("paused"));
+  EXPECT_TRUE(HasKey("quit"));
 }
 
 TEST(Preferences, ADamagedFileIsSetAside) {

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/physics/collider.h"
+
+class b2DynamicTree;
+
+namespace engine {
+
+/// Knows where the active colliders are, and finds those near a place without looking at the others. A
+/// collider that changes is only noted, and placed anew when somebody next asks.
+class ColliderIndex {
+ public:
+  ColliderIndex();
+  ~ColliderIndex();
+
+  void NoteChange(Collider& collider);
+  void Remove(Collider& collider);
+
+  /// Every collider whose box meets `box`, and some that only come close. The list lasts until the next call.
+  const std::vector<Collider*>& Near(const Rect& box);
+  /// The shape under which a collider is found; null if it is not.
+  static const Shape* ShapeOf(const Collider& collider) {
+    return collider.index_entry_ ? &collider.indexed_shape_ : nullptr;
+  }
+
+  /// Puts the colliders that have changed since the last call in `changed`, in place of what it held.
+  void TakeChanged(std::vector<Handle<Collider>>& changed);
+
+ private:
+  void CatchUp();
+  void Place(Collider& collider);
+
+  std::unique_ptr<b2DynamicTree> tree_;
+  std::vector<Handle<Collider>> to_place_;
+  std::vector<Handle<Collider>> changed_;
+  std::vector<Collider*> found_;
+};
+
+}  // namespace engine

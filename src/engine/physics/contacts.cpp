@@ -1,0 +1,107 @@
+#include "engine/physics/contacts.h"
+
+#include "engine/engine.h"
+#include "engine/physics/collider_index.h"
+#include "engine/physics/layer_rules.h"
+
+namespace engine {
+namespace {
+
+bool AreTouching(const Collider& a, const Collider& b) {
+  if (&a.Owner() == &b.Owner() || !AppWide<LayerRules>().CanTouch(a.Owner().Layer(), b.Owner().Layer()))
+    return false;
+  const Shape* shape = ColliderIndex::ShapeOf(a);
+  const Shape* other = ColliderIndex::ShapeOf(b);
+  return shape && other && shape->Touches(*other);
+}
+
+void TellOfStay(const Contact& contact, Collider& own) {
+  if (!own.Owner().HearsContactStay()) return;
+  own.Owner().NotifyComponents([&](Component& component) {
+    if (!contact.over) component.OnContactStay(contact.OtherThan(own));
+  });
+}
+
+}  // namespace
+
+Contacts::Contacts() {
+  Engine::At(Stage::Contacts, [this] { Step(); });
+}
+
+void Contacts::Step() {
+  std::erase_if(contacts_, [](const auto& contact) { return contact->over; });
+  const size_t older = contacts_.size();
+
+  ending_.clear();
+  beginning_.clear();
+  AppWide<ColliderIndex>().TakeChanged(changed_);
+  for (const Handle<Collider>& collider : changed_) FindChanges(*collider);
+  // By age, so that the order does not hang on how the index happens to be arranged.
+  std::ranges::sort(beginning_, {}, [](const Pair& pair) {
+    return std::pair(pair.first.Id().serial, pair.second.Id().serial);
+  });
+
+  for (Contact* contact : ending_) End(*contact);
+  for (const Pair& pair : beginning_) Begin(pair);
+  for (size_t i = 0; i < older; ++i) {
+    const Contact& contact = *contacts_[i];
+    if (!contact.over) TellOfStay(contact, contact.a);
+    if (!contact.over) TellOfStay(contact, contact.b);
+  }
+}
+
+void Contacts::FindChanges(Collider& collider) {
+  for (Contact* contact : collider.contacts_) {
+    if (!AreTouching(contact->a, contact->b)) ending_.push_back(contact);
+  }
+  const Shape* shape = ColliderIndex::ShapeOf(collider);
+  if (!shape) return;
+  for (Collider* other : AppWide<ColliderIndex>().Near(shape->Box())) {
+    if (Between(collider, *other) || !AreTouching(collider, *other)) continue;
+    const bool is_older = collider.Id().serial < other->Id().serial;
+    beginning_.push_back(is_older ? Pair(collider, other) : Pair(other, collider));
+  }
+}
+
+void Contacts::Begin(const Pair& pair) {
+  if (!pair.first || !pair.second) return;
+  Collider& a = *pair.first;
+  Collider& b = *pair.second;
+  const auto both_count = [&] { return a.IsActiveAndEnabled() && b.IsActiveAndEnabled(); };
+  if (!both_count() || Between(a, b)) return;
+
+  // Recorded only afterwards: if a callback switches a collider off, all still hear of the enter before the
+  // exit.
+  TellBoth(&Component::OnContactEnter, a, b);
+  if (!both_count()) return TellBoth(&Component::OnContactExit, a, b);
+  Contact* contact = contacts_.emplace_back(std::make_unique<Contact>(a, b)).get();
+  a.contacts_.push_back(contact);
+  b.contacts_.push_back(contact);
+}
+
+void Contacts::End(Contact& contact) {
+  if (std::exchange(contact.over, true)) return;
+  std::erase(contact.a.contacts_, &contact);
+  std::erase(contact.b.contacts_, &contact);
+  TellBoth(&Component::OnContactExit, contact.a, contact.b);
+}
+
+void Contacts::EndAllOf(Collider& collider) {
+  while (!collider.contacts_.empty()) End(*collider.contacts_.front());
+}
+
+void Contacts::TellBoth(Callback callback, Collider& a, Collider& b) const {
+  if (silent_) return;
+  a.Owner().NotifyComponents([&](Component& component) { (component.*callback)(b); });
+  b.Owner().NotifyComponents([&](Component& component) { (component.*callback)(a); });
+}
+
+Contact* Contacts::Between(const Collider& a, const Collider& b) {
+  // A floor touches hundreds of things, each of which touches few.
+  if (a.contacts_.size() > b.contacts_.size()) return Between(b, a);
+  const auto found =
+      std::ranges::find(a.contacts_, &b, [&](Contact* contact) { return &contact->OtherThan(a); });
+  return found == a.contacts_.end() ? nullptr : *found;
+}
+
+}  // namespace engine
