@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/data/resources.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -18,8 +19,7 @@ void ReadInto(std::istream& file, T* items, size_t count) {
 
 }  // namespace
 
-Atlas::Atlas()
-    : Atlas(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content" / kAtlasFile) {}
+Atlas::Atlas() : Atlas(Resources::Locate(kAtlasFile).value_or("")) {}
 
 Atlas::Atlas(const std::filesystem::path& file) : file_(file, std::ios::binary) {
   ReadInto(file_, &header_, 1);
@@ -61,7 +61,7 @@ Atlas::Place Atlas::Locate(const Sprite& sprite) {
 }
 
 void Atlas::SetHalved(bool halved) {
-  if (std::exchange(halved_, halved) != halved) pages_.reset();
+  if (std::exchange(halved_, halved) != halved) Unload();
 }
 
 void Atlas::Load(size_t index) {

@@ -32,6 +32,8 @@ class Atlas {
   Place Locate(const Sprite& sprite);
   /// A small window draws from pages of half the size: skipping texels would make outlines ragged.
   void SetHalved(bool halved);
+  /// Lets the pages go. They are filled again as sprites are drawn.
+  void Unload() { pages_.reset(); }
 
  private:
   void Load(size_t index);

@@ -1,8 +1,10 @@
 #include "engine/render/draw_list.h"
 
 #include <array>
+#include <utility>
 
 #include "engine/render/atlas.h"
+#include "engine/render/bounds.h"
 #include "engine/render/mesh.h"
 
 namespace engine {
@@ -119,9 +121,7 @@ float DrawList::PixelsPerUnit() const {
 }
 
 Rect DrawList::ToPixels(Rect local) const {
-  const Vec2 x_axis = local_to_pixels_[0], y_axis = local_to_pixels_[1], center = local.Center();
-  return Rect::FromCenter(x_axis * center.x + y_axis * center.y + Vec2(local_to_pixels_[3]),
-                          glm::abs(x_axis * local.width) + glm::abs(y_axis * local.height));
+  return BoundsUnder(local_to_pixels_, local);
 }
 
 void DrawList::PushPixelClip(Rect inner) {
@@ -138,6 +138,13 @@ void DrawList::AddQuad(const Sprite* sprite, Rect area, Color color, Rect part) 
   if (color.a <= 0 || !Shows(area)) return;
   AddPolygon(sprite, QuadCorners({area.x, area.Max().x, part.x, part.Max().x},
                                  {area.y, area.Max().y, part.y, part.Max().y}, color));
+}
+
+void DrawList::AddScrolled(const Sprite* sprite, Rect area, Color color, Vec2 offset) {
+  if (color.a <= 0) return;
+  auto corners = QuadCorners({area.x, area.Max().x, offset.x, offset.x + 1},
+                             {area.y, area.Max().y, offset.y, offset.y + 1}, color);
+  AddRepeating(sprite, corners);
 }
 
 void DrawList::AddSliced(const Sprite* sprite, Rect area, Color color, float scale) {
@@ -196,22 +203,30 @@ void DrawList::AddMesh(const Sprite* sprite, const Mesh& mesh, Color color, Vec2
                   index < mesh.colors.size() ? mesh.colors[index] * color : color};
   };
   for (size_t i = 0; i + 2 < mesh.triangles.size(); i += 3) {
-    const Corner triangle[] = {corner(mesh.triangles[i]), corner(mesh.triangles[i + 1]),
-                               corner(mesh.triangles[i + 2])};
-    sprite ? AddRepeating(sprite, triangle) : AddPolygon(sprite, triangle);
+    Corner triangle[] = {corner(mesh.triangles[i]), corner(mesh.triangles[i + 1]),
+                         corner(mesh.triangles[i + 2])};
+    AddRepeating(sprite, triangle);
   }
 }
 
-// A region of the atlas cannot wrap, so the triangle is cut along the edges of the repeats.
-void DrawList::AddRepeating(const Sprite* sprite, std::span<const Corner, 3> triangle) {
-  const Vec2 first = glm::floor(glm::min(triangle[0].uv, glm::min(triangle[1].uv, triangle[2].uv)));
-  const Vec2 extent = glm::max(triangle[0].uv, glm::max(triangle[1].uv, triangle[2].uv)) - first;
+void DrawList::AddCropped(const Sprite* sprite, std::span<const Corner> corners) {
+  Polygon piece(corners);
+  piece.Keep(&Corner::uv, kWhole);
+  AddPolygon(sprite, piece.Corners());
+}
+
+// A region of the atlas cannot wrap, so the shape is cut along the edges of the repeats.
+void DrawList::AddRepeating(const Sprite* sprite, std::span<Corner> corners) {
+  if (!sprite) return AddPolygon(sprite, corners);
+  std::optional<Rect> reach;
+  for (const Corner& corner : corners) Enclose(reach, Rect::FromCenter(corner.uv, {}));
+  const Vec2 first = glm::floor(reach->Min()), extent = reach->Max() - first;
+  Vec2 repeat;
   for (int y = 0; y < Clamp(CeilToInt(extent.y), 1, kMaxRepeats); ++y) {
     for (int x = 0; x < Clamp(CeilToInt(extent.x), 1, kMaxRepeats); ++x) {
-      Polygon piece(triangle);
-      for (Corner& corner : piece.Corners()) corner.uv -= first + Vec2(x, y);
-      piece.Keep(&Corner::uv, kWhole);
-      AddPolygon(sprite, piece.Corners());
+      const Vec2 last = std::exchange(repeat, first + Vec2(x, y));
+      for (Corner& corner : corners) corner.uv += last - repeat;
+      AddCropped(sprite, corners);
     }
   }
 }

@@ -64,8 +64,13 @@ class DrawList {
   /// Like `AddSliced`, but what lies between the borders repeats, from the lower left, shifted by `offset`
   /// tiles.
   void AddTiled(const Sprite* sprite, Rect area, Color color, float scale = 1, Vec2 offset = {});
+  /// Stretches the sprite over `area`, moved by `offset` whole sprites; what leaves on one side returns on
+  /// the other.
+  void AddScrolled(const Sprite* sprite, Rect area, Color color, Vec2 offset);
   /// A convex polygon of at most `kMaxCorners` corners.
   void AddPolygon(const Sprite* sprite, std::span<const Corner> corners);
+  /// The part of a triangle or a quad whose texture coordinates lie within [0, 1].
+  void AddCropped(const Sprite* sprite, std::span<const Corner> corners);
   /// The sprite repeats where the texture coordinates, moved by `offset`, leave [0, 1].
   void AddMesh(const Sprite* sprite, const Mesh& mesh, Color color, Vec2 offset = {});
 
@@ -77,7 +82,7 @@ class DrawList {
 
  private:
   void AddGrid(const Sprite* sprite, Rect area, Color color, float scale, const Vec2* tile_offset);
-  void AddRepeating(const Sprite* sprite, std::span<const Corner, 3> triangle);
+  void AddRepeating(const Sprite* sprite, std::span<Corner> corners);
 
   Atlas& atlas_;
   Mat4 world_to_pixels_, local_to_pixels_;

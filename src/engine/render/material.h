@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/math/color.h"
+#include "engine/data/describe.h"
 #include "engine/render/sprite.h"
 
 namespace engine {
@@ -11,6 +11,8 @@ namespace engine {
 /// A property that is set or read by a name that no material has throws.
 class Material {
  public:
+  DECLARE_TYPE(Material);
+
   /// What "_Alpha" means.
   enum class Effect {
     Fade,      ///< The opacity.
@@ -29,6 +31,10 @@ class Material {
   Vec2 offset;                        ///< Scrolls the picture, in whole pictures.
   SpritePtr lower_texture;            ///< "_MainTex1": a skin's lower garment.
   float lower_in_front = 0;           ///< "_LowerInFront": 1 draws the lower garment over the upper one.
+  bool is_private = false;            ///< One renderer's own; a clone of that renderer gets a copy.
+
+  /// The one material of that name in content/materials, or null.
+  static std::shared_ptr<Material> Load(std::string_view name);
 
   float GetFloat(std::string_view property) const { return this->*FloatNamed(property); }
   void SetFloat(std::string_view property, float value) { this->*FloatNamed(property) = value; }
@@ -47,5 +53,12 @@ class Material {
 };
 
 using MaterialPtr = std::shared_ptr<Material>;
+
+/// A material's name, or its fields on the spot. The clones of an object share it either way.
+template <>
+struct Codec<MaterialPtr> {
+  static void Read(MaterialPtr& material, const Node& node, const ReadContext& context);
+  static void Copy(MaterialPtr& to, const MaterialPtr& from, const CloneMap&);
+};
 
 }  // namespace engine

@@ -1,8 +1,39 @@
 #include "engine/render/sprite.h"
 
+#include <map>
+
+#include "engine/base/app_wide.h"
+#include "engine/data/codec.h"
+#include "engine/data/resources.h"
+#include "engine/render/atlas.h"
 #include "engine/render/texture.h"
 
 namespace engine {
+namespace {
+
+struct LoadedTargets {
+  std::map<std::string, SpritePtr> by_name;
+};
+
+SpritePtr LoadTarget(const std::string& name) {
+  const Node* document = Resources::FindDocument(name);
+  if (!document) return nullptr;
+  SpritePtr& target = AppWide<LoadedTargets>().by_name[name];
+  if (!target) {
+    document->AllowKeys({"size"});
+    const Vec2 size = document->At("size").As<Vec2>();
+    if (!(size.x >= 1 && size.y >= 1)) document->Fail("a target needs at least one pixel");
+    target = std::make_shared<Sprite>(
+        Sprite{.name = name, .size = size, .texture = std::make_shared<Texture>(size)});
+  }
+  return target;
+}
+
+}  // namespace
+
+SpritePtr Sprite::Load(std::string_view name) {
+  return name.starts_with("targets/") ? LoadTarget(std::string(name)) : AppWide<Atlas>().Find(name);
+}
 
 SpritePtr Sprite::Of(std::shared_ptr<Texture> texture, Vec2 pivot) {
   const Vec2 size = texture->Size();

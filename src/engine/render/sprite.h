@@ -27,13 +27,20 @@ struct Sprite {
   std::shared_ptr<Texture> texture;  ///< None for a sprite of the atlas.
   int atlas_index = -1;
 
+  /// The sprite of that name in the atlas or, for "targets/...", a texture for cameras to draw into. Null if
+  /// there is none.
+  static std::shared_ptr<const Sprite> Load(std::string_view name);
   /// A sprite that shows a whole texture, one pixel to an art unit.
   static std::shared_ptr<const Sprite> Of(std::shared_ptr<Texture> texture, Vec2 pivot = Vec2(0.5f));
 
-  /// Where it lies around its object's position, in local units.
-  Rect Bounds() const { return Bounds(size / art_per_unit); }
-  /// The same when it is stretched to `extent`.
-  Rect Bounds(Vec2 extent) const { return Rect::FromCorners(-pivot * extent, (1.f - pivot) * extent); }
+  const std::string& Name() const { return name; }
+
+  /// Where it lies around its object's position, in local units, when it is stretched to `extent`. Where that
+  /// is zero, its own size holds.
+  Rect Bounds(Vec2 extent = {}) const {
+    const Vec2 shown = glm::mix(extent, size / art_per_unit, glm::equal(extent, Vec2()));
+    return Rect::FromCorners(-pivot * shown, (1.f - pivot) * shown);
+  }
 };
 
 using SpritePtr = std::shared_ptr<const Sprite>;

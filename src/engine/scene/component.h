@@ -114,9 +114,13 @@ class Component : public Object, public ComponentLookups<Component> {
     constexpr bool stay = !requires {
       Inherited(&T::OnContactStay);
     };
+    constexpr bool visibility = !requires {
+      Inherited(&T::OnBecameVisible);
+    };
     return stay * kContactStay | fixed_step * kFixedStep | frame * kFrame | late_frame * kLateFrame |
-           moves * kWatchesMoves | T::kWakesFirst * kWakesEarly;
+           moves * kWatchesMoves | T::kWakesFirst * kWakesEarly | visibility * kWatchesVisibility;
   }
+  bool WatchesVisibility() const { return Has(kWatchesVisibility); }
 
  private:
   friend class Dispatcher;
@@ -124,7 +128,7 @@ class Component : public Object, public ComponentLookups<Component> {
   friend class Stagehand;
 
   static constexpr unsigned kFixedStep = 1, kFrame = 2, kLateFrame = 4, kWatchesMoves = 8, kWakesEarly = 16,
-                            kContactStay = 32;
+                            kContactStay = 32, kWatchesVisibility = 64;
   enum class Life : uint8_t { Dormant, Creating, Created, Ending };
 
   static void Inherited(void (Component::*)());

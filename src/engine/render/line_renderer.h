@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/render/renderer.h"
+
+namespace engine {
+
+/// A smooth line with round ends through a list of points: a cable, a cord, an outline. It is sorted by the
+/// mean depth of its points, and the material's texture is stretched along it.
+class LineRenderer : public Renderer {
+ public:
+  DECLARE_TYPE(LineRenderer, Renderer);
+
+  std::vector<Vec3> points;
+  bool world_space = true;
+  float width = 0.1f;              ///< At the first point, in world units.
+  std::optional<float> end_width;  ///< Without one the line is even.
+  Color color;
+  std::optional<Color> end_color;
+
+  /// Lengthens the list if it has no such point yet.
+  void SetPoint(size_t index, Vec3 point);
+
+  float Depth() const override;
+  std::optional<Rect> WorldBounds() const override;
+  void Draw(DrawList& list) override;
+
+ private:
+  Vec3 ToWorld(Vec3 point) const { return world_space ? point : Owner().TransformPoint(point); }
+
+  std::vector<Vec3> world_points_;  ///< Kept between frames for its memory.
+};
+
+}  // namespace engine

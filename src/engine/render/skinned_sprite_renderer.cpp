@@ -1,0 +1,135 @@
+#include "engine/render/skinned_sprite_renderer.h"
+
+#include "engine/render/bounds.h"
+
+namespace engine {
+namespace {
+
+/// The pictures are bent as a net of this many cells.
+constexpr int kColumns = 4, kRows = 8;
+
+/// A crossing of the net, at rest and bent.
+struct Knot {
+  Vec2 rest;
+  Vec3 world;
+};
+using Net = std::array<std::array<Knot, kColumns + 1>, kRows + 1>;
+
+void AddLayer(DrawList& list, const Net& net, const Sprite& sprite, Color color) {
+  const Rect area = sprite.Bounds();
+  const auto corner = [&](int row, int column) {
+    const Knot& knot = net[row][column];
+    return Corner{knot.world, (knot.rest - area.Min()) / area.Size(), color};
+  };
+  for (int y = 0; y < kRows; ++y) {
+    for (int x = 0; x < kColumns; ++x) {
+      list.AddCropped(&sprite, {{corner(y, x), corner(y, x + 1), corner(y + 1, x + 1), corner(y + 1, x)}});
+    }
+  }
+}
+
+}  // namespace
+
+template <>
+struct Codec<SkinnedSpriteRenderer::Binding> {
+  static void Read(SkinnedSpriteRenderer::Binding&, const Node& node, const ReadContext&) {
+    node.Fail("the rest pose is taken from the bones");
+  }
+};
+
+DEFINE_TYPE(SkinnedSpriteRenderer) {
+  FIELD(sprite);
+  FIELD(color);
+  FIELD(bones);
+  FIELD(rest_pose_);
+}
+
+void SkinnedSpriteRenderer::OnLoaded() {
+  if (bones.empty()) bones.push_back(Owner());
+  if (rest_pose_.size() == bones.size()) return;
+  rest_pose_.clear();
+  for (const Handle<SceneObject>& bone : bones) {
+    rest_pose_.push_back({glm::inverse(bone->LocalToWorld()) * Owner().LocalToWorld(),
+                          Owner().InverseTransformPoint(bone->Position())});
+  }
+}
+
+std::array<const Sprite*, 3> SkinnedSpriteRenderer::Layers() const {
+  if (!material) return {sprite.get()};
+  std::array layers{sprite.get(), material->lower_texture.get(), material->texture.get()};
+  if (material->lower_in_front > 0.5f) std::swap(layers[1], layers[2]);
+  return layers;
+}
+
+Mat4 SkinnedSpriteRenderer::PictureToWorld(size_t bone) const {
+  return bones[bone] ? bones[bone]->LocalToWorld() * rest_pose_[bone].picture_to_bone
+                     : Owner().LocalToWorld();
+}
+
+std::optional<Rect> SkinnedSpriteRenderer::LocalBounds() const {
+  std::optional<Rect> bounds;
+  for (const Sprite* layer : Layers()) {
+    if (layer) Enclose(bounds, layer->Bounds());
+  }
+  return bounds.value_or(Rect());
+}
+
+// A bent point is a mean of where the bones would each put it, so it stays within all of those.
+std::optional<Rect> SkinnedSpriteRenderer::WorldBounds() const {
+  const Rect local = *LocalBounds();
+  std::optional<Rect> bounds;
+  for (size_t i = 0; i < rest_pose_.size(); ++i) Enclose(bounds, BoundsUnder(PictureToWorld(i), local));
+  return bounds;
+}
+
+/// The distance over which one bone's hold gives way to the next one's.
+float SkinnedSpriteRenderer::Reach() const {
+  float gaps = 0;
+  for (const Binding& bone : rest_pose_) {
+    float nearest = kInfinity;
+    for (const Binding& other : rest_pose_) {
+      if (&other != &bone) nearest = std::min(nearest, Distance2D(bone.origin, other.origin));
+    }
+    gaps += nearest;
+  }
+  return std::max(0.7f * gaps / static_cast<float>(rest_pose_.size()), 1e-3f);
+}
+
+Vec3 SkinnedSpriteRenderer::Bend(Vec2 point, float reach) const {
+  const auto remoteness = [&](const Binding& bone) {
+    const Vec2 away = (point - bone.origin) / reach;
+    return glm::dot(away, away);
+  };
+  // Weights are taken against the nearest bone's, or far from all bones they would all be zero.
+  const float least = remoteness(*std::ranges::min_element(rest_pose_, {}, remoteness));
+  Vec4 sum;
+  for (size_t i = 0; i < pose_.size(); ++i) {
+    sum += pose_[i] * Vec4(point, 0, 1) * std::exp(least - remoteness(rest_pose_[i]));
+  }
+  return sum / sum.w;
+}
+
+void SkinnedSpriteRenderer::Draw(DrawList& list) {
+  const Rect area = *LocalBounds();
+  if (rest_pose_.empty() || area.width <= 0) return;
+  pose_.clear();
+  for (size_t i = 0; i < rest_pose_.size(); ++i) pose_.push_back(PictureToWorld(i));
+
+  const float reach = Reach();
+  Net net;
+  for (int y = 0; y <= kRows; ++y) {
+    for (int x = 0; x <= kColumns; ++x) {
+      const Vec2 rest = area.Min() + area.Size() * Vec2(x, y) / Vec2(kColumns, kRows);
+      net[y][x] = {rest, Bend(rest, reach)};
+    }
+  }
+
+  list.SetTransform(Mat4(1));
+  const Color tint = material ? material->Tint() : Color();
+  const auto layers = Layers();
+  for (size_t i = 0; i < layers.size(); ++i) {
+    if (layers[i]) AddLayer(list, net, *layers[i], i == 0 ? color * tint : tint);
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/render/renderer.h"
+
+namespace engine {
+
+/// Pictures that bend with bones: a body with its clothes, or a skirt. Over `sprite` go the material's lower
+/// and main textures, all lined up by their pivots. The pose in which it is loaded is the rest pose, and each
+/// point follows the bones whose origins are nearest to it then.
+class SkinnedSpriteRenderer : public Renderer {
+ public:
+  DECLARE_TYPE(SkinnedSpriteRenderer, Renderer);
+
+  SpritePtr sprite;
+  Color color;  ///< Tints `sprite` only.
+  std::vector<Handle<SceneObject>> bones;
+
+  /// How a bone stood to the pictures at rest.
+  struct Binding {
+    Mat4 picture_to_bone;
+    Vec2 origin;  ///< In the pictures' space.
+  };
+
+  std::optional<Rect> LocalBounds() const override;
+  std::optional<Rect> WorldBounds() const override;
+  void Draw(DrawList& list) override;
+  void OnLoaded() override;
+
+ private:
+  /// Back to front; any of them may be null.
+  std::array<const Sprite*, 3> Layers() const;
+  Mat4 PictureToWorld(size_t bone) const;
+  float Reach() const;
+  Vec3 Bend(Vec2 point, float reach) const;
+
+  std::vector<Binding> rest_pose_;  ///< A field, so that a clone of a posed figure keeps the true one.
+  std::vector<Mat4> pose_;          ///< Each bone's `PictureToWorld` while it is being drawn.
+};
+
+}  // namespace engine
