@@ -98,12 +98,13 @@ class TypeBuilder {
     return std::move(info);
   }
 
-  template <auto Member>
+  /// With several members, each lies within the one before.
+  template <auto... Members>
   void Field(std::string_view name) {
-    using Value = std::remove_reference_t<decltype(std::declval<T&>().*Member)>;
+    using Value = std::remove_reference_t<decltype((std::declval<T&>().*....*Members))>;
     if (name.ends_with('_')) name.remove_suffix(1);
-    info_.fields.push_back(
-        {name, &kValueType<Value>, [](void* self) -> void* { return &(static_cast<T*>(self)->*Member); }});
+    info_.fields.push_back({name, &kValueType<Value>,
+                            [](void* self) -> void* { return &((*static_cast<T*>(self)).*....*Members); }});
   }
 
   template <auto Member>

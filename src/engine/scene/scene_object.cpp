@@ -68,12 +68,13 @@ void SceneObject::SetParent(Handle<SceneObject> parent, Keep keep) {
   const Quat rotation = Rotation();
   const Vec3 scale = WorldScale();
   MoveTo(parent.Get(), &GetScene());
+  // Ahead of restoring the pose, because a GUI rectangle moves to its anchors in the new parent.
+  Broadcast(&Component::OnParentChanged);
   if (keep == Keep::WorldPose) {
     SetPosition(position);
     SetRotation(rotation);
     SetWorldScale(scale);
   }
-  Broadcast(&Component::OnParentChanged);
   if (former) former->Broadcast(&Component::OnChildrenChanged);
   if (parent) parent->Broadcast(&Component::OnChildrenChanged);
   RefreshActivity();
