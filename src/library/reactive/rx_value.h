@@ -15,7 +15,7 @@ class ValueStream : public StreamOf<A> {
         comparer_(std::move(comparer)),
         value_(std::move(value)) {}
 
-  A value() {
+  virtual A value() {
     Pull();
     return value_;
   }
@@ -27,7 +27,8 @@ class ValueStream : public StreamOf<A> {
   void Subscribe(const ITracker& tracker, UntypedHandler handler, ISubscription& subscription) final {
     Pull();
     const Stream::Record record = this->AddSubscriber(tracker, std::move(handler), subscription);
-    const A current = value();
+    Pull();
+    const A current = value_;
     record->onEvent(&current);
   }
 
