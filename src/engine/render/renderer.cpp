@@ -19,7 +19,8 @@ class Renderer::Roster {
   void Add(Renderer& renderer) {
     renderer.slot_ = running_.size();
     running_.push_back(&renderer);
-    if (HasAudience(renderer.Owner())) watched_.push_back({renderer});
+    renderer.waking_ = ++wakings_;
+    watched_.push_back({renderer, renderer.waking_});
   }
 
   void Remove(Renderer& renderer) {
@@ -27,15 +28,16 @@ class Renderer::Roster {
     running_[renderer.slot_] = running_.back();
     running_.back()->slot_ = renderer.slot_;
     running_.pop_back();
-    for (Watched& watched : watched_) {
-      if (watched.renderer == &renderer) watched.renderer = nullptr;
-    }
+    renderer.waking_ = 0;
   }
 
  private:
   struct Watched {
     Handle<Renderer> renderer;
+    uint64_t waking;
     bool visible = false;
+
+    bool IsRunning() const { return renderer && renderer->waking_ == waking; }
   };
 
   static bool HasAudience(const SceneObject& object) {
@@ -46,10 +48,10 @@ class Renderer::Roster {
   }
 
   void AnnounceArrivals() {
-    std::erase_if(watched_, [](const Watched& watched) { return !watched.renderer; });
+    std::erase_if(watched_, [](const Watched& watched) { return !watched.IsRunning() || !HasAudience(watched.renderer->Owner()); });
     for (size_t i = 0; i < watched_.size(); ++i) {
       const Handle<Renderer> renderer = watched_[i].renderer;
-      const bool visible = renderer && renderer->IsVisible();
+      const bool visible = watched_[i].IsRunning() && renderer->IsVisible();
       if (std::exchange(watched_[i].visible, visible) || !visible) continue;
       renderer->Owner().NotifyComponents([](Component& component) { component.OnBecameVisible(); });
     }
@@ -57,6 +59,7 @@ class Renderer::Roster {
 
   std::vector<Renderer*> running_;
   std::vector<Watched> watched_;
+  uint64_t wakings_ = 0;
 };
 
 DEFINE_TYPE(Renderer) {

@@ -64,6 +64,7 @@ class Renderer : public Component {
   std::array<std::pair<Rect, Color>, 2> SplitAtLevel(const DrawList& list) const;
 
   size_t slot_ = 0;
+  uint64_t waking_ = 0;  ///< Tells this activation from earlier ones; 0 while asleep.
 };
 
 }  // namespace engine

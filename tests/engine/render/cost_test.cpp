@@ -1,0 +1,68 @@
+#include <cstdlib>
+
+#include "engine/scene/scenes.h"
+#include "tests/support/picture_test.h"
+
+namespace {
+
+/// Counts what C++ code asks for. The driver's own `malloc`s are beyond our reach.
+thread_local size_t allocations = 0;
+
+void* Allocate(size_t size) {
+  ++allocations;
+  return std::malloc(size);
+}
+
+}  // namespace
+
+void* operator new(size_t size) {
+  return Allocate(size);
+}
+void* operator new(size_t size, const std::nothrow_t&) noexcept {
+  return Allocate(size);
+}
+void operator delete(void* memory) noexcept {
+  std::free(memory);
+}
+void operator delete(void* memory, size_t) noexcept {
+  std::free(memory);
+}
+
+namespace engine {
+namespace {
+
+class DrawingCost : public tests::PictureTest {
+ protected:
+  DrawingCost() {
+    Scenes::LoadNow("gallery", LoadMode::InPlace);
+    const char* const sprites[] = {"white", "test/disc", "test/quarters", "test/shirt"};
+    for (int i = 0; i < 500; ++i) {
+      Make(fmt::format("{{position: [{}, {}, {}], SpriteRenderer: {{sprite: {}}}}}", i % 9 - 4, i % 5 - 2,
+                       i % 7 - 3, sprites[i % 4]));
+    }
+  }
+
+  void Frame() {
+    Step();
+    painter.DrawFrame();
+  }
+};
+
+TEST_F(DrawingCost, OnlyATextureOfItsOwnCostsDrawCallsAndOnlyInView) {
+  Frame();
+  EXPECT_EQ(painter.DrawCalls(), 4) << "into the monitor; behind it; the monitor; in front of it";
+  Scenes::FindObject("Monitor")->SetPosition({6, 0, 0});
+  Frame();
+  EXPECT_EQ(painter.DrawCalls(), 2);
+}
+
+TEST_F(DrawingCost, AStillFrameAllocatesNothing) {
+  for (int frame = 0; frame < 15; ++frame) Frame();
+  const size_t before = allocations;
+  for (int frame = 0; frame < 3; ++frame) Frame();
+  EXPECT_GT(before, 0u);
+  EXPECT_EQ(allocations, before);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,36 @@
+#include "tests/support/picture_test.h"
+
+#include "engine/data/resources.h"
+#include "engine/platform/files.h"
+#include "engine/render/camera.h"
+
+namespace tests {
+
+using namespace engine;
+
+namespace {
+
+std::filesystem::path BuildFolder() {
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path();
+}
+
+}  // namespace
+
+PictureTest::PictureTest() : window({.size = {1000, 600}, .headless = true}) {
+  Resources::Mount(BuildFolder() / "test_content");
+}
+
+void PictureTest::Shoot(std::string_view name) {
+  shot = painter.Screenshot();
+  if (!name.empty()) Files::Write(BuildFolder() / fmt::format("pictures/{}.png", name), shot.EncodePng());
+}
+
+Color PictureTest::AtPixel(Vec2 point) const {
+  return shot.At(FloorToInt(point.x), shot.Size().y - 1 - FloorToInt(point.y)).ToColor();
+}
+
+Color PictureTest::At(float x, float y) const {
+  return AtPixel(Camera::Main()->WorldToScreen({x, y, 0}));
+}
+
+}  // namespace tests
