@@ -17,7 +17,8 @@ namespace {
 void Strew(int64_t count, Rect view) {
   for (int64_t i = 0; i < count; ++i) {
     const auto thing = SceneObject::Create("Thing");
-    thing->SetPosition(WithZ(view.Min() + view.Size() * Vec2(Random::Value(), Random::Value()), -Random::Value()));
+    thing->SetPosition(
+        WithZ(view.Min() + view.Size() * Vec2(Random::Value(), Random::Value()), -Random::Value()));
     thing->AddComponent<SpriteRenderer>([](SpriteRenderer& renderer) {
       renderer.sprite = Random::Pick(AppWide<Atlas>().Sprites());
       renderer.size = Vec2(1);

@@ -200,7 +200,7 @@ void DrawList::AddMesh(const Sprite* sprite, const Mesh& mesh, Color color, Vec2
   if (color.a <= 0) return;
   const auto corner = [&](size_t index) {
     return Corner{mesh.vertices.at(index), (index < mesh.uvs.size() ? mesh.uvs[index] : Vec2(0.5f)) + offset,
-                  index < mesh.colors.size() ? mesh.colors[index] * color : color};
+                  mesh.ColorAt(index) * color};
   };
   for (size_t i = 0; i + 2 < mesh.triangles.size(); i += 3) {
     Corner triangle[] = {corner(mesh.triangles[i]), corner(mesh.triangles[i + 1]),

@@ -14,6 +14,7 @@ struct Mesh {
   std::vector<Color> colors;   ///< One for each vertex, or none for white.
   std::vector<int> triangles;  ///< Three vertex indices each.
 
+  Color ColorAt(size_t vertex) const { return vertex < colors.size() ? colors[vertex] : Color(); }
   /// Empties it, and keeps its memory for the next shape.
   void Clear();
   /// The rectangle around the vertices' x and y.

@@ -23,8 +23,9 @@ std::optional<Rect> MeshRenderer::LocalBounds() const {
 void MeshRenderer::Draw(DrawList& list) {
   const Vec2 offset = material ? material->offset : Vec2();
   PaintWithMaterial(list, [&](Color tint) {
-    mesh.vertices.empty() ? list.AddScrolled(Picture(), PictureArea(), tint, offset)
-                          : list.AddMesh(Picture(), mesh, tint, offset);
+    if (mesh.vertices.empty()) return list.AddScrolled(Picture(), PictureArea(), tint, offset);
+    list.AddMesh(Picture(), mesh, tint, offset);
+    if (!Picture()) fringe_.Draw(list, mesh, tint);
   });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/mesh.h"
+#include "engine/render/mesh_fringe.h"
 #include "engine/render/renderer.h"
 
 namespace engine {
@@ -20,6 +21,8 @@ class MeshRenderer : public Renderer {
  private:
   const Sprite* Picture() const { return material ? material->texture.get() : nullptr; }
   Rect PictureArea() const;
+
+  MeshFringe fringe_;
 };
 
 }  // namespace engine

@@ -48,7 +48,9 @@ class Renderer::Roster {
   }
 
   void AnnounceArrivals() {
-    std::erase_if(watched_, [](const Watched& watched) { return !watched.IsRunning() || !HasAudience(watched.renderer->Owner()); });
+    std::erase_if(watched_, [](const Watched& watched) {
+      return !watched.IsRunning() || !HasAudience(watched.renderer->Owner());
+    });
     for (size_t i = 0; i < watched_.size(); ++i) {
       const Handle<Renderer> renderer = watched_[i].renderer;
       const bool visible = watched_[i].IsRunning() && renderer->IsVisible();

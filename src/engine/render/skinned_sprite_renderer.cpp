@@ -6,7 +6,7 @@ namespace engine {
 namespace {
 
 /// The pictures are bent as a net of this many cells.
-constexpr int kColumns = 4, kRows = 8;
+constexpr int kColumns = 4, kRows = 14;
 
 /// A crossing of the net, at rest and bent.
 struct Knot {

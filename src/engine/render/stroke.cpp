@@ -8,7 +8,7 @@ namespace engine {
 namespace {
 
 /// The largest turn, in radians, that is drawn without rounding.
-constexpr float kArcStep = kPi / 6;
+constexpr float kArcStep = kPi / 10;
 
 Vec2 Direction(float angle) {
   return {std::cos(angle), std::sin(angle)};

@@ -43,10 +43,9 @@ class Gallery : public Drawing {
  protected:
   Gallery() {
     Scenes::LoadNow("gallery", LoadMode::InPlace);
-    Find("Cone")->GetComponent<MeshRenderer>()->mesh = {
-        .vertices = {{0, 0, 0}, {2, 0, 0}, {1, 1.3f, 0}},
-        .colors = {{1, 0, 0}, {1, 0, 0}, {1, 1, 0}},
-        .triangles = {0, 1, 2}};
+    Find("Cone")->GetComponent<MeshRenderer>()->mesh = {.vertices = {{0, 0, 0}, {2, 0, 0}, {1, 1.3f, 0}},
+                                                        .colors = {{1, 0, 0}, {1, 0, 0}, {1, 1, 0}},
+                                                        .triangles = {0, 1, 2}};
     Find("Waist")->SetLocalEuler({0, 0, -30});
     Find("Chest")->SetLocalEuler({0, 0, -30});
     for (int frame = 0; frame <= 25; ++frame) {
@@ -59,7 +58,7 @@ class Gallery : public Drawing {
 };
 
 TEST_F(Gallery, ShowsEveryKindOfShapeAtEverySize) {
-  for (const Vec2i size : {Vec2i(1000, 600), Vec2i(500, 300), Vec2i(3600, 2160)}) {
+  for (const Vec2i& size : {Vec2i(1000, 600), Vec2i(500, 300), Vec2i(3600, 2160)}) {
     SCOPED_TRACE(size.y);
     Screen::SetSize(size);
     Shoot(fmt::format("gallery_{}", size.y));
@@ -152,10 +151,11 @@ TEST_F(Drawing, LeavesNoSeamBetweenTilesAndNoDarkRimAroundSprites) {
   Make("{tag: MainCamera, position: [0.013, 0.007], Camera: {orthographic_size: 3, background: '#00FF00'}}");
   Make("{position: [0, 0, 2], SpriteRenderer: {sprite: white, size: [6, 4]}}");
   for (const float x : {-2.f, 2.f}) {
-    Make(fmt::format("{{position: [{}, 0], SpriteRenderer: {{sprite: test/tile, mode: Tiled, size: [4, 5]}}}}", x));
+    Make(fmt::format(
+        "{{position: [{}, 0], SpriteRenderer: {{sprite: test/tile, mode: Tiled, size: [4, 5]}}}}", x));
   }
   Make("{position: [0, 0, -1], rotation: 20, SpriteRenderer: {sprite: test/disc, color: '#00FF00'}}");
-  for (const Vec2i size : {Vec2i(640, 480), Vec2i(1283, 721), Vec2i(2560, 1080)}) {
+  for (const Vec2i& size : {Vec2i(640, 480), Vec2i(1283, 721), Vec2i(2560, 1080)}) {
     Screen::SetSize(size);
     Shoot();
     const auto is_off = [](Pixel pixel) { return pixel.r > 1 || pixel.g < 253; };
@@ -163,13 +163,21 @@ TEST_F(Drawing, LeavesNoSeamBetweenTilesAndNoDarkRimAroundSprites) {
   }
 }
 
-TEST_F(Drawing, SmoothsTheEdgesOfSlantedLines) {
+TEST_F(Drawing, SmoothsTheOutlinesOfLinesAndMeshes) {
   AddCamera();
   Make("LineRenderer: {points: [[-2, -0.05], [2, 0.05]], width: 0.2}");
+  Make("MeshRenderer: {material: {alpha: 0.5}}")->GetComponent<MeshRenderer>()->mesh = {
+      .vertices = {{-2, 1, 0}, {2, 1, 0}, {2, 2.05f, 0}, {2, 2.05f, 0}, {-2, 1.95f, 0}, {-2, 1, 0}},
+      .triangles = {0, 1, 2, 3, 4, 5}};
   Shoot();
-  std::set<std::string> shades;
-  for (float x = -1; x < 1; x += 0.01f) shades.insert(At(x, 0.1f).ToString());
-  EXPECT_GT(shades.size(), 10u);
+  const auto shades_along = [&](float y) {
+    std::set<std::string> shades;
+    for (float x = -1; x < 1; x += 0.01f) shades.insert(At(x, y).ToString());
+    return shades.size();
+  };
+  EXPECT_GT(shades_along(0.1f), 10u);
+  EXPECT_GT(shades_along(2), 10u);
+  EXPECT_EQ(shades_along(1.5f), 1u) << "nothing shows where two triangles meet";
 }
 
 TEST_F(Drawing, DrawsOverlaysLastInTheirOrderAndWithinTheirClips) {

@@ -65,8 +65,9 @@ TEST_F(RenderLogic, AMaterialIsSharedUntilARendererAsksForItsOwn) {
 }
 
 TEST_F(RenderLogic, UnknownNamesAreFaultsInTheContent) {
-  for (const char* yaml : {"SpriteRenderer: {sprite: nothing}", "MeshRenderer: {material: nothing}",
-                           "MeshRenderer: {material: {texture: nothing}}", "Camera: {target: targets/nothing}"}) {
+  for (const char* yaml :
+       {"SpriteRenderer: {sprite: nothing}", "MeshRenderer: {material: nothing}",
+        "MeshRenderer: {material: {texture: nothing}}", "Camera: {target: targets/nothing}"}) {
     EXPECT_THROW(Make(yaml), ContentError) << yaml;
   }
 }
