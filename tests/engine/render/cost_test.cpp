@@ -1,5 +1,6 @@
 #include <cstdlib>
 
+#include "engine/input/input_feed.h"
 #include "engine/scene/scenes.h"
 #include "tests/support/picture_test.h"
 
@@ -57,6 +58,8 @@ TEST_F(DrawingCost, OnlyATextureOfItsOwnCostsDrawCallsAndOnlyInView) {
 }
 
 TEST_F(DrawingCost, AStillFrameAllocatesNothing) {
+  Scenes::LoadNow("gui_gallery", LoadMode::Beside);
+  InputFeed::MoveMouse({700, 300});
   for (int frame = 0; frame < 15; ++frame) Frame();
   const size_t before = allocations;
   for (int frame = 0; frame < 3; ++frame) Frame();

@@ -1,0 +1,75 @@
+#include "engine/gui/grid_layout_group.h"
+#include "engine/gui/text.h"
+#include "tests/engine/gui/gui_test.h"
+
+namespace engine {
+namespace {
+
+using Layouts = tests::GuiTest;
+
+TEST_F(Layouts, ARowSharesSpareRoomAndGivesWayDownToTheMinimum) {
+  Show(
+      R"(Row: {RectTransform: {size: [700, 100]}, HorizontalLayoutGroup: {padding: 10, spacing: 20, align: Left},
+          children: {Fixed: {RectTransform: {size: [100, 40]}},
+                     Soft: {LayoutElement: {min: [50, 20], preferred: [250, -1]}},
+                     Aside: {LayoutElement: {ignore_layout: true}},
+                     Spring: {LayoutElement: {flexible: [1, 1]}}}})");
+  EXPECT_THAT(PlaceOf("Row/Fixed"), Is(10, 30, 100, 40));
+  EXPECT_THAT(PlaceOf("Row/Soft"), Is(130, 40, 250, 20));
+  EXPECT_THAT(PlaceOf("Row/Spring"), Is(400, 10, 290, 80));
+
+  Get("Row").SetSize(kHorizontal, 310);
+  Step();
+  EXPECT_THAT(PlaceOf("Row/Soft"), Is(130, 40, 150, 20));
+  canvas->Find("Row/Fixed")->SetActive(false);
+  Step();
+  EXPECT_THAT(PlaceOf("Row/Soft"), Is(10, 40, 250, 20));
+}
+
+TEST_F(Layouts, NestedColumnsGrowWithTheirWrappedTextInOneFrame) {
+  Show(
+      R"(Page: {RectTransform: {size: [2000, 0]}, VerticalLayoutGroup: {stretch: true}, ContentSizeFitter: {},
+          children: {Box: {VerticalLayoutGroup: {padding: 10, stretch: true},
+                           children: {Body: {Text: {text: Plasters and bandages, font_size: 100}}}},
+                     Footer: {RectTransform: {size: [0, 50]}}}})");
+  EXPECT_THAT(PlaceOf("Page/Footer"), Is(0, 150, 2000, 50));
+
+  Get("Page").SetSize(kHorizontal, 900);
+  Step();
+  EXPECT_THAT(PlaceOf("Page/Footer"), Is(0, 280, 900, 50));
+  EXPECT_EQ(Get<Text>("Page/Box/Body").GetLayout().scale, 1);
+
+  Get<Text>("Page/Box/Body").SetText("Rest");
+  Layout::RebuildNow(*canvas);
+  EXPECT_FLOAT_EQ(Get("Page").Size().y, 200);
+
+  canvas->Find("Page/Footer")->SetAsFirstSibling();
+  Step();
+  EXPECT_THAT(PlaceOf("Page/Box"), Is(0, 50, 900, 150));
+  Destroy(canvas->Find("Page/Footer"));
+  Step(2);
+  EXPECT_FLOAT_EQ(Get("Page").Size().y, 150);
+}
+
+TEST_F(Layouts, AGridPlacesItsLastChild) {
+  const std::pair<const char*, Vec2> cases[] = {
+      {"", {110, 60}},
+      {"align: BottomRight", {140, 150}},
+      {"start_corner: LowerRight", {110, 0}},
+      {"start_axis: Vertical", {110, 60}},
+      {"constraint: FixedColumnCount", {0, 120}},
+      {"constraint: FixedRowCount, start_axis: Vertical", {220, 0}},
+      {"constraint: FixedColumnCount, constraint_count: 0", {0, 240}},
+  };
+  for (const auto& [fields, corner] : cases) {
+    Show(fmt::format(R"(Grid: {{RectTransform: {{size: [350, 200]}},
+                                GridLayoutGroup: {{cell_size: [100, 50], spacing: [10, 10], {}}}}})",
+                     fields));
+    for (int i = 0; i < 5; ++i) Make(fmt::format("{{name: Cell{}, Image: {{}}}}", i), canvas->Find("Grid"));
+    Step();
+    EXPECT_THAT(PlaceOf("Grid/Cell4"), Is(corner.x, corner.y, 100, 50)) << fields;
+  }
+}
+
+}  // namespace
+}  // namespace engine
