@@ -60,6 +60,8 @@ class Component : public Object, public ComponentLookups<Component> {
   virtual void OnActivated() {}
   virtual void OnStart() {}
   virtual void OnDeactivated() {}
+  /// The object has gone inactive. Unlike `OnDeactivated`, this reaches a disabled component too.
+  virtual void OnObjectDeactivated() {}
   virtual void OnDestroyed() {}
 
   // Every frame, in this order

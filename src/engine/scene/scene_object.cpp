@@ -44,7 +44,11 @@ void SceneObject::RefreshActivity() {
 void SceneObject::RefreshAll(const std::vector<Handle<Component>>& affected) {
   for (const bool early : {true, false}) {
     for (const Handle<Component>& component : affected) {
-      if (component && component->Has(Component::kWakesEarly) == early) component->Refresh();
+      if (!component || component->Has(Component::kWakesEarly) != early) continue;
+      component->Refresh();
+      if (component && component->IsCreated() && !component->Owner().IsActiveInHierarchy()) {
+        Guarded([&] { component->OnObjectDeactivated(); });
+      }
     }
   }
 }

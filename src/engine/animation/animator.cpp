@@ -1,0 +1,68 @@
+#include "engine/animation/animator.h"
+
+namespace engine {
+
+DEFINE_TYPE(Animator) {
+  FIELD(graph_);
+  FIELD(speed);
+  OPERATION(Play);
+  OPERATION(SetTrigger);
+}
+
+void Animator::OnLoaded() {
+  if (!graph_) return;
+  for (const AnimatorGraph::Layer& layer : graph_->layers) layers_.emplace_back(*graph_, layer);
+  Reset();
+  for (size_t i = 0; i < layers_.size(); ++i) {
+    for (const Node& path : graph_->layers[i].mask)
+      layers_[i].mask.emplace_back(Puppet::Locate(Owner(), path.Scalar(), path));
+    for (const AnimatorGraph::State& state : graph_->layers[i].states) {
+      for (const AnimatorGraph::Motion& motion : state.motions) puppet_.Bind(Owner(), motion.clip);
+    }
+  }
+}
+
+void Animator::Reset() {
+  if (!graph_) return;
+  values_.clear();
+  for (const AnimatorGraph::Parameter& parameter : graph_->parameters) values_.push_back(parameter.initial);
+  for (LayerPlayback& layer : layers_) layer.Reset();
+}
+
+std::optional<size_t> Animator::ParameterIndex(std::string_view name) const {
+  const auto index = graph_ ? graph_->FindParameter(name) : std::nullopt;
+  if (!index) LogError(fmt::format("The animator of '{}' has no parameter '{}'", Name(), name));
+  return index;
+}
+
+void Animator::SetFloat(std::string_view name, float value) {
+  if (const auto index = ParameterIndex(name)) values_[*index] = value;
+}
+
+float Animator::GetFloat(std::string_view name) const {
+  const auto index = ParameterIndex(name);
+  return index ? values_[*index] : 0;
+}
+
+void Animator::Play(const std::string& state) {
+  for (size_t i = 0; i < layers_.size(); ++i) {
+    if (const auto index = graph_->layers[i].FindState(state)) return layers_[i].Jump(*index, std::nullopt);
+  }
+  LogError(fmt::format("The animator of '{}' has no state '{}'", Name(), state));
+}
+
+void Animator::PlayAt(std::string_view state, int layer, float progress) {
+  LayerPlayback& playback = layers_.at(layer);
+  if (const auto index = graph_->layers[layer].FindState(state)) return playback.Jump(*index, progress);
+  LogError(fmt::format("The animator of '{}' has no state '{}' in layer {}", Name(), state, layer));
+}
+
+void Animator::Advance(float seconds) {
+  for (LayerPlayback& layer : layers_) layer.Advance(seconds * speed, values_, puppet_);
+  puppet_.Apply();
+  Owner().NotifyComponents([](Component& component) {
+    if (component.IsActiveAndEnabled()) component.OnAnimationMove();
+  });
+}
+
+}  // namespace engine

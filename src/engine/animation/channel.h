@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/animation/animation_clip.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+
+/// The one number or value in the scene that a track stands for. Poses count from the rest pose, so one clip
+/// fits bodies of any build; fields are set outright.
+class Channel {
+ public:
+  /// Throws a `ContentError` if `object` has no such thing.
+  Channel(SceneObject& object, const Track& track);
+
+  /// The track value that leaves things as they were authored.
+  float Neutral() const { return kind_ == Kind::Number ? rest_ : kind_ == Kind::Scale ? 1 : 0; }
+  const Node& NeutralStep() const { return rest_step_; }
+  const Handle<SceneObject>& Target() const { return object_; }
+
+  /// Throws a `ContentError` if a value of `track` does not fit this channel.
+  void Check(const Track& track);
+  /// For a clone, which may have been made in mid-movement.
+  void TakeRestFrom(const Channel& original);
+
+  void Write(float value);
+  void Write(const Node& step);
+
+ private:
+  enum class Kind { Move, Turn, Scale, Active, Enabled, Number, Value };
+
+  void BindField(const Track& track);
+  Vec3 PoseVector() const;
+
+  Kind kind_;
+  int axis_;
+  Handle<SceneObject> object_;
+  Handle<Component> component_;
+  BoundField field_;
+  float* number_ = nullptr;
+  float rest_ = 0;
+  Node rest_step_;
+};
+
+}  // namespace engine

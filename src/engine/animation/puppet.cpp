@@ -1,0 +1,148 @@
+#include "engine/animation/puppet.h"
+
+namespace engine {
+namespace {
+
+SceneObject* NearestDescendant(SceneObject& root, std::string_view path) {
+  std::vector<SceneObject*> queue{&root};
+  for (size_t next = 0; next < queue.size(); ++next) {
+    SceneObject& object = *queue[next];
+    if (const auto found = object.Find(path)) return found.Get();
+    for (int i = 0; i < object.ChildCount(); ++i) queue.push_back(&object.Child(i));
+  }
+  return nullptr;
+}
+
+bool Understands(const SceneObject& object, std::string_view operation) {
+  return std::ranges::any_of(object.GetComponents<Component>(), [&](const auto& component) {
+    return !!FindOperation(component->Reflect(), operation);
+  });
+}
+
+bool IsMaskedOut(const Handle<SceneObject>& object, std::span<const Handle<SceneObject>> mask) {
+  return !mask.empty() &&
+         std::ranges::none_of(mask, [&](const auto& top) { return object && top && object->IsWithin(*top); });
+}
+
+/// Whether the way from `from` towards `to` touches `moment`. An end of a clip that stops there counts too.
+bool Passes(float moment, float from, float to, bool loop) {
+  if (from > to) return Passes(1 - moment, 1 - from, 1 - to, loop);
+  if (loop) return std::ceil(from - moment) + moment < to;
+  return from < AnimationClip::kEnd && from <= moment && (moment < to || to >= AnimationClip::kEnd);
+}
+
+}  // namespace
+
+SceneObject& Puppet::Locate(SceneObject& root, std::string_view path, const Node& place) {
+  SceneObject* object = path == "."    ? &root
+                        : path == ".." ? root.Parent().Get()
+                                       : NearestDescendant(root, path);
+  if (!object) place.Fail(fmt::format("there is no '{}' in '{}'", path, root.Name()));
+  return *object;
+}
+
+void Puppet::Bind(SceneObject& root, const ClipPtr& clip) {
+  if (bindings_.contains(clip)) return;
+  Binding binding;
+  const Track* previous = nullptr;
+  SceneObject* object = nullptr;
+  for (const Track& track : clip->tracks) {
+    if (!previous || previous->path != track.path) object = &Locate(root, track.path, track.source);
+    previous = &track;
+    binding.slots.push_back(SlotFor(*object, track));
+  }
+  for (const ClipEvent& event : clip->events) {
+    SceneObject& receiver = Locate(root, event.path, event.source);
+    if (!Understands(receiver, event.operation)) {
+      event.source.Fail(fmt::format("'{}' has no operation {}", receiver.Name(), event.operation));
+    }
+    binding.receivers.emplace_back(receiver);
+  }
+  bindings_.emplace(clip, std::move(binding));
+}
+
+size_t Puppet::SlotFor(SceneObject& object, const Track& track) {
+  const std::tuple key(object.Id().serial, track.property, track.axis);
+  if (!slot_indices_.contains(key)) {
+    Channel channel(object, track);
+    const bool inherited = slots_.size() < original_channels_.size();
+    if (inherited) channel.TakeRestFrom(original_channels_[slots_.size()]);
+    slots_.push_back({.channel = channel, .stepped = track.IsStepped(), .was_driven = inherited});
+    slots_.back().value = channel.Neutral();
+    slot_indices_[key] = slots_.size() - 1;
+  }
+  const size_t index = slot_indices_[key];
+  slots_[index].channel.Check(track);
+  return index;
+}
+
+void Puppet::Mix(std::span<const ClipSample> samples, const LayerBlend& layer) {
+  const auto for_each_track = [&](const auto& visit) {
+    for (const ClipSample& sample : samples) {
+      const auto binding = bindings_.find(sample.clip);
+      if (binding == bindings_.end() || sample.weight * layer.weight <= 0) continue;
+      for (size_t i = 0; i < sample.clip->tracks.size(); ++i) {
+        visit(slots_[binding->second.slots[i]], sample.clip->tracks[i], sample);
+      }
+    }
+  };
+  // Every sample pulls from the same pose below, so the changes are gathered first.
+  for_each_track([&](Slot& slot, const Track& track, const ClipSample& sample) {
+    MixTrack(slot, track, sample, layer);
+  });
+  for_each_track([](Slot& slot, const Track&, const ClipSample&) {
+    slot.value += std::exchange(slot.change, 0);
+    slot.step_weight = 0;
+  });
+}
+
+void Puppet::MixTrack(Slot& slot, const Track& track, const ClipSample& sample, const LayerBlend& layer) {
+  if (IsMaskedOut(slot.channel.Target(), layer.mask)) return;
+  const float time = sample.clip->TimeAt(sample.progress);
+  if (!slot.stepped) {
+    const float below = layer.additive ? slot.channel.Neutral() : slot.value;
+    slot.change += (track.curve.Evaluate(time) - below) * sample.weight * layer.weight;
+    slot.driven = true;
+  } else if (layer.weight >= 0.5f && sample.weight >= slot.step_weight) {
+    slot.step = &track.StepAt(time);
+    slot.step_weight = sample.weight;
+    slot.driven = true;
+  }
+}
+
+void Puppet::Pass(const AnimationClip& clip, float from, float to) {
+  const auto binding = bindings_.find(&clip);
+  if (binding == bindings_.end() || from == to) return;
+  for (size_t i = 0; i < clip.events.size(); ++i) {
+    const float moment = clip.length > 0 ? clip.events[i].time / clip.length : 0;
+    if (Passes(moment, from, to, clip.loop))
+      calls_.push_back({binding->second.receivers[i], &clip.events[i]});
+  }
+}
+
+void Puppet::Apply() {
+  for (size_t i = 0; i < slots_.size(); ++i) ApplySlot(slots_[i]);
+  while (!calls_.empty()) {
+    const Call call = calls_.front();
+    calls_.erase(calls_.begin());
+    if (call.receiver) call.receiver->SendMessage(call.event->operation, call.event->argument);
+  }
+}
+
+void Puppet::ApplySlot(Slot& slot) {
+  const bool driven = std::exchange(slot.driven, false);
+  if (!std::exchange(slot.was_driven, driven) && !driven) return;
+  if (!slot.stepped) return slot.channel.Write(std::exchange(slot.value, slot.channel.Neutral()));
+
+  const Node* step = driven ? slot.step : nullptr;
+  if (std::exchange(slot.shown_step, step) == step && driven) return;
+  slot.channel.Write(step ? *step : slot.channel.NeutralStep());
+}
+
+void Codec<Puppet>::Copy(Puppet& to, const Puppet& from, const CloneMap&) {
+  // A clone binds the same clips in the same order, so its slots will line up with these.
+  if (std::ranges::none_of(from.slots_, &Puppet::Slot::was_driven)) return;
+  for (const Puppet::Slot& slot : from.slots_) to.original_channels_.push_back(slot.channel);
+}
+
+}  // namespace engine

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <map>
+#include <tuple>
+
+#include "engine/animation/channel.h"
+
+namespace engine {
+
+/// One clip's part in a pose.
+struct ClipSample {
+  const AnimationClip* clip;
+  float progress;  ///< In clip lengths.
+  float weight;
+};
+
+/// How a layer of samples lies over the layers below it.
+struct LayerBlend {
+  float weight = 1;
+  bool additive = false;
+  std::span<const Handle<SceneObject>> mask;  ///< If there are any, only these and their descendants move.
+};
+
+/// The strings between clips and one tree of objects: mixes clips into a pose and puts it on. What no clip
+/// drives is left alone, after one return to rest.
+class Puppet {
+ public:
+  /// Ties a clip to the tree under `root`, as it now stands at rest. Throws a `ContentError` for what is not
+  /// there.
+  void Bind(SceneObject& root, const ClipPtr& clip);
+
+  /// Lays bound clips, whose weights add up to at most 1, over what has been mixed since the last `Apply`.
+  void Mix(std::span<const ClipSample> samples, const LayerBlend& layer = {});
+  /// Notes the events that a bound clip passes in going from one progress up to, but not including, another.
+  void Pass(const AnimationClip& clip, float from, float to);
+  /// Poses the objects and then makes the noted calls.
+  void Apply();
+
+  /// The object at a path whose first name is the nearest descendant so called. Errors point at `place`.
+  static SceneObject& Locate(SceneObject& root, std::string_view path, const Node& place);
+
+ private:
+  friend struct Codec<Puppet>;
+
+  struct Slot {
+    Channel channel;
+    float value = 0, change = 0;
+    const Node* step = nullptr;
+    const Node* shown_step = nullptr;
+    float step_weight = 0;
+    bool stepped = false, driven = false, was_driven = false;
+  };
+
+  struct Binding {
+    std::vector<size_t> slots;                   ///< By track.
+    std::vector<Handle<SceneObject>> receivers;  ///< By event.
+  };
+
+  struct Call {
+    Handle<SceneObject> receiver;
+    const ClipEvent* event;
+  };
+
+  struct ByAddress : std::less<const void*> {
+    using is_transparent = void;
+    bool operator()(const auto& a, const auto& b) const { return less::operator()(&*a, &*b); }
+  };
+
+  size_t SlotFor(SceneObject& object, const Track& track);
+  void MixTrack(Slot& slot, const Track& track, const ClipSample& sample, const LayerBlend& layer);
+  void ApplySlot(Slot& slot);
+
+  std::vector<Slot> slots_;
+  std::map<std::tuple<uint32_t, std::string, int>, size_t> slot_indices_;  ///< By object, property and axis.
+  std::map<ClipPtr, Binding, ByAddress> bindings_;
+  std::vector<Call> calls_;
+  std::vector<Channel> original_channels_;
+};
+
+/// A puppet is not authored, but a clone must know its original's rest pose.
+template <>
+struct Codec<Puppet> {
+  static void Read(Puppet&, const Node& node, const ReadContext&) { node.Fail("this field cannot be set"); }
+  static void Copy(Puppet& to, const Puppet& from, const CloneMap&);
+};
+
+}  // namespace engine
