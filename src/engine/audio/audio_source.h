@@ -6,7 +6,7 @@
 namespace engine {
 
 class Mixer;
-struct Channel;
+struct MixChannel;
 
 /// Plays its clip, and any number of one-shots over it. It falls silent when it is disabled or its object
 /// deactivated, and plays nothing until that ends. Its state follows the unscaled clock, never the sound
@@ -56,7 +56,7 @@ class AudioSource : public Component {
     AudioClipPtr clip;
     double position = 0;
     double delay = 0;
-    std::shared_ptr<Channel> channel;
+    std::shared_ptr<MixChannel> channel;
   };
 
   void Advance(float seconds);

@@ -67,7 +67,7 @@ class Mixer::Buffer {
 /// The device's side of a channel, which outlives the player's until it has fallen silent.
 class Mixer::Voice {
  public:
-  Voice(std::shared_ptr<Channel> channel, std::shared_ptr<Buffer> buffer, float from_seconds)
+  Voice(std::shared_ptr<MixChannel> channel, std::shared_ptr<Buffer> buffer, float from_seconds)
       : channel_(std::move(channel)), buffer_(std::move(buffer)) {
     alGenSources(1, &source_);
     alSourcei(source_, AL_BUFFER, buffer_->name);
@@ -96,7 +96,7 @@ class Mixer::Voice {
 
   bool IsPlaying() const { return Ask(AL_SOURCE_STATE) == AL_PLAYING; }
 
-  void Apply(const ChannelSettings& settings) {
+  void Apply(const MixSettings& settings) {
     alSourcef(source_, AL_GAIN, settings.volume);
     alSourcef(source_, AL_PITCH, settings.pitch);
     alSourcei(source_, AL_LOOPING, settings.loop);
@@ -114,10 +114,10 @@ class Mixer::Voice {
     return IsPlaying() && Ask(AL_SAMPLE_OFFSET) == muted_at_;
   }
 
-  std::shared_ptr<Channel> channel_;
+  std::shared_ptr<MixChannel> channel_;
   std::shared_ptr<Buffer> buffer_;
   ALuint source_ = 0;
-  std::optional<ChannelSettings> applied_;
+  std::optional<MixSettings> applied_;
   std::optional<ALint> muted_at_;
 };
 
@@ -125,8 +125,8 @@ Mixer::Mixer(Output output) : device_(std::make_unique<Device>(output)) {}
 
 Mixer::~Mixer() = default;
 
-std::shared_ptr<Channel> Mixer::Start(const AudioClip& clip, float from_seconds) {
-  auto channel = std::make_shared<Channel>();
+std::shared_ptr<MixChannel> Mixer::Start(const AudioClip& clip, float from_seconds) {
+  auto channel = std::make_shared<MixChannel>();
   if (voices_.size() < kMostVoices) {
     voices_.push_back(std::make_unique<Voice>(channel, BufferOf(clip), from_seconds));
   }

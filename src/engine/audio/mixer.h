@@ -11,18 +11,18 @@ namespace engine {
 class AudioClip;
 
 /// How one playing clip sounds.
-struct ChannelSettings {
+struct MixSettings {
   float volume = 1;
   float pitch = 1;
   float pan = 0;  ///< From -1, left, to 1, right.
   bool loop = false;
 
-  bool operator==(const ChannelSettings&) const = default;
+  bool operator==(const MixSettings&) const = default;
 };
 
 /// One clip in the mix. When its player lets go of it, it fades out within a few milliseconds.
-struct Channel {
-  ChannelSettings settings;
+struct MixChannel {
+  MixSettings settings;
   /// Lets the clip end by itself instead: the loudspeaker runs a little behind the game.
   bool rings_out = false;
 };
@@ -41,7 +41,7 @@ class Mixer {
   ~Mixer();
 
   /// The clip is heard from the next `Update` on, unless there are too many already.
-  std::shared_ptr<Channel> Start(const AudioClip& clip, float from_seconds);
+  std::shared_ptr<MixChannel> Start(const AudioClip& clip, float from_seconds);
   /// Passes on what has changed in the channels.
   void Update(float volume);
   void SetPaused(bool paused);

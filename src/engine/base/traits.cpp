@@ -1,10 +1,8 @@
 #include "engine/base/traits.h"
 
-#include <cxxabi.h>
-
 #include <cctype>
-#include <cstdlib>
-#include <memory>
+
+#include "engine/base/demangle.h"
 
 namespace engine {
 namespace {
@@ -24,9 +22,7 @@ std::string WithoutNamespaces(std::string name) {
 
 std::string TypeName(const std::type_info& type) {
   if (type == typeid(std::string)) return "string";
-  const std::unique_ptr<char, void (*)(void*)> name(
-      abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
-  return WithoutNamespaces(name ? name.get() : type.name());
+  return WithoutNamespaces(QualifiedTypeName(type));
 }
 
 // A signature ends in "Value = ns::Colour::Red]" for an enumerator and in "Value = (ns::Colour)7]" for any
