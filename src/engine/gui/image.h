@@ -24,6 +24,8 @@ class Image : public Graphic, public ILayoutElement {
 
   /// A picture asks for its rectangle's authored size. A plain or stretchy backing has no wishes.
   LayoutSizes Sizes(Axis axis) const override;
+  /// A group or a fitter on the same object knows better.
+  int LayoutPriority() const override { return -1; }
   void OnLoaded() override;
 
   Fit fit = Fit::Stretch;

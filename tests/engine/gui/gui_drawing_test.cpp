@@ -56,6 +56,18 @@ TEST_F(GuiGallery, LooksRightFromFourByThreeToUltrawide) {
   }
 }
 
+TEST_F(GuiGallery, LabelsInARowShareADrawCall) {
+  const auto add_label = [](int size) {
+    Make(fmt::format("Text: {{text: Plaster, font_size: {}}}", size), Scenes::FindObject("OnScreen"));
+  };
+  add_label(20);
+  Shoot();
+  const int with_one = painter.DrawCalls();
+  for (int size = 21; size < 50; ++size) add_label(size);
+  Shoot();
+  EXPECT_EQ(painter.DrawCalls(), with_one);
+}
+
 TEST_F(GuiGallery, TextSurvivesAFullPageOfGlyphs) {
   ShootAt({1024, 768});
   const Bitmap before = shot;
