@@ -72,9 +72,11 @@ std::vector<Phone> PhonesOf(std::string_view syllables) {
 
   // Breath and pauses are shaped by the sound that follows or, at the end, by the last one.
   const auto last = std::find_if(phones.rbegin(), phones.rend(), HasFormants);
-  Formants ahead = last == phones.rend() ? kPhones[0].formants : last->formants;
+  Phone ahead = last == phones.rend() ? kPhones[0] : *last;
   for (auto phone = phones.rbegin(); phone != phones.rend(); ++phone) {
-    ahead = phone->formants = HasFormants(*phone) ? phone->formants : ahead;
+    if (HasFormants(*phone)) ahead = *phone;
+    phone->formants = ahead.formants;
+    phone->breath *= ahead.voicing;
   }
   return phones;
 }
