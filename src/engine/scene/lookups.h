@@ -30,7 +30,11 @@ const SceneObject& SearchStart(const Component& component);
 
 template <class T, class C = Component>
 bool IsA(const C& component) {
-  return dynamic_cast<const T*>(&component) != nullptr;
+  if constexpr (std::derived_from<C, T>) {
+    return true;
+  } else {
+    return dynamic_cast<const T*>(&component) != nullptr;
+  }
 }
 
 template <class T, class C>
