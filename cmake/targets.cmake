@@ -14,11 +14,14 @@ target_precompile_headers(precompiled PRIVATE
 
 include_directories(${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR})
 
-# add_layer(name [LINKS ...]) makes a static library of a folder. Classes that only content names register themselves,
-# so users of a layer link all of it.
+# add_layer(name [FOLDER folder] [LINKS ...]) makes a static library of a folder. Classes that only content names
+# register themselves, so users of a layer link all of it.
 function(add_layer name)
-  cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
-  sources_in(sources ${CMAKE_CURRENT_SOURCE_DIR}/${name})
+  cmake_parse_arguments(ARG "" "FOLDER" "LINKS" ${ARGN})
+  if(NOT ARG_FOLDER)
+    set(ARG_FOLDER ${name})
+  endif()
+  sources_in(sources ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_FOLDER})
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   add_library(${name}_archive STATIC ${sources} ${PROJECT_BINARY_DIR}/precompiled.cpp)
   target_precompile_headers(${name}_archive REUSE_FROM precompiled)

@@ -142,8 +142,13 @@ void Window::OnWindowEvent(int event) {
   }
 }
 
-void Window::WaitForEvent(float seconds) {
-  SDL_WaitEventTimeout(nullptr, CeilToInt(seconds * 1000));
+void Window::WaitWhileMinimised() {
+  // A signal to quit does not always end the wait.
+  constexpr int kLongestWaitMs = 500;
+  while (IsMinimised() && !close_requested_) {
+    SDL_WaitEventTimeout(nullptr, kLongestWaitMs);
+    PollEvents();
+  }
 }
 
 void Window::Present() {

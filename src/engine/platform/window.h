@@ -43,8 +43,8 @@ class Window {
 
   /// Hands what the fingers, mouse and keys did to `InputFeed`, and follows changes of size and focus.
   void PollEvents();
-  /// Sleeps until something happens to the window, or for at most this long.
-  void WaitForEvent(float seconds);
+  /// Sleeps until the window is back on the desktop or is to close.
+  void WaitWhileMinimised();
   /// Shows what was drawn.
   void Present();
 

@@ -1,0 +1,65 @@
+#include "tools/playtest/aiming.h"
+#include "tools/playtest/comparison.h"
+#include "tools/playtest/names.h"
+#include "tools/playtest/place.h"
+
+namespace playtest {
+namespace {
+
+constexpr float kUsualNearness = 0.1f;
+
+SceneObject& NextObject(Session& session, Words& words) {
+  return TheOneNamed(session, words.Next("an object"));
+}
+
+Verdict Exists(Session& session, Words& words) {
+  const std::string name = words.Next("an object");
+  const auto found = FindNamed(session, name);
+  return {!found.empty(), found.empty() ? "there is no " + name : "there is " + found.front()->Path()};
+}
+
+Verdict Count(Session& session, Words& words) {
+  const auto found = FindNamed(session, words.Next("an object"));
+  const auto active =
+      std::ranges::count_if(found, [](const auto& object) { return object->IsActiveInHierarchy(); });
+  return Compare("the count", WriteValue<int64_t>(active), words);
+}
+
+Verdict Active(Session& session, Words& words) {
+  const SceneObject& object = NextObject(session, words);
+  const bool active = object.IsActiveInHierarchy();
+  return {active, object.Path() + (active ? " is active" : " is inactive")};
+}
+
+Verdict Touchable(Session& session, Words& words) {
+  const Aim aim = AimAt(NextObject(session, words));
+  return {aim.pixel.has_value(), aim.pixel ? "a finger can get at it" : aim.obstacle};
+}
+
+Verdict Parent(Session& session, Words& words) {
+  const SceneObject& object = NextObject(session, words);
+  const SceneObject* parent = words.Accept("null") ? nullptr : &NextObject(session, words);
+  return {object.Parent() == parent, "it is " + object.Path()};
+}
+
+Verdict Inside(Session& session, Words& words) {
+  const SceneObject& object = NextObject(session, words);
+  return {object.IsWithin(NextObject(session, words)), "it is " + object.Path()};
+}
+
+Verdict Position(Session& session, Words& words) {
+  const Vec3 position = NextObject(session, words).Position();
+  for (const auto& [name, value] : {std::pair{"x", position.x}, {"y", position.y}, {"z", position.z}}) {
+    if (words.Accept(name)) return Compare(name, WriteValue(value), words);
+  }
+  const float distance = Distance2D(position, Place::Read(session, words).WorldPoint());
+  return {distance <= words.NumberAfter("within", kUsualNearness),
+          fmt::format("it is at {:.2f},{:.2f}, which is {:.2f} away", position.x, position.y, distance)};
+}
+
+const Rows<Condition> kConditions{{"exists", Exists},       {"count", Count},   {"active", Active},
+                                  {"touchable", Touchable}, {"parent", Parent}, {"inside", Inside},
+                                  {"position", Position}};
+
+}  // namespace
+}  // namespace playtest

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "tools/playtest/session.h"
+
+namespace playtest {
+
+/// Reads "3,-1.5".
+Vec2 NextPoint(Words& words);
+
+/// Where a script points: at an object, `Apple`; beside one, `Apple + 0,1`; into the world, `12,3`; or at the
+/// screen, `50%,20%`. A place by an object follows it.
+class Place {
+ public:
+  static Place Read(const Session& session, Words& words);
+  static Place InWorld(Vec2 point);
+  static Place OnScreen(Vec2 fraction);
+
+  /// The object, if the place is just its name.
+  Handle<SceneObject> Object() const { return offset_ ? nullptr : object_; }
+  bool IsInWorld() const;
+
+  Vec2 WorldPoint() const;
+  /// Where it shows, which may be beyond the screen's edge.
+  Vec2 Pixel() const;
+
+ private:
+  SceneObject& LivingObject() const;
+
+  enum class Kind { Object, World, Screen } kind_ = Kind::Object;
+  Handle<SceneObject> object_;
+  std::optional<Vec2> offset_;
+  Vec2 point_;
+};
+
+}  // namespace playtest
