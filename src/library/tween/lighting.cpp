@@ -1,0 +1,10 @@
+#include "library/tween/lighting.h"
+
+namespace library {
+
+DEFINE_TYPE(Light) {
+  FIELD(color);
+  FIELD(intensity);
+}
+
+}  // namespace library
