@@ -41,8 +41,20 @@ class Event {
     listeners_.push_back(std::make_shared<Entry>(ListenerId{++last_id_}, owner, std::move(listener)));
     return listeners_.back()->id;
   }
+  /// Gives a function that removes the listener, and that is safe to call after the event has gone.
+  std::function<void()> AddWithRemover(Listener listener) {
+    // A call keeps the listener alive, since it may remove itself.
+    const auto shared = std::make_shared<Listener>(std::move(listener));
+    Add([shared](Args... args) { (*std::shared_ptr(shared))(args...); });
+    return [added = std::weak_ptr(listeners_.back())] {
+      if (const auto entry = added.lock()) {
+        entry->removed = true;
+        entry->listener = nullptr;
+      }
+    };
+  }
   void Remove(ListenerId id) {
-    std::erase_if(listeners_, [id](const auto& entry) { return entry->removed = entry->id == id; });
+    std::erase_if(listeners_, [id](const auto& entry) { return entry->removed |= entry->id == id; });
   }
   void RemoveAll() {
     std::erase_if(listeners_, [](const auto& entry) { return entry->removed = true; });

@@ -3,6 +3,7 @@
 #include <compare>
 #include <string>
 
+#include "engine/data/codec.h"
 #include "engine/math/random.h"
 #include "library/functional/record_hash.h"
 
@@ -34,3 +35,8 @@ class Percentage {
 };
 
 }  // namespace library
+
+namespace engine {
+/// Data gives the fraction alone, or as `{_value: 0.5}`.
+ENGINE_DECLARE_CODEC(library::Percentage);
+}  // namespace engine

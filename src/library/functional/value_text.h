@@ -12,9 +12,6 @@ template <class T>
 concept PointerLike = std::is_pointer_v<T> || requires(const T& value) {
   value == nullptr;
   *value;
-} || requires(const T& value) {
-  value.Get() == nullptr;
-  *value;
 };
 
 /// Whether `value` is a null pointer, or a handle to nothing or to a destroyed object.

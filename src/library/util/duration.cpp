@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/platform/calendar.h"
 #include "library/functional/record_hash.h"
 
 namespace library {
@@ -55,4 +56,24 @@ std::vector<std::string> Duration::GetDiff(Duration other) const {
   return {"_seconds: diff"};
 }
 
+int32_t EpochTime::GetTime() {
+  const auto since_epoch =
+      std::chrono::duration_cast<std::chrono::seconds>(Calendar::Now().time_since_epoch());
+  return static_cast<int32_t>(since_epoch.count());
+}
+
 }  // namespace library
+
+namespace engine {
+
+void Codec<library::Duration>::Read(library::Duration& value, const Node& node, const ReadContext&) {
+  value = library::Duration((node.IsMap() ? node.At("_seconds") : node).As<float>());
+}
+
+Node Codec<library::Duration>::Write(const library::Duration& value) {
+  Node node = Node::Map();
+  node.Set("_seconds", WriteValue(value.totalSeconds()));
+  return node;
+}
+
+}  // namespace engine

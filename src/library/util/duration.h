@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/data/codec.h"
 #include "library/library.h"
 
 namespace library {
@@ -40,4 +41,15 @@ class Duration {
   float seconds_ = 0;
 };
 
+namespace EpochTime {
+
+/// Whole seconds since the start of 1970, UTC.
+int32_t GetTime();
+
+}  // namespace EpochTime
 }  // namespace library
+
+namespace engine {
+/// Data gives the seconds alone, or as `{_seconds: 1.5}`.
+ENGINE_DECLARE_CODEC(library::Duration);
+}  // namespace engine

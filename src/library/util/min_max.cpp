@@ -4,6 +4,31 @@
 
 namespace library {
 
+DEFINE_TYPE(MinMaxFloat) {
+  FIELD(min);
+  FIELD(max);
+}
+
+DEFINE_TYPE(MinMaxInt) {
+  FIELD(min);
+  FIELD(max);
+}
+
+DEFINE_TYPE(MinMaxVector3) {
+  FIELD(min);
+  FIELD(max);
+}
+
+DEFINE_TYPE(MinMaxColor) {
+  FIELD(min);
+  FIELD(max);
+}
+
+DEFINE_TYPE(MinMaxVector2) {
+  FIELD_AS(min, "_min");
+  FIELD_AS(max, "_max");
+}
+
 float MinMaxFloat::Random() const {
   return Random::Range(min, max);
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/data/describe.h"
 #include "engine/math/color.h"
 #include "engine/math/vector.h"
 #include "library/library.h"
@@ -13,6 +14,8 @@ namespace library {
 
 /// A range of numbers, both ends included.
 struct MinMaxFloat {
+  DECLARE_TYPE(MinMaxFloat);
+
   float min = 0;
   float max = 0;
 
@@ -32,6 +35,8 @@ struct MinMaxFloat {
 
 /// A range of whole numbers, both ends included.
 struct MinMaxInt {
+  DECLARE_TYPE(MinMaxInt);
+
   int min = 0;
   int max = 0;
 
@@ -47,6 +52,8 @@ struct MinMaxInt {
 
 /// A rectangle between two corners.
 struct MinMaxVector2 {
+  DECLARE_TYPE(MinMaxVector2);
+
   Vec2 min;
   Vec2 max;
 
@@ -57,6 +64,8 @@ struct MinMaxVector2 {
 
 /// A box between two corners.
 struct MinMaxVector3 {
+  DECLARE_TYPE(MinMaxVector3);
+
   Vec3 min;
   Vec3 max;
 
@@ -66,6 +75,8 @@ struct MinMaxVector3 {
 
 /// The blends of two colours.
 struct MinMaxColor {
+  DECLARE_TYPE(MinMaxColor);
+
   Color min;
   Color max;
 
