@@ -17,6 +17,33 @@ void ReadInto(std::istream& file, T* items, size_t count) {
   if (!file) throw std::runtime_error("The sprite atlas is missing or cut short");
 }
 
+/// At a half or three quarters of the size, each new pixel covers parts of two old ones on each axis.
+Bitmap Shrunk(const Bitmap& large, Vec2i size) {
+  constexpr int kWhole = AtlasEntry::kGrid;
+  const int quarters = size.x * kWhole / large.Size().x;
+  // The first old pixel under a new one, and how many of its `kWhole` parts that one fills.
+  const auto cover = [quarters](int at) {
+    return std::pair(at * kWhole / quarters, quarters - at * kWhole % quarters);
+  };
+  Bitmap small(size);
+  for (int y = 0; y < size.y; ++y) {
+    const auto [row, upper] = cover(y);
+    for (int x = 0; x < size.x; ++x) {
+      const auto [column, left] = cover(x);
+      const Pixel *above = large.Data() + row * large.Size().x + column, *below = above + large.Size().x;
+      const auto mean = [&](uint8_t Pixel::*channel) {
+        const auto across = [&](const Pixel* pair) {
+          return pair[0].*channel * left + pair[1].*channel * (kWhole - left);
+        };
+        return uint8_t((across(above) * upper + across(below) * (kWhole - upper) + kWhole * kWhole / 2) /
+                       (kWhole * kWhole));
+      };
+      small.At(x, y) = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+    }
+  }
+  return small;
+}
+
 }  // namespace
 
 Atlas::Atlas() : Atlas(Resources::Locate(kAtlasFile).value_or("")) {}
@@ -52,7 +79,7 @@ SpritePtr Atlas::Find(std::string_view name) const {
 Atlas::Place Atlas::Locate(const Sprite& sprite) {
   if (sprite.texture) return {sprite.texture.get(), 0};
   if (!pages_) {
-    pages_ = std::make_shared<Texture>(header_.page_size / (halved_ ? 2 : 1), header_.page_count);
+    pages_ = std::make_shared<Texture>(Scaled(header_.page_size), header_.page_count);
     loaded_.assign(entries_.size(), false);
   }
   const AtlasEntry& entry = entries_.at(sprite.atlas_index);
@@ -60,8 +87,12 @@ Atlas::Place Atlas::Locate(const Sprite& sprite) {
   return {pages_.get(), entry.page};
 }
 
-void Atlas::SetHalved(bool halved) {
-  if (std::exchange(halved_, halved) != halved) Unload();
+void Atlas::FitTo(float pixels_per_unit) {
+  constexpr float kBakedPixelsPerUnit = 108;
+  const int needed = CeilToInt(AtlasEntry::kGrid * pixels_per_unit / kBakedPixelsPerUnit);
+  // Below a half, the gutter would be less than a pixel.
+  const int quarters = Clamp(needed, AtlasEntry::kGrid / 2, AtlasEntry::kGrid);
+  if (std::exchange(quarters_, quarters) != quarters) Unload();
 }
 
 void Atlas::Load(size_t index) {
@@ -75,7 +106,8 @@ void Atlas::Load(size_t index) {
   if (ZSTD_decompress(cell.Data(), cell.ByteCount(), packed.data(), packed.size()) != cell.ByteCount()) {
     throw std::runtime_error("The pixels of sprite " + sprites_[index]->name + " are damaged");
   }
-  pages_->Write(entry.corner / (halved_ ? 2 : 1), halved_ ? cell.Halved() : std::move(cell), entry.page);
+  if (quarters_ < AtlasEntry::kGrid) cell = Shrunk(cell, Scaled(cell.Size()));
+  pages_->Write(Scaled(entry.corner), std::move(cell), entry.page);
 }
 
 }  // namespace engine

@@ -30,12 +30,14 @@ class Atlas {
 
   /// Also sees to it that the pixels are there.
   Place Locate(const Sprite& sprite);
-  /// A small window draws from pages of half the size: skipping texels would make outlines ragged.
-  void SetHalved(bool halved);
+  /// Shrinks the pages to no more than a picture of this many pixels to a world unit can show. That saves
+  /// memory, and skipping texels instead would make outlines ragged.
+  void FitTo(float pixels_per_unit);
   /// Lets the pages go. They are filled again as sprites are drawn.
   void Unload() { pages_.reset(); }
 
  private:
+  Vec2i Scaled(Vec2i baked) const { return baked / AtlasEntry::kGrid * quarters_; }
   void Load(size_t index);
 
   std::ifstream file_;
@@ -46,7 +48,7 @@ class Atlas {
   SpritePtr white_;
   std::shared_ptr<Texture> pages_;
   std::vector<bool> loaded_;
-  bool halved_ = false;
+  int quarters_ = AtlasEntry::kGrid;  ///< How many pixels stand for `kGrid` baked ones.
 };
 
 }  // namespace engine

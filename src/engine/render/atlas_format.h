@@ -29,16 +29,18 @@ struct ByteRange {
 struct AtlasEntry {
   /// The sprite's edge is repeated this far around it, so that filtering never reaches a neighbour.
   static constexpr int kGutter = 2;
+  /// Cells lie on a grid of this many pixels, so that a page can be shrunk by quarters.
+  static constexpr int kGrid = 4;
 
   ByteRange name, pixels;
   int32_t page = 0;
-  Vec2i corner;      ///< Of its cell on the page; even, so that the page can be halved.
+  Vec2i corner;      ///< Of its cell on the page; a multiple of `kGrid`.
   Vec2i pixel_size;  ///< Without the gutter.
   Vec2 size, pivot;
   Border border;
   float art_per_unit = 0;
 
-  Vec2i CellSize() const { return (pixel_size + 2 * kGutter + 1) / 2 * 2; }
+  Vec2i CellSize() const { return (pixel_size + 2 * kGutter + kGrid - 1) / kGrid * kGrid; }
 };
 
 }  // namespace engine

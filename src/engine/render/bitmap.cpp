@@ -34,21 +34,6 @@ Bitmap Bitmap::Cropped(Vec2i corner, Vec2i size) const {
   return part;
 }
 
-Bitmap Bitmap::Halved() const {
-  Bitmap half(size_ / 2);
-  for (int y = 0; y < half.size_.y; ++y) {
-    for (int x = 0; x < half.size_.x; ++x) {
-      const Pixel four[] = {At(2 * x, 2 * y), At(2 * x + 1, 2 * y), At(2 * x, 2 * y + 1),
-                            At(2 * x + 1, 2 * y + 1)};
-      const auto mean = [&](uint8_t Pixel::*channel) {
-        return uint8_t((four[0].*channel + four[1].*channel + four[2].*channel + four[3].*channel + 2) / 4);
-      };
-      half.At(x, y) = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
-    }
-  }
-  return half;
-}
-
 void Bitmap::Paste(Vec2i corner, const Bitmap& patch) {
   const Vec2i min = glm::max(corner, 0), max = glm::min(corner + patch.size_, size_);
   if (min.x >= max.x) return;

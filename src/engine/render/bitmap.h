@@ -45,8 +45,6 @@ class Bitmap {
 
   /// The part whose upper left corner is `corner`. Where it reaches beyond the picture, the edge repeats.
   Bitmap Cropped(Vec2i corner, Vec2i size) const;
-  /// Half as wide and high, each pixel the mean of four.
-  Bitmap Halved() const;
   /// Replaces pixels with those of `patch`, as far as it lies inside.
   void Paste(Vec2i corner, const Bitmap& patch);
 

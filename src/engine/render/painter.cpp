@@ -13,8 +13,8 @@
 namespace engine {
 namespace {
 
-/// At this height sprites are shown at half the size they were baked for.
-constexpr int kSmallWindowHeight = 540;
+/// The art is drawn for a window that shows this many world units from top to bottom.
+constexpr float kViewHeight = 10;
 /// Depths are sorted in steps of this, so that rounding errors do not make equal ones flicker.
 constexpr float kDepthStep = 1e-4f;
 
@@ -90,8 +90,15 @@ Bitmap Painter::Screenshot() {
   return picture.Read();
 }
 
+// With the pages on the graphics side, each sprite goes there as it is read instead of waiting in memory.
+void Painter::PrepareAtlas(float pixels_per_unit) {
+  Atlas& atlas = AppWide<Atlas>();
+  atlas.FitTo(pixels_per_unit);
+  atlas.Locate(atlas.White()).texture->Upload(gpu_);
+}
+
 void Painter::DrawScreen(const Texture* stand_in) {
-  AppWide<Atlas>().SetHalved(Screen::Height() <= kSmallWindowHeight);
+  PrepareAtlas(static_cast<float>(Screen::Height()) / kViewHeight);
   DrawTargets();
   DrawCameras(nullptr, stand_in);
 }
@@ -123,6 +130,7 @@ void Painter::DrawCameras(const Texture* target, const Texture* surface) {
 }
 
 Bitmap Painter::Photograph(Rect area, float pixels_per_unit, Color background) {
+  PrepareAtlas(pixels_per_unit);
   DrawTargets();
   const Texture picture(Vec2i(glm::max(glm::round(area.Size() * pixels_per_unit), 1.f)));
   Composer& composer = AppWide<Composer>();

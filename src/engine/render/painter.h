@@ -26,6 +26,7 @@ class Painter {
   int DrawCalls() const { return draw_calls_; }
 
  private:
+  void PrepareAtlas(float pixels_per_unit);
   void DrawScreen(const Texture* stand_in);
   /// Draws the cameras whose target is `target`, with the overlays if that is the screen, into `surface`.
   void DrawCameras(const Texture* target, const Texture* surface);

@@ -14,6 +14,7 @@ Texture::~Texture() = default;
 
 void Texture::Write(Vec2i corner, Bitmap patch, int page) {
   if (patch.Empty()) return;
+  if (uploaded_ && uploaded_->IsAlive()) return uploaded_->Write(corner, page, patch);
   // A label that changes while nothing is drawn must not pile up its past.
   std::erase_if(pending_, [&](const Patch& old) {
     return old.page == page && old.corner == corner && old.pixels.Size() == patch.Size();
