@@ -1,9 +1,10 @@
 // What the leak checker of sanitized builds must not report.
 #ifdef __SANITIZE_ADDRESS__
 
-/// Fontconfig links its long-lived records by offsets, which the checker cannot follow.
+/// Fontconfig links its long-lived records by offsets, which the checker cannot follow. D-Bus, which
+/// SDL tries wherever there is a display, loses a buffer when no session bus answers.
 extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libfontconfig\n";
+  return "leak:libfontconfig\nleak:libdbus-1\n";
 }
 
 extern "C" const char* __lsan_default_options() {

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/audio/audio_source.h"
 #include "engine/data/resources.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
@@ -26,6 +27,7 @@ class Toy : public Component {
       if (touch.phase == TouchPhase::Began && Physics::Pick(point).Owner() == &Owner()) {
         finger_ = touch.finger_id;
         ++presses;
+        if (const auto sound = GetComponent<AudioSource>()) sound->Play();
       }
       if (touch.finger_id != finger_) continue;
       if (touch.phase == TouchPhase::Moved) SetPosition(WithZ(point - Vec2(0, 1), Position().z));
@@ -84,6 +86,7 @@ TEST(Script, DragsAHalfHiddenThingUntilTheThingItselfHasArrived) {
   EXPECT_EQ(FailureOf(R"(
     drag "Red Ball" to Shelf/Cup + 0,-2  # a comment
     expect position "Red Ball" 0,1
+    expect sound buttons/click
     drag "Red Ball" by 3,0 in 1
     expect field "Red Ball" Toy.presses = 2
     expect field "Red Ball" Collider.offset = 0,0

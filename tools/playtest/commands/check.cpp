@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "engine/physics/layer_rules.h"
 #include "engine/render/material.h"
+#include "engine/render/sprite.h"
 #include "tools/playtest/command.h"
 #include "tools/playtest/shipped_content.h"
 
@@ -40,6 +41,7 @@ const Rows<Command> kCommands{{"check", Check}};
 
 const Rows<DocumentCheck> kDocumentChecks{
     {"config", [](std::string_view name) { Resources::Document(fmt::format("config/{}", name)); }},
+    {"targets", [](std::string_view name) { Sprite::Load(fmt::format("targets/{}", name)); }},
     {"materials", [](std::string_view name) { Material::Load(name); }},
 };
 
