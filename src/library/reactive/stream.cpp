@@ -46,9 +46,15 @@ class Stream::Handle final : public ISubscription::Body, public std::enable_shar
   Handle(std::weak_ptr<Stream> stream, const Record& record, const ITracker& tracker)
       : stream_(std::move(stream)), record_(record), tracker_(tracker) {}
 
-  // Subscriptions that last as long as the app end with it, which frees the values that they keep connected.
   ~Handle() override {
-    if (live_ && IsAppEnding()) Guarded([&] { LeaveStream(); });
+    const Record record = record_.lock();
+    if (!record || record->have_unsubscribed) return;
+    // Subscriptions that last as long as the app end with it, which frees the values they keep connected.
+    if (IsAppEnding()) {
+      Guarded([&] { LeaveStream(); });
+    } else {
+      record->is_broken = true;
+    }
   }
 
   bool isSubscribed() const override { return live_; }
@@ -87,7 +93,6 @@ Stream::Record Stream::AddSubscriber(const ITracker& tracker, UntypedHandler han
                                      ISubscription& subscription) {
   const auto record = std::make_shared<ObservableSubscription>(std::move(handler), !delivering_);
   const auto handle = std::make_shared<Handle>(weak_from_this(), record, tracker);
-  record->handle = handle;
   records_.push_back(record);
   if (delivering_) ++pending_activations_;
   subscription = ISubscription(handle);
@@ -122,7 +127,7 @@ bool Stream::CallSubscribers(const void* event) {
   for (size_t i = 0, count = records_.size(); i < count; ++i) {
     ObservableSubscription& record = *records_[i];
     if (!record.active) continue;
-    if (record.IsBroken()) [[unlikely]] {
+    if (record.is_broken) [[unlikely]] {
       ReportLostHandle();
       found_broken = true;
       continue;
@@ -163,13 +168,13 @@ void Stream::AfterIteration(bool found_broken) {
 void Stream::Sweep() {
   std::vector<Record> removed;
   std::erase_if(records_, [&](const Record& record) {
-    const bool gone = record->have_unsubscribed || record->IsBroken();
+    const bool gone = record->have_unsubscribed || record->is_broken;
     if (gone) removed.push_back(record);
     return gone;
   });
   pending_removals_ = 0;
   for (const Record& record : removed) {
-    if (record->IsBroken()) ReportLostHandle();
+    if (record->is_broken) ReportLostHandle();
   }
   DisconnectIfUnused();
 }

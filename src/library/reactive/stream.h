@@ -22,11 +22,9 @@ struct ObservableSubscription {
   /// False for one that has ended, and for one made during a delivery until that is over.
   bool active = false;
   bool have_unsubscribed = false;
-  /// Weak, so that a handle that every owner has dropped is noticed.
-  std::weak_ptr<ISubscription::Body> handle;
+  /// Set by the handle, when every owner has dropped it without ending it.
+  bool is_broken = false;
 
-  /// Whether its handle was lost without being ended.
-  bool IsBroken() const { return handle.expired() && !have_unsubscribed; }
   void Unsubscribe();
   std::string ToString() const;
 };
