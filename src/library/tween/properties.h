@@ -93,6 +93,13 @@ using Active = Accessors<SceneObject, &SceneObject::IsActiveSelf, &SceneObject::
 template <class T>
 using Enabled = Accessors<T, &Component::IsEnabled, &Component::SetEnabled>;
 
+/// The local scale as data writes it: one factor, or a list whose missing z is 1.
+struct AuthoredScale : LocalScale {
+  struct Value : Vec3 {
+    Value(Vec3 scale = {}) : Vec3(scale) {}
+  };
+};
+
 /// The scale in the world. An axis that the parent has scaled to nothing cannot be set.
 struct WorldScale : Of<SceneObject, Vec3> {
   static Vec3 Get(SceneObject& object) { return object.WorldScale(); }
@@ -145,3 +152,9 @@ struct RendererTint : Of<Renderer, Color> {
 };
 
 }  // namespace library::Property
+
+template <>
+struct engine::Codec<library::Property::AuthoredScale::Value> {
+  static void Read(Vec3& scale, const Node& node, const ReadContext&) { scale = ReadScale(node); }
+  static Node Write(Vec3 scale) { return WriteValue(scale); }
+};

@@ -1,0 +1,134 @@
+#include "library/ui/state_toggle.h"
+
+#include "engine/particles/particle_system.h"
+#include "library/tween/properties.h"
+#include "tests/support/scene_test.h"
+
+namespace library {
+namespace {
+
+using tests::IsNear;
+
+struct Toggles : Component {
+  DECLARE_TYPE(Toggles, Component);
+  StateToggleBool flag;
+  StateToggleString word;
+  StateToggleDataAssetOpt<Handle<SceneObject>> thing;
+};
+DEFINE_TYPE(Toggles) {
+  FIELD(flag);
+  FIELD(word);
+  FIELD(thing);
+}
+
+class StateToggleTest : public tests::SceneTest {
+ protected:
+  ~StateToggleTest() override { tracker.Dispose(); }
+
+  /// A clone's toggle with these elements, which takes 10 frames.
+  StateToggleBool& Flag(std::string_view elements, std::string_view components = "RectTransform: {size: [10, 20]}") {
+    object = Instantiate(*Make(fmt::format("{{{}, children: {{A: {{}}, B: {{}}}}, Toggles: {{flag: {{_duration: 0.2, _elements: [{}]}}}}}}", components, elements)));
+    return object->GetComponent<Toggles>()->flag;
+  }
+  float X() const { return object->LocalPosition().x; }
+
+  static constexpr std::string_view kSlide = "{type: Toggle.AnchoredPositionX, _target: ., _values: [0, 100]}";
+  Handle<SceneObject> object;
+  DisposableTracker tracker;
+};
+
+TEST_F(StateToggleTest, ATransitionBlendsFromWhereverTheLastOneGotTo) {
+  StateToggleBool& toggle = Flag(kSlide);
+  toggle.DoTransition(true, tracker);
+  Step(3);
+  toggle.DoTransition(true, tracker);
+  Step(2);
+  EXPECT_NEAR(X(), 50, 0.01);
+  toggle.DoTransition(false, tracker);
+  EXPECT_EQ(tracker.count(), 1);
+  Step(5);
+  EXPECT_NEAR(X(), 25, 0.01);
+  tracker.Dispose();
+  Step(10);
+  EXPECT_NEAR(X(), 25, 0.01);
+
+  toggle.DoTransition(true, tracker);
+  DestroyImmediate(object);
+  Step(3);
+}
+
+TEST_F(StateToggleTest, SetInstantCutsATransitionShortButLeavesARestingStateAlone) {
+  StateToggleBool& toggle = Flag(kSlide);
+  toggle.DoTransitionManualUpdate(true);
+  toggle.SetInstant(true);
+  EXPECT_EQ(X(), 100);
+  object->SetLocalPosition({7, 0, 0});
+  toggle.SetInstant(true);
+  EXPECT_FALSE(toggle.Update());
+  EXPECT_EQ(X(), 7);
+  toggle.SetInstant(true, true);
+  EXPECT_EQ(X(), 100);
+}
+
+TEST_F(StateToggleTest, SwitchesComeOnEarlyAndGoOffLate) {
+  StateToggleBool& toggle = Flag(R"({type: Toggle.DelegateToAnotherStateToggle, _elements: [
+      {type: Toggle.ToggleSceneObject, _target: A, _values: [false, true]},
+      {type: Toggle.ToggleSceneObjects, _target: [B], _values: [true, false]}]})");
+  const auto shown = [&] { return std::pair(object->Find("A")->IsActiveSelf(), object->Find("B")->IsActiveSelf()); };
+  toggle.SetInstant(false);
+  toggle.DoTransition(true, tracker);
+  EXPECT_EQ(shown(), std::pair(false, true));
+  Step();
+  EXPECT_EQ(shown(), std::pair(true, true));
+  Step(9);
+  EXPECT_EQ(shown(), std::pair(true, false));
+  EXPECT_EQ(toggle.maybeEngineObjectForThisStateToggle(), object->Find("A"));
+}
+
+TEST_F(StateToggleTest, RectangleKindsWriteTheirOwnPart) {
+  Flag(R"({type: Toggle.RectTransformSimpleAnchorsX, _target: ., _values: [0, 0.3]},
+          {type: Toggle.RectTransformAnchorsY, _target: ., _values: [[0, 0], [0.2, 0.8]]},
+          {type: Toggle.RectTransformSizeX, _target: ., _values: [0, {_value: 44}]},
+          {type: Toggle.RectTransformMaxOffsetY, _target: ., _values: [0, 30]})").SetInstant(true);
+  const RectTransform& rect = *object->GetComponent<RectTransform>();
+  EXPECT_THAT(Vec4(rect.AnchorMin(), rect.AnchorMax()), IsNear(Vec4(0.3f, 0.2f, 0.3f, 0.8f)));
+  EXPECT_THAT(rect.Size(), IsNear(Vec2(44, 40)));
+}
+
+TEST_F(StateToggleTest, ParticleColoursBlendInTheSystemsModeIfTheKeysMatch) {
+  for (const auto& [keys, red] : {std::pair("[1, 0, 0], [1, 0, 0]", 0.5f), {"[1, 0, 0], [1, 0, 0], [1, 0, 0]", 1.f}}) {
+    Flag(fmt::format("{{type: Toggle.ParticleSystemColor, _target: ., _values: [[0, 0, 0], {{gradient: [{}]}}]}}", keys),
+         "ParticleSystem: {start_color: {mode: RandomColor, gradient: [[0, 0, 0], [0, 0, 0]]}}").DoTransition(true, tracker);
+    Step(5);
+    const StartColor& color = object->GetComponent<ParticleSystem>()->start_color;
+    EXPECT_EQ(color.mode, StartColor::Mode::Gradient);
+    EXPECT_NEAR(color.gradient.Evaluate(0.5f).r, red, 1e-4);
+  }
+}
+
+TEST_F(StateToggleTest, AMissingValueIsFoundByValidationAndFilledByTheAuthoringHook) {
+  StateToggleBool& toggle = Flag("{type: Toggle.LocalScale, _target: ., _values: [2]}");
+  ASSERT_EQ(toggle.Validate().size(), 1u);
+  EXPECT_THAT(toggle.Validate()[0]->AsString(), testing::EndsWith("Yes"));
+  EXPECT_THROW(toggle.SetInstant(true), std::out_of_range);
+  toggle.BeforeDraw([](const std::string& label) { return label == "Test: No"; });
+  EXPECT_EQ(object->LocalScale(), Vec3(2));
+  EXPECT_TRUE(toggle.Validate().empty());
+}
+
+TEST_F(StateToggleTest, AuthoredStatesAreFoundByTheirFirstVariant) {
+  object = Make(R"({children: {A: {}}, Toggles: {word: {_variants: [a, b, a]},
+                    thing: {_variants: [{_isSome: true, _value: A}, {_isSome: false}]}}})");
+  const Toggles& toggles = *object->GetComponent<Toggles>();
+  EXPECT_EQ(toggles.word.SerializedIndex("a"), 0);
+  EXPECT_EQ(toggles.word.SerializedIndex("c"), -1);
+  const auto things = toggles.thing.values();
+  EXPECT_EQ(toggles.thing.DisplayName(things[0]) + toggles.thing.DisplayName(things[1]), "Anone");
+  EXPECT_EQ(toggles.thing.SerializedIndex(things[1]), 1);
+  DestroyImmediate(object->Find("A"));
+  EXPECT_EQ(toggles.thing.DisplayName(things[0]), "null");
+  EXPECT_EQ(toggles.thing.SerializedIndex(things[1]), 0);
+}
+
+}  // namespace
+}  // namespace library
