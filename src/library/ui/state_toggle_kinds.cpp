@@ -1,5 +1,7 @@
 #include "engine/animation/animator.h"
+#include "engine/engine.h"
 #include "engine/particles/particle_system.h"
+#include "library/tween/authored/tween_component.h"
 #include "library/tween/properties.h"
 #include "library/ui/state_toggle_element.h"
 
@@ -128,6 +130,17 @@ class ParticleColor : public TargetedElementBase<Handle<ParticleSystem>, StartCo
   }
 };
 
+/// Gives its command in every frame of a transition, though not in a preview.
+class TweenCommand : public TargetedElementBase<Handle<TweenComponent>, TweenComponent::Action> {
+  using Action = TweenComponent::Action;
+
+  void Apply(const Action& action) const override {
+    if (Engine::IsPlaying()) _target->run(action);
+  }
+  Action Extract() const override { return Action::Stop; }
+  Action Lerp(float, const Action&, const Action& to) const override { return to; }
+};
+
 using Emission = Field<ParticleSystem, &ParticleSystem::emission>;
 
 }  // namespace
@@ -162,6 +175,7 @@ KIND(MaterialProperty, Named<MaterialColorSlot, Linear>)
 KIND(AnimatorParameterInt, Named<IntegerParameter, Step>)
 KIND(ImageSprite, One<Property::ImageSprite, Step>)
 KIND(SpriteRendererSprite, One<RendererSprite, Step>)
+KIND(RunTweenAction, TweenCommand)
 KIND(ToggleSceneObject, One<Active, Switch>)
 KIND(ToggleSceneObjects, Several<Active, OnWhen::AnyIs>)
 KIND(ToggleParticleEmission, One<Emission, Switch>)
