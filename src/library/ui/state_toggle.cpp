@@ -49,7 +49,8 @@ CustomErrors StateToggleBase::Validate() const {
   CustomErrors errors;
   const auto states = Labels();
   for (size_t i = 0; i < _elements.size(); ++i) {
-    const auto lacking = std::ranges::find_if(states, [&](const auto& state) { return !_elements[i]->CanShow(state.index); });
+    const auto lacking =
+        std::ranges::find_if(states, [&](const auto& state) { return !_elements[i]->CanShow(state.index); });
     if (lacking == states.end()) continue;
     errors.push_back(std::make_shared<CustomError>(
         fmt::format("toggle element {} lacks its target or a value for the state {}", i, lacking->name)));

@@ -22,8 +22,8 @@ class StateToggleBase : public ICustomValidation {
   Handle<Object> maybeEngineObjectForThisStateToggle() const;
   /// Finds the elements that lack their target or the value of a state.
   CustomErrors Validate() const override;
-  /// For an authoring tool: offers a button for each state, previews the state of one that is pressed, and makes
-  /// the elements' values fit the states.
+  /// For an authoring tool: offers a button for each state, previews the state of one that is pressed, and
+  /// makes the elements' values fit the states.
   void BeforeDraw(const std::function<bool(const std::string& label)>& button);
 
   void AfterLoad() { std::erase(_elements, nullptr); }
@@ -118,7 +118,8 @@ class StateToggleVariants : public StateToggle<E> {
 
   std::vector<E> values() const override { return _variants; }
   int SerializedIndex(const E& state) const override {
-    const auto found = std::ranges::find_if(_variants, [&](const E& variant) { return IsSame(variant, state); });
+    const auto found =
+        std::ranges::find_if(_variants, [&](const E& variant) { return IsSame(variant, state); });
     return found == _variants.end() ? -1 : static_cast<int>(found - _variants.begin());
   }
 
@@ -145,7 +146,8 @@ template <class A>
 class StateToggleDataAssetOpt final : public StateToggleVariants<SerializedOption<A>> {
  public:
   std::string DisplayName(const SerializedOption<A>& state) const override {
-    return state.value().Fold("none", [](const A& held) { return held ? std::string(held->Name()) : "null"; });
+    return state.value().Fold("none",
+                              [](const A& held) { return held ? std::string(held->Name()) : "null"; });
   }
 
  private:

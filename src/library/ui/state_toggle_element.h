@@ -5,8 +5,8 @@
 #include "engine/scene/component.h"
 #include "library/functional/option.h"
 
-/// The things that a state toggle drives. Data names a kind as `type: Toggle.LocalScale`; the kinds are listed
-/// in state_toggle_kinds.cpp.
+/// The things that a state toggle drives. Data names a kind as `type: Toggle.LocalScale`; the kinds are
+/// listed in state_toggle_kinds.cpp.
 namespace library::StateToggleElement {
 
 /// A state as the elements know it.

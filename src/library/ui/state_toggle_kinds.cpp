@@ -21,19 +21,25 @@ struct Linear {
 
 /// Changes as soon as the transition is under way.
 struct Step {
-  static auto Blend(float percentage, const auto& from, const auto& to) { return percentage > 0.01f ? to : from; }
+  static auto Blend(float percentage, const auto& from, const auto& to) {
+    return percentage > 0.01f ? to : from;
+  }
 };
 
 /// Comes on at the start of a transition and goes off at its end, so that a fade can be seen.
 struct Switch {
-  static bool Blend(float percentage, bool from, bool to) { return to ? from || percentage > 0 : from && percentage < 0.99f; }
+  static bool Blend(float percentage, bool from, bool to) {
+    return to ? from || percentage > 0 : from && percentage < 0.99f;
+  }
 };
 
 // The shapes of element
 
 template <class Target, class Value, class Rule>
 class BlendingElement : public TargetedElementBase<Target, Value> {
-  Value Lerp(float percentage, const Value& from, const Value& to) const override { return Rule::Blend(percentage, from, to); }
+  Value Lerp(float percentage, const Value& from, const Value& to) const override {
+    return Rule::Blend(percentage, from, to);
+  }
 };
 
 /// Drives a property of one object.
@@ -101,7 +107,8 @@ DEFINE_TYPE(MaterialColorSlot) {
 
 /// Keys pair by their place in the list. Gradients with different numbers of keys do not blend.
 Gradient LerpGradients(float t, const Gradient& from, Gradient to) {
-  if (from.color_keys.size() != to.color_keys.size() || from.alpha_keys.size() != to.alpha_keys.size()) return to;
+  if (from.color_keys.size() != to.color_keys.size() || from.alpha_keys.size() != to.alpha_keys.size())
+    return to;
   std::ranges::transform(from.color_keys, to.color_keys, to.color_keys.begin(), [t](auto a, auto b) {
     return Gradient::ColorKey{Lerp(a.color, b.color, t), Lerp(a.time, b.time, t)};
   });
@@ -147,11 +154,11 @@ using Emission = Field<ParticleSystem, &ParticleSystem::emission>;
 
 namespace kinds {
 
-#define KIND(Kind, ...)                  \
-  namespace {                            \
-  struct Kind final : __VA_ARGS__ {      \
-    DECLARE_TYPE(Kind, __VA_ARGS__);     \
-  };                                     \
+#define KIND(Kind, ...)                    \
+  namespace {                              \
+  struct Kind final : __VA_ARGS__ {        \
+    DECLARE_TYPE(Kind, __VA_ARGS__);       \
+  };                                       \
   DEFINE_TYPE_AS(Kind, "Toggle." #Kind) {} \
   }
 

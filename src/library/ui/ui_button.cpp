@@ -102,7 +102,9 @@ void UIButton::ForgetPointer() {
 }
 
 UIButton::Data::Data(std::function<void()> on_click)
-    : setup([on_click](UIButton& button, const ITracker& tracker) { button.onClick().Subscribe(tracker, on_click); }) {}
+    : setup([on_click](UIButton& button, const ITracker& tracker) {
+        button.onClick().Subscribe(tracker, on_click);
+      }) {}
 
 UIButton::Data::Data(std::function<void()> on_click, OverrideSource source)
     : setup([=](UIButton& button, const ITracker& tracker) {
@@ -114,15 +116,20 @@ UIButton::Data UIButton::Data::Disabled() {
   return Data([](UIButton& button, const ITracker&) { button.SetupWithAlwaysDisabledState(true); });
 }
 
-UIButton::Data UIButton::Data::UntypedOperation(std::function<IFuture<Unit>(const ITracker&)> start, std::string debug_id, Ongoing ongoing) {
-  const OverrideSource busy = Map(ongoing.AsVal(), [](const auto& names) { return Opt(!names.empty(), StateOverride::Disabled); });
+UIButton::Data UIButton::Data::UntypedOperation(std::function<IFuture<Unit>(const ITracker&)> start,
+                                                std::string debug_id, Ongoing ongoing) {
+  const OverrideSource busy =
+      Map(ongoing.AsVal(), [](const auto& names) { return Opt(!names.empty(), StateOverride::Disabled); });
   return Data([=](UIButton& button, const ITracker& tracker) {
-    const auto run = [=] { DoAsyncAction([&] { return std::pair(start(tracker), tracker); }, debug_id, ongoing); };
+    const auto run = [=] {
+      DoAsyncAction([&] { return std::pair(start(tracker), tracker); }, debug_id, ongoing);
+    };
     button.Apply({run, busy}, tracker);
   });
 }
 
-void UIButton::Data::ListAsOngoing(const IFuture<Unit>& future, const ITracker& tracker, const std::string& debug_id, const Ongoing& ongoing) {
+void UIButton::Data::ListAsOngoing(const IFuture<Unit>& future, const ITracker& tracker,
+                                   const std::string& debug_id, const Ongoing& ongoing) {
   std::set<std::string> names = ongoing.value();
   names.insert(debug_id);
   ongoing.Set(std::move(names));

@@ -10,11 +10,23 @@ namespace library {
 
 /// The button of the app's screens. Its look follows the pointer through a state toggle, unless a reactive
 /// value overrides it. A press shows at once; every other change blends.
-class UIButton : public Component, public IHoverHandler, public IPressHandler, public IClickHandler, public ICustomValidation {
+class UIButton : public Component,
+                 public IHoverHandler,
+                 public IPressHandler,
+                 public IClickHandler,
+                 public ICustomValidation {
  public:
   DECLARE_TYPE(UIButton, Component);
 
-  enum class State { Normal, Highlighted, Pressed, Disabled, Alternative, AlternativeHighlighted, AlternativePressed };
+  enum class State {
+    Normal,
+    Highlighted,
+    Pressed,
+    Disabled,
+    Alternative,
+    AlternativeHighlighted,
+    AlternativePressed
+  };
   enum class StateOverride { Alternative, Disabled };
   using OverrideSource = IRxVal<Option<StateOverride>>;
 
@@ -36,8 +48,8 @@ class UIButton : public Component, public IHoverHandler, public IPressHandler, p
       return UntypedOperation([start](const ITracker& tracker) { return start(tracker).DiscardValue(); },
                               std::move(debug_id), std::move(ongoing));
     }
-    /// Unless something is ongoing, runs `create`, which gives a future and a tracker, and lists it as ongoing
-    /// until either of those ends.
+    /// Unless something is ongoing, runs `create`, which gives a future and a tracker, and lists it as
+    /// ongoing until either of those ends.
     static void DoAsyncAction(auto create, const std::string& debug_id, const Ongoing& ongoing) {
       if (!ongoing.value().empty()) return;
       const auto [future, tracker] = create();
@@ -47,8 +59,10 @@ class UIButton : public Component, public IHoverHandler, public IPressHandler, p
     Setup setup;
 
    private:
-    static Data UntypedOperation(std::function<IFuture<Unit>(const ITracker&)> start, std::string debug_id, Ongoing ongoing);
-    static void ListAsOngoing(const IFuture<Unit>& future, const ITracker& tracker, const std::string& debug_id, const Ongoing& ongoing);
+    static Data UntypedOperation(std::function<IFuture<Unit>(const ITracker&)> start, std::string debug_id,
+                                 Ongoing ongoing);
+    static void ListAsOngoing(const IFuture<Unit>& future, const ITracker& tracker,
+                              const std::string& debug_id, const Ongoing& ongoing);
   };
 
   /// `tracker` owns the subscriptions that are made.

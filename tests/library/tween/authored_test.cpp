@@ -13,9 +13,11 @@ using Action = TweenComponent::Action;
 constexpr const char* kSkipped = "Element in animation is invalid. Skipping broken element. Parent=";
 
 /// A tween component whose elements start at `start`.
-std::string Playing(const std::vector<std::string>& elements, float start = 0, std::string_view settings = "") {
+std::string Playing(const std::vector<std::string>& elements, float start = 0,
+                    std::string_view settings = "") {
   std::string list;
-  for (const std::string& element : elements) list += fmt::format("{{_startsAt: {}, _element: {}}}, ", start, element);
+  for (const std::string& element : elements)
+    list += fmt::format("{{_startsAt: {}, _element: {}}}, ", start, element);
   return fmt::format("TweenComponent: {{_timeline: {{_elements: [{}]}}, {}}}", list, settings);
 }
 
@@ -33,7 +35,9 @@ class AuthoredTweenTest : public tests::SceneTest {
     object->SetActive(true);
     return *object->GetComponentInChildren<TweenComponent>();
   }
-  float X(std::string_view child = "") const { return (child.empty() ? object : object->Find(child))->LocalPosition().x; }
+  float X(std::string_view child = "") const {
+    return (child.empty() ? object : object->Find(child))->LocalPosition().x;
+  }
 
   Handle<SceneObject> object;
 };
@@ -51,7 +55,8 @@ TEST_F(AuthoredTweenTest, EasesAreNamedOrHaveSettings) {
     Load(Playing({Slide("_duration: 2, _ease: " + ease)})).timeline()->applyStateAt(0.5f);
     EXPECT_NEAR(X(), 2 + 10 * share, 1e-4) << ease;
   }
-  EXPECT_THAT([] { toEase(static_cast<SimpleSerializedEase>(13)); }, testing::ThrowsMessage<std::exception>("Unknown ease 13!"));
+  EXPECT_THAT([] { toEase(static_cast<SimpleSerializedEase>(13)); },
+              testing::ThrowsMessage<std::exception>("Unknown ease 13!"));
 }
 
 TEST_F(AuthoredTweenTest, EveryKindLoadsAndPlays) {
@@ -61,8 +66,9 @@ TEST_F(AuthoredTweenTest, EveryKindLoadsAndPlays) {
     ++kinds;
     const auto fields = fmt::format("_target: {}{}", name == "Tween.MaterialColor" ? "{}" : ".",
                                     name.find("Between") == name.npos ? "" : ", _start: ., _end: .");
-    TweenComponent& tween = Load("RectTransform: {}, Image: {}, CanvasGroup: {}, SpriteRenderer: {}, AudioSource: {}, " +
-                                 Playing({fmt::format("{{type: {}, {}}}", name, fields)}));
+    TweenComponent& tween =
+        Load("RectTransform: {}, Image: {}, CanvasGroup: {}, SpriteRenderer: {}, AudioSource: {}, " +
+             Playing({fmt::format("{{type: {}, {}}}", name, fields)}));
     EXPECT_EQ(tween.timeline()->duration(), 1) << name;
     tween.timeline()->setTimePassed(0.5f);
   }
@@ -70,11 +76,11 @@ TEST_F(AuthoredTweenTest, EveryKindLoadsAndPlays) {
 }
 
 TEST_F(AuthoredTweenTest, BetweenTargetsFollowsThemAndSurvivesAFlatParent) {
-  TweenComponent& tween = Load(
-      "scale: 3, children: {A: {}, B: {scale: 3}, Flat: {scale: [0, 2], children: {C: {scale: 7}}}}, " +
-      Playing({"{type: Tween.PositionBetweenTargetsXY, _target: Flat, _start: A, _end: B}",
-               "{type: Tween.ScaleBetweenTargets, _target: C, _start: A, _end: B}",
-               "{type: Tween.ScaleBetweenTargets, _target: ., _start: ., _end: .}"}));
+  TweenComponent& tween =
+      Load("scale: 3, children: {A: {}, B: {scale: 3}, Flat: {scale: [0, 2], children: {C: {scale: 7}}}}, " +
+           Playing({"{type: Tween.PositionBetweenTargetsXY, _target: Flat, _start: A, _end: B}",
+                    "{type: Tween.ScaleBetweenTargets, _target: C, _start: A, _end: B}",
+                    "{type: Tween.ScaleBetweenTargets, _target: ., _start: ., _end: .}"}));
   tween.timeline()->setTimePassed(0.25f);
   object->Find("B")->SetLocalPosition({4, 0, 9});
   tween.timeline()->setTimePassed(0.5f);
@@ -83,18 +89,22 @@ TEST_F(AuthoredTweenTest, BetweenTargetsFollowsThemAndSurvivesAFlatParent) {
 }
 
 TEST_F(AuthoredTweenTest, BrokenElementsAreReportedAndSkipped) {
-  TweenComponent& tween = Load(Playing({"null", "{type: Tween.LocalScale}", Slide("_ease: {_isComplex: true}"),
-                                        "{type: Tween.PositionBetweenTargets, _target: ., _start: .}",
-                                        "{type: ParticleSystemPlay}", Slide("_duration: 0.5")}));
+  TweenComponent& tween =
+      Load(Playing({"null", "{type: Tween.LocalScale}", Slide("_ease: {_isComplex: true}"),
+                    "{type: Tween.PositionBetweenTargets, _target: ., _start: .}",
+                    "{type: ParticleSystemPlay}", Slide("_duration: 0.5")}));
   EXPECT_EQ(tween.Validate().size(), 5u);
   EXPECT_EQ(tween.timeline()->duration(), 0.5f);
   EXPECT_EQ(log.TakeErrors(), std::vector(5, kSkipped + std::string("Root")));
 }
 
 TEST_F(AuthoredTweenTest, ElementsOfNoLengthJumpEitherWay) {
-  const auto timeline = Load("children: {Inner: {" + Playing({Slide()}) + "}}, " +
-                             Playing({Slide("_duration: 0"), "{type: Tween.TweenManager, _target: Inner, _customDuration: true, _duration: 0}"}, 1))
-                            .timeline();
+  const auto timeline =
+      Load("children: {Inner: {" + Playing({Slide()}) + "}}, " +
+           Playing({Slide("_duration: 0"),
+                    "{type: Tween.TweenManager, _target: Inner, _customDuration: true, _duration: 0}"},
+                   1))
+          .timeline();
   timeline->setTimePassed(1);
   EXPECT_EQ(std::pair(X(), X("Inner")), std::pair(12.f, 12.f));
   timeline->setTimePassed(0);
@@ -104,16 +114,21 @@ TEST_F(AuthoredTweenTest, ElementsOfNoLengthJumpEitherWay) {
 }
 
 TEST_F(AuthoredTweenTest, ANestedTimelineIsScaledOrReversed) {
-  for (const auto& [settings, x] : {std::pair("_timeScale: 2", 7.f), {"_customDuration: true, _duration: 2.5", 3.f}, {"_reversed: true", 9.5f}}) {
-    Load("children: {Inner: {" + Playing({Slide()}) + "}}, " + Playing({fmt::format("{{type: Tween.TweenManager, _target: Inner, {}}}", settings)}))
-        .timeline()->setTimePassed(0.25f);
+  for (const auto& [settings, x] : {std::pair("_timeScale: 2", 7.f),
+                                    {"_customDuration: true, _duration: 2.5", 3.f},
+                                    {"_reversed: true", 9.5f}}) {
+    Load("children: {Inner: {" + Playing({Slide()}) + "}}, " +
+         Playing({fmt::format("{{type: Tween.TweenManager, _target: Inner, {}}}", settings)}))
+        .timeline()
+        ->setTimePassed(0.25f);
     EXPECT_FLOAT_EQ(X("Inner"), x) << settings;
   }
 }
 
 TEST_F(AuthoredTweenTest, TimelinesThatNestEachOtherLoseTheWayBack) {
   const auto nest = [](std::string_view target) {
-    return Playing({fmt::format("{{type: Tween.TweenManager, _target: {}, _customDuration: true}}", target), Slide()});
+    return Playing(
+        {fmt::format("{{type: Tween.TweenManager, _target: {}, _customDuration: true}}", target), Slide()});
   };
   Load("children: {Inner: {" + nest("..") + "}}, " + nest("Inner")).timeline()->setTimePassedToEnd();
   EXPECT_THAT(log.TakeErrors(), ElementsAre(kSkipped + std::string("Inner")));
@@ -121,13 +136,18 @@ TEST_F(AuthoredTweenTest, TimelinesThatNestEachOtherLoseTheWayBack) {
 }
 
 TEST_F(AuthoredTweenTest, CallbacksActInTheirOwnDirection) {
-  TweenComponent& tween = Load(
-      "children: {Lamp: {}, Puff: {ParticleSystem: {play_on_activation: false}}, Other: {" + Playing({Slide()}) + "}}, " +
-      Playing({"{type: EnableSceneObjectCallback, _sceneObject: Lamp, _invokeOn: Backward}",
-               "{type: ParticleSystemPlay, _particleSystems: [Puff]}",
-               "{type: ParticleSystemStop, _particleSystems: [Puff], _invokeOn: Backward}",
-               "{type: TweenManagerCallback, _manager: Other, _action: StopAndResetToEnd}"}, 0.1f));
-  const auto state = [&] { return std::tuple(object->Find("Lamp")->IsActiveSelf(), object->GetComponentInChildren<ParticleSystem>()->IsPlaying(), X("Other")); };
+  TweenComponent& tween =
+      Load("children: {Lamp: {}, Puff: {ParticleSystem: {play_on_activation: false}}, Other: {" +
+           Playing({Slide()}) + "}}, " +
+           Playing({"{type: EnableSceneObjectCallback, _sceneObject: Lamp, _invokeOn: Backward}",
+                    "{type: ParticleSystemPlay, _particleSystems: [Puff]}",
+                    "{type: ParticleSystemStop, _particleSystems: [Puff], _invokeOn: Backward}",
+                    "{type: TweenManagerCallback, _manager: Other, _action: StopAndResetToEnd}"},
+                   0.1f));
+  const auto state = [&] {
+    return std::tuple(object->Find("Lamp")->IsActiveSelf(),
+                      object->GetComponentInChildren<ParticleSystem>()->IsPlaying(), X("Other"));
+  };
   tween.run(Action::ApplyMaxDurationState);
   EXPECT_EQ(state(), std::tuple(true, false, 0.f));
   tween.run(Action::PlayForwards);
@@ -138,7 +158,8 @@ TEST_F(AuthoredTweenTest, CallbacksActInTheirOwnDirection) {
 }
 
 TEST_F(AuthoredTweenTest, PlaysWhileActiveAndEndsWithItsComponentAwakeOrNot) {
-  TweenComponent& tween = Load(Playing({Slide()}, 0, "_autoPlayMode: OnActivated, _looping: {_times: 0, _mode: YoYo}"));
+  TweenComponent& tween =
+      Load(Playing({Slide()}, 0, "_autoPlayMode: OnActivated, _looping: {_times: 0, _mode: YoYo}"));
   Advance(1.5f);
   object->SetActive(false);
   Advance(0.2f);
@@ -147,7 +168,9 @@ TEST_F(AuthoredTweenTest, PlaysWhileActiveAndEndsWithItsComponentAwakeOrNot) {
   EXPECT_EQ(X(), 2);
 
   const auto asleep = Make("{active: false, " + Playing({Slide()}) + "}");
-  const TweenManagerPtr managers[] = {tween.manager().shared_from_this(), asleep->GetComponent<TweenComponent>()->manager().play().shared_from_this()};
+  const TweenManagerPtr managers[] = {
+      tween.manager().shared_from_this(),
+      asleep->GetComponent<TweenComponent>()->manager().play().shared_from_this()};
   DestroyImmediate(object);
   DestroyImmediate(asleep);
   Step();
@@ -157,7 +180,8 @@ TEST_F(AuthoredTweenTest, PlaysWhileActiveAndEndsWithItsComponentAwakeOrNot) {
 struct FadeStep : SerializedPlainTweener<float, CanvasGroup> {
   DECLARE_TYPE(FadeStep, SerializedPlainTweener);
   FadeStep()
-      : SerializedPlainTweener(TweenOps::float_, SerializedTweenerOps::Add::float_, SerializedTweenerOps::Extract::canvasGroupAlpha,
+      : SerializedPlainTweener(TweenOps::float_, SerializedTweenerOps::Add::float_,
+                               SerializedTweenerOps::Extract::canvasGroupAlpha,
                                TweenMutatorsU::canvasGroupAlpha, 0) {}
 };
 DEFINE_TYPE(FadeStep) {}
@@ -182,11 +206,13 @@ TEST_F(AuthoredTweenTest, ASequencePlacesEachStepByTheOneBefore) {
   EXPECT_TRUE(object->Find("A")->IsActiveSelf());
   timeline->setTimePassedToEnd();
   EXPECT_FALSE(object->Find("A")->IsActiveSelf());
-  EXPECT_EQ(object->GetComponentInChildren<FadeStep>(Inactive::Include)->ToString(), "current + (0 to 1) over 1s with Linear on 1 targets");
+  EXPECT_EQ(object->GetComponentInChildren<FadeStep>(Inactive::Include)->ToString(),
+            "current + (0 to 1) over 1s with Linear on 1 targets");
 }
 
 TEST_F(AuthoredTweenTest, ASequenceThatRefersToItselfIsCutOff) {
-  object = Make("{TimelineComponent: {_timeline: {_elements: [{_element: .}]}}, TimelineReference: {_timeline: .}}");
+  object = Make(
+      "{TimelineComponent: {_timeline: {_elements: [{_element: .}]}}, TimelineReference: {_timeline: .}}");
   EXPECT_EQ(object->GetComponent<TimelineComponent>()->timeline().timeline()->duration(), 0);
   EXPECT_THAT(log.TakeErrors(), ElementsAre("Cyclical timeline building was detected."));
   object->GetComponent<TimelineComponent>()->invalidate();

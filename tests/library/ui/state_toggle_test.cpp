@@ -26,13 +26,17 @@ class StateToggleTest : public tests::SceneTest {
   ~StateToggleTest() override { tracker.Dispose(); }
 
   /// A clone's toggle with these elements, which takes 10 frames.
-  StateToggleBool& Flag(std::string_view elements, std::string_view components = "RectTransform: {size: [10, 20]}") {
-    object = Instantiate(*Make(fmt::format("{{{}, children: {{A: {{}}, B: {{}}}}, Toggles: {{flag: {{_duration: 0.2, _elements: [{}]}}}}}}", components, elements)));
+  StateToggleBool& Flag(std::string_view elements,
+                        std::string_view components = "RectTransform: {size: [10, 20]}") {
+    object = Instantiate(*Make(fmt::format(
+        "{{{}, children: {{A: {{}}, B: {{}}}}, Toggles: {{flag: {{_duration: 0.2, _elements: [{}]}}}}}}",
+        components, elements)));
     return object->GetComponent<Toggles>()->flag;
   }
   float X() const { return object->LocalPosition().x; }
 
-  static constexpr std::string_view kSlide = "{type: Toggle.AnchoredPositionX, _target: ., _values: [0, 100]}";
+  static constexpr std::string_view kSlide =
+      "{type: Toggle.AnchoredPositionX, _target: ., _values: [0, 100]}";
   Handle<SceneObject> object;
   DisposableTracker tracker;
 };
@@ -53,7 +57,7 @@ TEST_F(StateToggleTest, ATransitionBlendsFromWhereverTheLastOneGotTo) {
   EXPECT_NEAR(X(), 25, 0.01);
 
   toggle.DoTransition(true, tracker);
-  DestroyImmediate(object);
+  Destroy(object);
   Step(3);
 }
 
@@ -74,7 +78,9 @@ TEST_F(StateToggleTest, SwitchesComeOnEarlyAndGoOffLate) {
   StateToggleBool& toggle = Flag(R"({type: Toggle.DelegateToAnotherStateToggle, _elements: [
       {type: Toggle.ToggleSceneObject, _target: A, _values: [false, true]},
       {type: Toggle.ToggleSceneObjects, _target: [B], _values: [true, false]}]})");
-  const auto shown = [&] { return std::pair(object->Find("A")->IsActiveSelf(), object->Find("B")->IsActiveSelf()); };
+  const auto shown = [&] {
+    return std::pair(object->Find("A")->IsActiveSelf(), object->Find("B")->IsActiveSelf());
+  };
   toggle.SetInstant(false);
   toggle.DoTransition(true, tracker);
   EXPECT_EQ(shown(), std::pair(false, true));
@@ -89,16 +95,21 @@ TEST_F(StateToggleTest, RectangleKindsWriteTheirOwnPart) {
   Flag(R"({type: Toggle.RectTransformSimpleAnchorsX, _target: ., _values: [0, 0.3]},
           {type: Toggle.RectTransformAnchorsY, _target: ., _values: [[0, 0], [0.2, 0.8]]},
           {type: Toggle.RectTransformSizeX, _target: ., _values: [0, {_value: 44}]},
-          {type: Toggle.RectTransformMaxOffsetY, _target: ., _values: [0, 30]})").SetInstant(true);
+          {type: Toggle.RectTransformMaxOffsetY, _target: ., _values: [0, 30]})")
+      .SetInstant(true);
   const RectTransform& rect = *object->GetComponent<RectTransform>();
   EXPECT_THAT(Vec4(rect.AnchorMin(), rect.AnchorMax()), IsNear(Vec4(0.3f, 0.2f, 0.3f, 0.8f)));
   EXPECT_THAT(rect.Size(), IsNear(Vec2(44, 40)));
 }
 
 TEST_F(StateToggleTest, ParticleColoursBlendInTheSystemsModeIfTheKeysMatch) {
-  for (const auto& [keys, red] : {std::pair("[1, 0, 0], [1, 0, 0]", 0.5f), {"[1, 0, 0], [1, 0, 0], [1, 0, 0]", 1.f}}) {
-    Flag(fmt::format("{{type: Toggle.ParticleSystemColor, _target: ., _values: [[0, 0, 0], {{gradient: [{}]}}]}}", keys),
-         "ParticleSystem: {start_color: {mode: RandomColor, gradient: [[0, 0, 0], [0, 0, 0]]}}").DoTransition(true, tracker);
+  for (const auto& [keys, red] :
+       {std::pair("[1, 0, 0], [1, 0, 0]", 0.5f), {"[1, 0, 0], [1, 0, 0], [1, 0, 0]", 1.f}}) {
+    Flag(fmt::format("{{type: Toggle.ParticleSystemColor, _target: ., _values: [[0, 0, 0], {{mode: Gradient, "
+                     "gradient: [{}]}}]}}",
+                     keys),
+         "ParticleSystem: {start_color: {mode: RandomColor, gradient: [[0, 0, 0], [0, 0, 0]]}}")
+        .DoTransition(true, tracker);
     Step(5);
     const StartColor& color = object->GetComponent<ParticleSystem>()->start_color;
     EXPECT_EQ(color.mode, StartColor::Mode::Gradient);

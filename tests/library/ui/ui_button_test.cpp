@@ -31,7 +31,8 @@ class UIButtonTest : public tests::GuiTest {
 TEST_F(UIButtonTest, SquashesAtOnceAndRecoversGradually) {
   EXPECT_TRUE(Button().Validate().empty());
   Button().Apply({[&] { clicks += "own "; }}, tracker);
-  UIButton::onClickStatic().Subscribe(tracker, [&](Handle<UIButton> button) { clicks += button->Name() + " "; });
+  UIButton::onClickStatic().Subscribe(tracker,
+                                      [&](Handle<UIButton> button) { clicks += button->Name() + " "; });
   Press({});
   EXPECT_FLOAT_EQ(Height(), 0.88f);
   MoveTo({0, 400});
@@ -76,7 +77,8 @@ TEST_F(UIButtonTest, FollowsItsSourceUntilItIsDestroyed) {
 TEST_F(UIButtonTest, AnOperationDisablesAllButtonsOfItsSetUntilItOrItsOwnerEnds) {
   const UIButton::Data::Ongoing ongoing;
   std::vector<Future<int>> started;
-  const auto data = UIButton::Data::AsyncOperation([&](const ITracker&) { return started.emplace_back(); }, "load", ongoing);
+  const auto data = UIButton::Data::AsyncOperation([&](const ITracker&) { return started.emplace_back(); },
+                                                   "load", ongoing);
   Button().Apply(data, tracker);
   Get<UIButton>("B").Apply(data, tracker);
   Tap();

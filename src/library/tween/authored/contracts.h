@@ -12,7 +12,7 @@ class Invalidatable {
   virtual void invalidate() = 0;
 
  protected:
-  ~Invalidatable() = default;
+  virtual ~Invalidatable() = default;
 };
 
 /// An element of a `TweenComponent`'s timeline. The authored record is itself what plays.

@@ -34,7 +34,8 @@ void TweenManager::applyStateAt(float time) {
 void TweenManager::setRelativeTimePassed(const TimelineMove& move) {
   const bool jumps = duration() == 0;
   TimelineMove inner = move;
-  inner.previousTimePassed = jumps ? TargetTimeAt(move.playingForwards ? 0 : 1) : convertTime(move.previousTimePassed);
+  inner.previousTimePassed =
+      jumps ? TargetTimeAt(move.playingForwards ? 0 : 1) : convertTime(move.previousTimePassed);
   inner.timePassed = jumps ? TargetTimeAt(move.playingForwards ? 1 : 0) : convertTime(move.timePassed);
   inner.playingForwards = move.playingForwards != _reversed;
   inner.exitTween = false;

@@ -25,7 +25,8 @@ bool ParticleSystemBase::isValid() const {
 
 void ParticleSystemBase::invoke() {
   using enum ParticleSystem::Children;
-  for (const Handle<ParticleSystem>& system : _particleSystems) invoke(*system, _withChildren ? Include : Leave);
+  for (const Handle<ParticleSystem>& system : _particleSystems)
+    invoke(*system, _withChildren ? Include : Leave);
 }
 
 DEFINE_TYPE(ParticleSystemPlay) {}

@@ -29,7 +29,9 @@ class ParticleSystemBase : public CallbackBase {
   DECLARE_TYPE(ParticleSystemBase, CallbackBase);
 
   bool isValid() const override;
-  Handle<Object> getTarget() const override { return _particleSystems.empty() ? nullptr : _particleSystems.front(); }
+  Handle<Object> getTarget() const override {
+    return _particleSystems.empty() ? nullptr : _particleSystems.front();
+  }
 
  private:
   void invoke() override;
@@ -54,7 +56,9 @@ class ParticleSystemStop final : public ParticleSystemBase {
   DECLARE_TYPE(ParticleSystemStop, ParticleSystemBase);
 
  private:
-  void invoke(ParticleSystem& system, ParticleSystem::Children children) override { system.Stop(children, _stopBehavior); }
+  void invoke(ParticleSystem& system, ParticleSystem::Children children) override {
+    system.Stop(children, _stopBehavior);
+  }
 
   ParticleSystem::StopBehavior _stopBehavior = ParticleSystem::StopBehavior::StopEmitting;
 };
@@ -76,7 +80,8 @@ class TweenManagerCallback final : public CallbackBase {
 class EnableSceneObjectCallback final : public CallbackBase {
  public:
   DECLARE_TYPE(EnableSceneObjectCallback, CallbackBase);
-  explicit EnableSceneObjectCallback(Handle<SceneObject> object = {}, bool state = false) : _sceneObject(object), _state(state) {}
+  explicit EnableSceneObjectCallback(Handle<SceneObject> object = {}, bool state = false)
+      : _sceneObject(object), _state(state) {}
   Handle<Object> getTarget() const override { return _sceneObject; }
 
  private:

@@ -66,7 +66,9 @@ struct EaseComponent : ComplexSerializedEase, Settings {
   struct Kind final : Parent {                     \
     DECLARE_TYPE(Kind __VA_OPT__(, ) __VA_ARGS__); \
   };                                               \
-  DEFINE_TYPE(Kind) { Kind::ListFields(type); }
+  DEFINE_TYPE(Kind) {                              \
+    Kind::ListFields(type);                        \
+  }
 
 KIND(ComplexEase_AnimationCurve, EaseRecord<CurveSettings>)
 KIND(ComplexEase_Punch, EaseRecord<PunchSettings>)
@@ -92,7 +94,8 @@ Ease toEase(SimpleSerializedEase simple) {
       {bounceIn, bounceOut, bounceInOut},
   };
   const size_t family = static_cast<size_t>(simple) / 10, variant = static_cast<size_t>(simple) % 10;
-  if (family < std::size(kFamilies) && variant < 3 && kFamilies[family][variant]) return kFamilies[family][variant];
+  if (family < std::size(kFamilies) && variant < 3 && kFamilies[family][variant])
+    return kFamilies[family][variant];
   throw std::invalid_argument(fmt::format("Unknown ease {}!", EnumName(simple)));
 }
 

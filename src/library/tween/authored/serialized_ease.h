@@ -27,14 +27,16 @@ enum class SimpleSerializedEase : uint16_t {
 }  // namespace library
 
 template <>
-inline constexpr int engine::kEnumLimit<library::SimpleSerializedEase> = static_cast<int>(library::SimpleSerializedEase::BounceInOut);
+inline constexpr int engine::kEnumLimit<library::SimpleSerializedEase> =
+    static_cast<int>(library::SimpleSerializedEase::BounceInOut);
 
 namespace library {
 
 /// Throws for a number that names no ease.
 Ease toEase(SimpleSerializedEase simple);
 
-/// An ease with settings, as a record: `ComplexEase_AnimationCurve`, `ComplexEase_Punch` or `ComplexEase_Shake`.
+/// An ease with settings, as a record: `ComplexEase_AnimationCurve`, `ComplexEase_Punch` or
+/// `ComplexEase_Shake`.
 class IComplexSerializedEase : public Described, public Invalidatable {
  public:
   virtual std::string easeName() const = 0;
@@ -83,8 +85,12 @@ class EaseChoice : public Invalidatable, public IValidationFieldsBlacklist {
     if (isSimple()) _complex = nullptr;
   }
 
-  std::vector<std::string> BlacklistedValidationFields() const override { return {_isComplex ? "_simple" : "_complex"}; }
-  std::string ToString() const { return isSimple() ? EnumName(_simple) : _complex ? _complex->easeName() : "not set"; }
+  std::vector<std::string> BlacklistedValidationFields() const override {
+    return {_isComplex ? "_simple" : "_complex"};
+  }
+  std::string ToString() const {
+    return isSimple() ? EnumName(_simple) : _complex ? _complex->easeName() : "not set";
+  }
 
  private:
   bool _isComplex = false;
@@ -130,5 +136,7 @@ struct engine::Codec<library::EaseChoice<Complex>> {
     }
   }
   static Node Write(const Choice& choice) { return WriteFields(choice.Reflect()); }
-  static void Copy(Choice& to, const Choice& from, const CloneMap& copies) { CopyFields(to.Reflect(), from.Reflect(), copies); }
+  static void Copy(Choice& to, const Choice& from, const CloneMap& copies) {
+    CopyFields(to.Reflect(), from.Reflect(), copies);
+  }
 };

@@ -71,7 +71,8 @@ CustomErrors SerializedTweenTimelineV2::Validate() const {
   CustomErrors errors;
   for (size_t i = 0; i < _elements.size(); ++i) {
     if (_elements[i].isValid()) continue;
-    errors.push_back(std::make_shared<CustomError>(fmt::format("timeline element {} lacks its target or another reference", i)));
+    errors.push_back(std::make_shared<CustomError>(
+        fmt::format("timeline element {} lacks its target or another reference", i)));
   }
   return errors;
 }

@@ -26,7 +26,8 @@ class SerializedTweenerV2Base : public ISerializedTweenTimelineElement, public I
  public:
   DECLARE_TYPE(SerializedTweenerV2Base);
   /// A material is shared, not part of a scene.
-  using Reference = std::conditional_t<std::derived_from<TObject, Object>, Handle<TObject>, std::shared_ptr<TObject>>;
+  using Reference =
+      std::conditional_t<std::derived_from<TObject, Object>, Handle<TObject>, std::shared_ptr<TObject>>;
 
   const Reference& target() const { return _target; }
   bool isValid() const override { return bool(_target); }

@@ -42,8 +42,8 @@ TweenManager& TweenComponent::manager() {
   if (!_manager) {
     // A component that never wakes gets no `OnDestroyed`, so the runner has to watch it.
     const auto watched = Opt(Engine::IsPlaying() && !IsCreated(), Handle<Component>(this));
-    _manager = std::make_shared<TweenManager>(timeline(), TweenManagerLifetime::unbounded(), _time, _looping, Owner(), watched,
-                                              std::source_location::current());
+    _manager = std::make_shared<TweenManager>(timeline(), TweenManagerLifetime::unbounded(), _time, _looping,
+                                              Owner(), watched, std::source_location::current());
   }
   return *_manager;
 }

@@ -11,7 +11,9 @@ class SerializedTweenCallback : public SerializedTweenTimelineElement {
   enum class InvokeOn { Both, Forward, Backward };
   static bool shouldInvoke(InvokeOn on, TweenCallback::Event event);
 
-  const std::shared_ptr<TweenCallback>& callback() { return _callback ? _callback : _callback = createCallback(); }
+  const std::shared_ptr<TweenCallback>& callback() {
+    return _callback ? _callback : _callback = createCallback();
+  }
   float duration() override { return 0; }
   std::vector<TweenElementPtr> elements() override { return {callback()}; }
   void invalidate() override { _callback = nullptr; }

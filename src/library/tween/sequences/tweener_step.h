@@ -51,10 +51,12 @@ inline constexpr auto rotation = Read<Property::Rotation>;
 enum class SerializedTweenerMode {
   Absolute,
   Relative,              ///< The change is added to whatever else moves the target.
-  RelativeFromCreation,  ///< Start and end count from the value that the target has when the timeline is built.
+  RelativeFromCreation,  ///< Start and end count from the value that the target has when the timeline is
+                         ///< built.
 };
 
-/// A step of a sequence that tweens a `Value` of each of its targets. Start and end are authored as a `Source`.
+/// A step of a sequence that tweens a `Value` of each of its targets. Start and end are authored as a
+/// `Source`.
 template <class Source, class Value, class Target>
 class SerializedTweener : public SerializedTweenTimelineElement {
  public:
@@ -70,7 +72,8 @@ class SerializedTweener : public SerializedTweenTimelineElement {
   std::vector<TweenElementPtr> elements() override {
     std::vector<TweenElementPtr> tweeners;
     for (const Handle<Target>& target : _targets) {
-      const Tween<Value> tween(Resolve(_start, target), Resolve(_end, target), _mode == Mode::Relative, _ease.ease(), ops, _duration);
+      const Tween<Value> tween(Resolve(_start, target), Resolve(_end, target), _mode == Mode::Relative,
+                               _ease.ease(), ops, _duration);
       tweeners.push_back(TweenerFn::a(tween, target, mutator()));
     }
     return tweeners;
@@ -80,7 +83,8 @@ class SerializedTweener : public SerializedTweenTimelineElement {
     std::string way = TextOf(_start) + " to " + TextOf(_end);
     if (_mode == Mode::Relative) way = TextOf(ops.diff(convert(_end), convert(_start)));
     if (_mode == Mode::RelativeFromCreation) way = "current + (" + way + ")";
-    return fmt::format("{} over {}s with {} on {} targets", way, _duration, _ease.ToString(), _targets.size());
+    return fmt::format("{} over {}s with {} on {} targets", way, _duration, _ease.ToString(),
+                       _targets.size());
   }
 
  protected:
@@ -120,8 +124,8 @@ void SerializedTweener<Source, Value, Target>::Describe(TypeBuilder<Self>& type)
 template <class Value, class Target, class Step = SerializedTweener<Value, Value, Target>>
 class SerializedPlainTweener : public Step {
  protected:
-  SerializedPlainTweener(typename Tween<Value>::Ops ops, typename Step::Add add, typename Step::Extract extract,
-                         typename Step::Mutator mutator, Value default_value)
+  SerializedPlainTweener(typename Tween<Value>::Ops ops, typename Step::Add add,
+                         typename Step::Extract extract, typename Step::Mutator mutator, Value default_value)
       : Step(ops, add, extract, default_value), mutator_(std::move(mutator)) {}
 
  private:
