@@ -60,6 +60,10 @@ class Event {
     std::erase_if(listeners_, [](const auto& entry) { return entry->removed = true; });
   }
 
+  bool HasListeners() const {
+    return std::ranges::any_of(listeners_, [](const auto& entry) { return entry->IsWanted(); });
+  }
+
   /// Runs the bindings, then the listeners. An exception in one is logged and does not stop the rest.
   void Invoke(Args... args) const {
     const auto listeners = listeners_;

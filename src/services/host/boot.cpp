@@ -1,0 +1,31 @@
+#include "services/back/back_manager.h"
+#include "services/back/back_window.h"
+#include "services/back/reset_dialog.h"
+#include "services/covers/fader.h"
+#include "services/covers/loader.h"
+#include "services/covers/splash_screen.h"
+#include "services/gui_elements/gui_elements_manager.h"
+#include "services/host/service_host.h"
+#include "services/remote_config/init_remote_config.h"
+#include "services/sound/service_sound_manager.h"
+#include "services/states/state_manager.h"
+
+namespace services {
+
+// A service may use those above it in its `OnCreate`, and is drawn over them.
+void Services::Boot() {
+  const Handle<SceneObject> gui = m_GuiParent, system = m_SystemParent;
+
+  Add<GuiElementsManager>("GuiElementsManager", system);
+  Add<InitRemoteConfig>("RemoteConfig", system);
+  Add<BackWindow>("BackPanel", gui);
+  Add<BackManager>("BackManager", system);
+  Add<Loader>("Loader", gui);
+  Add<SplashScreen>("SplashScreen", gui);
+  Add<StateManager>("State", system);
+  Add<Fader>("Fader", system)->Init(_uiCamera);
+  Add<ServiceSoundManager>("SoundManager", system);
+  Add<ResetDialog>("ResetDialog", gui);
+}
+
+}  // namespace services
