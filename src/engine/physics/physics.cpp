@@ -17,11 +17,12 @@ struct Nearest {
 
 /// Of the colliders of `mask` around the line between two points, the one that `measure` gives the least for.
 template <class Measure>
-Nearest FindNearest(Vec2 from, Vec2 to, LayerMask mask, const Measure& measure) {
+Nearest FindNearest(Vec2 from, Vec2 to, LayerMask mask, const Measure& measure, const SceneObject* skipped = nullptr) {
   Nearest nearest;
   for (Collider* collider :
        AppWide<ColliderIndex>().Near(Rect::FromCorners(glm::min(from, to), glm::max(from, to)))) {
     if (!mask.Contains(collider->Owner().Layer())) continue;
+    if (skipped && collider->Owner().IsWithin(*skipped)) continue;
     const std::optional<float> distance = measure(*ColliderIndex::ShapeOf(*collider), collider->Position().z);
     if (!distance) continue;
     const bool wins_tie = nearest.collider && distance == nearest.distance &&
@@ -33,11 +34,11 @@ Nearest FindNearest(Vec2 from, Vec2 to, LayerMask mask, const Measure& measure) 
 
 }  // namespace
 
-RayHit Raycast(Vec2 origin, Vec2 direction, float length, LayerMask mask) {
+RayHit Raycast(Vec2 origin, Vec2 direction, float length, LayerMask mask, const SceneObject* skipped) {
   direction = Normalized(direction);
   const Vec2 end = origin + direction * std::min(length, kLongestRay);
   const auto [collider, distance] = FindNearest(
-      origin, end, mask, [&](const Shape& shape, float) { return shape.RayDistance(origin, direction); });
+      origin, end, mask, [&](const Shape& shape, float) { return shape.RayDistance(origin, direction); }, skipped);
   if (!collider || distance > length) return {};
   return {collider, origin + direction * distance, distance};
 }

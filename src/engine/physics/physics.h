@@ -20,8 +20,9 @@ struct RayHit {
 namespace Physics {
 
 /// The nearest collider on the layers of `mask` along a ray in the picture's plane, whatever its depth. A ray
-/// that starts inside one hits it at distance 0.
-RayHit Raycast(Vec2 origin, Vec2 direction, float length, LayerMask mask = LayerMask::All());
+/// that starts inside one hits it at distance 0. It passes through `skipped` and its descendants.
+RayHit Raycast(Vec2 origin, Vec2 direction, float length, LayerMask mask = LayerMask::All(),
+               const SceneObject* skipped = nullptr);
 
 /// What a finger at this point of the world gets: the pickable collider with the smallest z.
 RayHit Pick(Vec2 point);

@@ -1,0 +1,94 @@
+#include "game/world/app.h"
+
+#include <fmt/format.h>
+
+#include "engine/gui/event_trigger.h"
+#include "game/world/camera/camera_controll.h"
+#include "game/world/gravity/gravity_manager.h"
+#include "game/world/gravity/zorder.h"
+#include "game/world/input/input_process.h"
+#include "game/world/scenery/particles.h"
+#include "game/world/shortcuts.h"
+#include "game/world/tweens/pose_tweens.h"
+#include "library/functional/log.h"
+
+namespace game {
+namespace {
+
+constexpr int kTopFloor = 3;
+constexpr float kPressedButtonScale = 1.2f;
+constexpr char kHomeButton[] = "GUI/H/h/Home";
+constexpr char kDownButton[] = "GUI/UD/ud/Down/Down";
+constexpr char kUpButton[] = "GUI/UD/ud/Up/Up";
+constexpr char kSelectionButton[] = "GUI/S/s/Selection/Button";
+
+}  // namespace
+
+DEFINE_TYPE(App) {
+  FIELD(m_Zorder);
+  FIELD(m_Camera);
+  FIELD(m_Inputs);
+  FIELD(m_Gravity);
+  FIELD(m_Particles);
+  FIELD(m_GameRoot);
+  OPERATION(LowerFloor);
+  OPERATION(UpperFloor);
+}
+
+void App::OnCreate() {
+  Base::OnCreate();
+  Log::Info("App: Initialization started.");
+  m_Zorder->Init();
+  m_Camera->Init();
+  m_Inputs->Init();
+  m_Gravity->Init();
+  Log::Info("App: Initialization complete.");
+}
+
+void App::OnStart() {
+  for (const char* path : {kHomeButton, kDownButton, kUpButton, kSelectionButton}) SetUpButton(path);
+}
+
+int App::GetCurrentFloor() const { return m_Camera->m_CurrentFloor; }
+
+SceneObject& App::GetCurrentFloorObject() const { return m_Camera->GetCurrentFloorObject(); }
+
+void App::LowerFloor() {
+  Log::Info(fmt::format("Going a floor down. Current floor {}.", GetCurrentFloor()));
+  RideBy(-1);
+}
+
+void App::UpperFloor() {
+  Log::Info(fmt::format("Going a floor up. Current floor {}.", GetCurrentFloor()));
+  RideBy(1);
+}
+
+void App::RideBy(int floors) {
+  m_Camera->ElevatorSwitchFloor(GetCurrentFloor() + floors, 0);
+  ReactivateButtons();
+}
+
+void App::ReactivateButtons() {
+  ShowArrow(kUpButton, GetCurrentFloor() != kTopFloor);
+  ShowArrow(kDownButton, GetCurrentFloor() != 0);
+}
+
+void App::ShowArrow(const std::string& path, bool usable) {
+  if (const auto arrow = Owner().Find(path)) arrow->SetActive(usable);
+  if (const auto greyed = Owner().Find(path + "_Deactivated")) greyed->SetActive(!usable);
+}
+
+void App::SetUpButton(std::string_view path) {
+  const Handle<SceneObject> button = Owner().Find(path);
+  if (!button) return;
+  EventTrigger& trigger = *button->GetComponent<EventTrigger>();
+  trigger.on_pointer_down.Add([button] {
+    PlaySound(PickSoundType::Plastic);
+    ScaleUp(*button, kPressedButtonScale);
+  });
+  trigger.on_pointer_up.Add([button] { ScaleUp(*button, 1); });
+}
+
+void App::ScaleUp(SceneObject& button, float target) { button.GetComponent<TweenScale>()->PlayTo(Vec3(target)); }
+
+}  // namespace game

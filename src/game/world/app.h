@@ -1,0 +1,46 @@
+#pragma once
+
+#include "game/game.h"
+#include "library/util/instance_behaviour.h"
+
+namespace game {
+
+class CameraControll;
+class GravityManager;
+class InputProcess;
+class Particles;
+class Zorder;
+
+/// The root of the scene "Game": it sets up the world's services, leads to them, and works the buttons on the screen.
+class App : public InstanceBehaviour<App> {
+ public:
+  DECLARE_TYPE(App, InstanceBehaviour);
+
+  int GetCurrentFloor() const;
+  SceneObject& GetCurrentFloorObject() const;
+
+  void LowerFloor();
+  void UpperFloor();
+  /// Greys out the arrow that would lead out of the building.
+  void ReactivateButtons();
+  void EnableGame(bool turn_on) { m_GameRoot->SetActive(turn_on); }
+
+  void OnCreate() override;
+  void OnStart() override;
+
+  Handle<Zorder> m_Zorder;
+  Handle<CameraControll> m_Camera;
+  Handle<InputProcess> m_Inputs;
+  Handle<GravityManager> m_Gravity;
+  Handle<Particles> m_Particles;
+  Handle<SceneObject> m_GameRoot;
+
+ private:
+  void RideBy(int floors);
+  void ShowArrow(const std::string& path, bool usable);
+  /// Makes a button swell while it is pressed.
+  void SetUpButton(std::string_view path);
+  static void ScaleUp(SceneObject& button, float target);
+};
+
+}  // namespace game

@@ -1,0 +1,118 @@
+#include <fmt/format.h>
+
+#include "engine/render/camera.h"
+#include "game/world/app.h"
+#include "game/world/camera/camera_controll.h"
+#include "game/world/input/input_process.h"
+#include "game/world/objects/ordered_object.h"
+#include "game/world/shortcuts.h"
+#include "game/world/tweens/object_tweens.h"
+#include "game/world/tweens/pose_tweens.h"
+
+namespace game {
+namespace {
+
+constexpr float kDoorTime = 0.7f;
+constexpr float kTravelTime = 1;
+constexpr float kPlatformDelay = 1;
+constexpr float kSettleTime = 0.1f;
+constexpr float kSlabHeight = 0.5f;
+
+InputProcess& Inputs() { return *App::Instance()->m_Inputs; }
+
+}  // namespace
+
+void CameraControll::FastElevatorSwitch(int floor) {
+  CancelInvoke();
+  m_Tween->SetEnabled(false);
+  m_ElevatorCollider->SetEnabled(false);
+  m_CurrentFloor = NearestFloor(floor);
+  m_Camera->SetPosition(CameraPositionOn(m_CurrentFloor));
+  SettleRiders();
+  m_ElevatorCollider->Owner().SetLocalPosition(PlatformPositionOn(m_CurrentFloor));
+  EndRide();
+  m_DoorTweens.at(m_CurrentFloor).SetOpen(true);
+}
+
+void CameraControll::ElevatorSwitchFloor(int floor, float delay) {
+  if (floor != NearestFloor(floor)) {
+    return LogInfo(fmt::format("Trying to switch floor to {} (out of bounds) when current floor is {})", floor, m_CurrentFloor));
+  }
+  for (const DoorTweens& doors : m_DoorTweens) doors.SetOpen(false);
+  if (!riding_) PlaySound(m_DepartureSound);
+  const auto open_up = [this, floor] {
+    m_DoorTweens.at(floor).SetOpen(true);
+    PlaySound(m_ArrivalSound);
+  };
+  SwitchFloor(floor, delay == 0 ? 0 : kDoorTime, {this, open_up});
+}
+
+void CameraControll::SwitchFloor(int floor, float delay, Callback on_arrive) {
+  const int old_floor = std::exchange(m_CurrentFloor, NearestFloor(floor));
+  on_arrive_ = std::move(on_arrive);
+  ActivateFloorsBetween(old_floor, m_CurrentFloor);
+  on_floor_change.Invoke();
+
+  const Callback travel(this, [this] { MoveCamera(m_CurrentFloor, kTravelTime, {this, &CameraControll::Arrive}); });
+  if (std::exchange(riding_, true)) {
+    travel();
+  } else {
+    Inputs().ForceUpAll();
+    Inputs().EnableInputs(false);
+    MoveCamera(old_floor, delay, travel);
+  }
+  MovePlatform(floor);
+  UpdateFoorForElevatorObjects(floor);
+}
+
+void CameraControll::UpdateFoorForElevatorObjects(int floor) {
+  for (const auto& rider : m_ElevatorCollider->GetComponentsInChildren<OrderedObject>()) rider->SetFloor(floor);
+}
+
+Vec3 CameraControll::CameraPositionOn(int floor) const {
+  return WithY(GetCameraPosition(), GetFloorRect(floor).y + m_Camera->orthographic_size);
+}
+
+Vec3 CameraControll::PlatformPositionOn(int floor) const {
+  return WithY(m_ElevatorCollider->Owner().LocalPosition(), floor * (kSlabHeight + GetFloorRect(0).height));
+}
+
+void CameraControll::ActivateFloorsBetween(int from, int to) {
+  for (int floor = std::min(from, to); floor <= std::max(from, to); ++floor) ActivateCurrentFloor(floor);
+}
+
+void CameraControll::MoveCamera(int floor, float seconds, Callback then) {
+  m_Tween->delay = 0;
+  m_Tween->duration = seconds;
+  m_Tween->onFinished = std::move(then);
+  m_Tween->RestartTo(CameraPositionOn(floor));
+}
+
+void CameraControll::MovePlatform(int floor) {
+  m_ElevatorCollider->delay = kPlatformDelay;
+  Invoke([this] { SettleRiders(); }, kPlatformDelay - kSettleTime);
+  m_ElevatorCollider->RestartTo(PlatformPositionOn(floor));
+}
+
+/// A bounce runs in the world's coordinates, so a ball that is still at it would be left behind in the shaft.
+void CameraControll::SettleRiders() {
+  for (const auto& bounce : m_ElevatorCollider->GetComponentsInChildren<TweenPositionY>()) {
+    if (bounce) bounce->SkipToEnd();
+  }
+}
+
+void CameraControll::Arrive() {
+  const Callback on_arrive = on_arrive_;
+  EndRide();
+  on_arrive();
+}
+
+void CameraControll::EndRide() {
+  riding_ = false;
+  on_arrive_ = {};
+  Inputs().EnableInputs(true);
+  DeactivateUnneededFloors();
+  UpdateFoorForElevatorObjects(m_CurrentFloor);
+}
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/world/camera/floor.h"
+
+namespace game {
+
+DEFINE_TYPE(Floor) {}
+
+}  // namespace game

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "game/game.h"
+
+namespace game {
+
+/// The end of a floor at which a child comes in.
+enum class FloorSide { Left, Right };
+
+/// Marks the root of one floor's content.
+class Floor : public Component {
+ public:
+  DECLARE_TYPE(Floor, Component);
+};
+
+}  // namespace game
