@@ -17,7 +17,8 @@ struct Nearest {
 
 /// Of the colliders of `mask` around the line between two points, the one that `measure` gives the least for.
 template <class Measure>
-Nearest FindNearest(Vec2 from, Vec2 to, LayerMask mask, const Measure& measure, const SceneObject* skipped = nullptr) {
+Nearest FindNearest(Vec2 from, Vec2 to, LayerMask mask, const Measure& measure,
+                    const SceneObject* skipped = nullptr) {
   Nearest nearest;
   for (Collider* collider :
        AppWide<ColliderIndex>().Near(Rect::FromCorners(glm::min(from, to), glm::max(from, to)))) {
@@ -38,7 +39,8 @@ RayHit Raycast(Vec2 origin, Vec2 direction, float length, LayerMask mask, const 
   direction = Normalized(direction);
   const Vec2 end = origin + direction * std::min(length, kLongestRay);
   const auto [collider, distance] = FindNearest(
-      origin, end, mask, [&](const Shape& shape, float) { return shape.RayDistance(origin, direction); }, skipped);
+      origin, end, mask, [&](const Shape& shape, float) { return shape.RayDistance(origin, direction); },
+      skipped);
   if (!collider || distance > length) return {};
   return {collider, origin + direction * distance, distance};
 }

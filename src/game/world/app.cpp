@@ -49,9 +49,13 @@ void App::OnStart() {
   for (const char* path : {kHomeButton, kDownButton, kUpButton, kSelectionButton}) SetUpButton(path);
 }
 
-int App::GetCurrentFloor() const { return m_Camera->m_CurrentFloor; }
+int App::GetCurrentFloor() const {
+  return m_Camera->m_CurrentFloor;
+}
 
-SceneObject& App::GetCurrentFloorObject() const { return m_Camera->GetCurrentFloorObject(); }
+SceneObject& App::GetCurrentFloorObject() const {
+  return m_Camera->GetCurrentFloorObject();
+}
 
 void App::LowerFloor() {
   Log::Info(fmt::format("Going a floor down. Current floor {}.", GetCurrentFloor()));
@@ -89,6 +93,8 @@ void App::SetUpButton(std::string_view path) {
   trigger.on_pointer_up.Add([button] { ScaleUp(*button, 1); });
 }
 
-void App::ScaleUp(SceneObject& button, float target) { button.GetComponent<TweenScale>()->PlayTo(Vec3(target)); }
+void App::ScaleUp(SceneObject& button, float target) {
+  button.GetComponent<TweenScale>()->PlayTo(Vec3(target));
+}
 
 }  // namespace game

@@ -11,7 +11,8 @@ class InputProcess;
 class Particles;
 class Zorder;
 
-/// The root of the scene "Game": it sets up the world's services, leads to them, and works the buttons on the screen.
+/// The root of the scene "Game": it sets up the world's services, leads to them, and works the buttons on the
+/// screen.
 class App : public InstanceBehaviour<App> {
  public:
   DECLARE_TYPE(App, InstanceBehaviour);

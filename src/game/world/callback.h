@@ -7,7 +7,8 @@
 
 namespace game {
 
-/// A stored call that lapses when its maker is destroyed, and so may capture the maker. Written on the spot as
+/// A stored call that lapses when its maker is destroyed, and so may capture the maker. Written on the spot
+/// as
 /// `{this, [this] { ... }}` or `{this, &Door::Shut}`.
 class Callback {
  public:
@@ -15,12 +16,15 @@ class Callback {
   Callback(std::nullptr_t) {}
   Callback(Handle<Object> maker, std::function<void()> action) : maker_(maker), action_(std::move(action)) {}
   template <class Maker, class Class>
-  Callback(Maker* maker, void (Class::*method)()) : Callback(maker, [maker, method] { (maker->*method)(); }) {}
+  Callback(Maker* maker, void (Class::*method)())
+      : Callback(maker, [maker, method] { (maker->*method)(); }) {}
 
   explicit operator bool() const { return maker_ && action_; }
   /// Does nothing if it is empty or has lapsed. The call may overwrite this very callback.
   void operator()() const {
-    if (*this) std::function(action_)();
+    if (!*this) return;
+    const std::function<void()> action = action_;
+    action();
   }
 
  private:

@@ -8,17 +8,35 @@
 
 namespace game {
 
-void PlaySound(PickSoundType sound) { SoundManager::Instance()->PlayOneShot(sound); }
-void PlaySound(DropSoundType sound) { SoundManager::Instance()->PlayOneShot(sound); }
-void PlaySound(CustomSoundType sound) { SoundManager::Instance()->PlayOneShot(sound); }
-void PlaySound(CustomSoundType sound, float delay) { SoundManager::Instance()->PlayOneShot(sound, delay); }
-void PlaySound(AudioClipPtr clip) { SoundManager::Instance()->PlayOneShot(std::move(clip)); }
+void PlaySound(PickSoundType sound) {
+  SoundManager::Instance()->PlayOneShot(sound);
+}
+void PlaySound(DropSoundType sound) {
+  SoundManager::Instance()->PlayOneShot(sound);
+}
+void PlaySound(CustomSoundType sound) {
+  SoundManager::Instance()->PlayOneShot(sound);
+}
+void PlaySound(CustomSoundType sound, float delay) {
+  SoundManager::Instance()->PlayOneShot(sound, delay);
+}
+void PlaySound(AudioClipPtr clip) {
+  SoundManager::Instance()->PlayOneShot(std::move(clip));
+}
 
-void CreateParticle(ParticleType type, Vec3 position) { App::Instance()->m_Particles->CreateParticle(type, position); }
+void CreateParticle(ParticleType type, Vec3 position) {
+  App::Instance()->m_Particles->CreateParticle(type, position);
+}
 
-SceneObject& FloorObject(int floor) { return App::Instance()->m_Camera->GetFloorObject(floor); }
-SceneObject& CurrentFloorObject() { return App::Instance()->GetCurrentFloorObject(); }
+SceneObject& FloorObject(int floor) {
+  return App::Instance()->m_Camera->GetFloorObject(floor);
+}
+SceneObject& CurrentFloorObject() {
+  return App::Instance()->GetCurrentFloorObject();
+}
 
-Vec3 PointerToWorld(Vec3 pointer) { return WithZ(Camera::Main()->ScreenToWorld(pointer), 0); }
+Vec3 PointerToWorld(Vec3 pointer) {
+  return WithZ(Camera::Main()->ScreenToWorld(pointer), 0);
+}
 
 }  // namespace game

@@ -38,7 +38,9 @@ void CameraControll::Init() {
   FastElevatorSwitch(m_CurrentFloor);
 }
 
-Vec3 CameraControll::GetCameraPosition() const { return m_Camera->Position(); }
+Vec3 CameraControll::GetCameraPosition() const {
+  return m_Camera->Position();
+}
 
 void CameraControll::DeactivateUnneededFloors() {
   for (int floor = 0; floor < FloorCount(); ++floor) GetFloorObject(floor).SetActive(floor == m_CurrentFloor);

@@ -25,8 +25,8 @@ struct DoorTweens {
   Handle<TweenLocalPosition> d1, d2;
 };
 
-/// Owns the floors and the main camera: pans along a floor (camera_panning.cpp), and rides the elevator from one to
-/// another (camera_rides.cpp). Only the floors that can be seen are active.
+/// Owns the floors and the main camera: pans along a floor (camera_panning.cpp), and rides the elevator from
+/// one to another (camera_rides.cpp). Only the floors that can be seen are active.
 class CameraControll : public MainComponent {
  public:
   DECLARE_TYPE(CameraControll, MainComponent);
@@ -101,7 +101,7 @@ class CameraControll : public MainComponent {
   void EaseTowards(Vec3 target, float strength);
 
   float m_CameraRatio = 0;
-  bool m_WasDown = false;  ///< A finger has the camera, or has panned it with a held thing.
+  bool m_WasDown = false;      ///< A finger has the camera, or has panned it with a held thing.
   Vec3 m_CameraStartPosition;  ///< The point of the world that the finger took hold of.
   Vec3 m_Diference;            ///< How far the finger is ahead of that point.
   float m_DragPower = 0;

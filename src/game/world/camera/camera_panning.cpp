@@ -28,7 +28,8 @@ void CameraControll::OnFrame() {
 void CameraControll::SetFloorSide(FloorSide side) {
   StopGliding();
   SceneObject& camera = m_Camera->Owner();
-  camera.SetLocalPosition(WithX(camera.LocalPosition(), side == FloorSide::Right ? kRightEntranceX : kLeftEntranceX));
+  camera.SetLocalPosition(
+      WithX(camera.LocalPosition(), side == FloorSide::Right ? kRightEntranceX : kLeftEntranceX));
 }
 
 void CameraControll::CameraProcessDown(Vec3 pointer) {

@@ -18,7 +18,9 @@ constexpr float kPlatformDelay = 1;
 constexpr float kSettleTime = 0.1f;
 constexpr float kSlabHeight = 0.5f;
 
-InputProcess& Inputs() { return *App::Instance()->m_Inputs; }
+InputProcess& Inputs() {
+  return *App::Instance()->m_Inputs;
+}
 
 }  // namespace
 
@@ -36,7 +38,8 @@ void CameraControll::FastElevatorSwitch(int floor) {
 
 void CameraControll::ElevatorSwitchFloor(int floor, float delay) {
   if (floor != NearestFloor(floor)) {
-    return LogInfo(fmt::format("Trying to switch floor to {} (out of bounds) when current floor is {})", floor, m_CurrentFloor));
+    return LogInfo(fmt::format("Trying to switch floor to {} (out of bounds) when current floor is {})",
+                               floor, m_CurrentFloor));
   }
   for (const DoorTweens& doors : m_DoorTweens) doors.SetOpen(false);
   if (!riding_) PlaySound(m_DepartureSound);
@@ -53,7 +56,9 @@ void CameraControll::SwitchFloor(int floor, float delay, Callback on_arrive) {
   ActivateFloorsBetween(old_floor, m_CurrentFloor);
   on_floor_change.Invoke();
 
-  const Callback travel(this, [this] { MoveCamera(m_CurrentFloor, kTravelTime, {this, &CameraControll::Arrive}); });
+  const Callback travel(this, [this] {
+    MoveCamera(m_CurrentFloor, kTravelTime, {this, &CameraControll::Arrive});
+  });
   if (std::exchange(riding_, true)) {
     travel();
   } else {
@@ -66,7 +71,8 @@ void CameraControll::SwitchFloor(int floor, float delay, Callback on_arrive) {
 }
 
 void CameraControll::UpdateFoorForElevatorObjects(int floor) {
-  for (const auto& rider : m_ElevatorCollider->GetComponentsInChildren<OrderedObject>()) rider->SetFloor(floor);
+  for (const auto& rider : m_ElevatorCollider->GetComponentsInChildren<OrderedObject>())
+    rider->SetFloor(floor);
 }
 
 Vec3 CameraControll::CameraPositionOn(int floor) const {

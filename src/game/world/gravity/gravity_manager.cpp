@@ -18,7 +18,9 @@ constexpr float kLedgeHeight = 0.3f;
 /// A ray exactly along the top of a ledge would meet or miss it by rounding.
 constexpr float kBelowLedgeTop = 0.001f;
 
-float FallTime(float height, float speed = kFallSpeed) { return Clamp(height / speed, 0.1f, 2); }
+float FallTime(float height, float speed = kFallSpeed) {
+  return Clamp(height / speed, 0.1f, 2);
+}
 
 RayHit CastFrom(const GravityObject& thing, Vec2 origin, Vec2 direction) {
   return Physics::Raycast(origin, direction, kRayLength, thing.m_Mask, &thing.Owner());
@@ -73,7 +75,8 @@ void GravityManager::ApplyGravity(GravityObject& thing, bool use_sounds, Vec3 of
   EnableElevator(thing, true);
 }
 
-void GravityManager::ApplyGravity(GravityObject& thing, const GroundRays& rays, RayHit ground, bool use_sounds, Vec3 offset) {
+void GravityManager::ApplyGravity(GravityObject& thing, const GroundRays& rays, RayHit ground,
+                                  bool use_sounds, Vec3 offset) {
   if (IsAlreadyFalling(thing)) return;
   m_FallingObjects.push_back(thing.Owner());
   // The slide starts first, so that whatever takes the thing as it lands can cancel it.
@@ -98,7 +101,9 @@ void GravityManager::CancelFall(GravityObject& thing) {
   EndFall(thing);
 }
 
-void GravityManager::TweenHorizontal(GravityObject& thing, float offset) { SlideBy(thing, offset, thing.GetGroundDistance()); }
+void GravityManager::TweenHorizontal(GravityObject& thing, float offset) {
+  SlideBy(thing, offset, thing.GetGroundDistance());
+}
 
 void GravityManager::TweenVertical(GravityObject& thing, RayHit ground, bool use_sounds) {
   thing.SetFalling(true);
@@ -109,9 +114,10 @@ void GravityManager::TweenVertical(GravityObject& thing, RayHit ground, bool use
     ApplyGravity(thing, use_sounds);
   };
   const bool bounces = thing.m_FallMethod == UITweener::Method::BounceIn;
-  const Handle<TweenPositionY> fall = TweenPositionY::Begin(
-      thing.Owner(), FallTime(ground.distance, bounces ? kBounceSpeed : kFallSpeed), thing.Position().y,
-      ground.point.y - thing.m_Bottom().m_Center.y, ground.collider->Position().z, thing.m_FallMethod, thing.m_Floor());
+  const Handle<TweenPositionY> fall =
+      TweenPositionY::Begin(thing.Owner(), FallTime(ground.distance, bounces ? kBounceSpeed : kFallSpeed),
+                            thing.Position().y, ground.point.y - thing.m_Bottom().m_Center.y,
+                            ground.collider->Position().z, thing.m_FallMethod, thing.m_Floor());
   (bounces ? fall->onMaxValue : fall->onFinished) = {thing, arrive};
 }
 
@@ -127,7 +133,8 @@ void GravityManager::HitGround(GravityObject& thing, RayHit ground, bool use_sou
 }
 
 void GravityManager::EndFall(GravityObject& thing) {
-  std::erase_if(m_FallingObjects, [&](const Handle<SceneObject>& falling) { return !falling || falling == &thing.Owner(); });
+  std::erase_if(m_FallingObjects,
+                [&](const Handle<SceneObject>& falling) { return !falling || falling == &thing.Owner(); });
   thing.SetFalling(false);
 }
 

@@ -23,7 +23,9 @@ class GravityManager : public MainComponent {
   static float GetMinimumDistance(const GroundRays& rays) { return GetMinimumDistanceRay(rays).distance; }
   static float GetMaximumDistance(const GroundRays& rays) { return GetMaximumDistanceRay(rays).distance; }
   /// The last of the nearest.
-  static RayHit CalcDistanceAndTarget(const GroundRays& rays) { return GetMinimumDistanceRay({rays.rbegin(), rays.rend()}); }
+  static RayHit CalcDistanceAndTarget(const GroundRays& rays) {
+    return GetMinimumDistanceRay({rays.rbegin(), rays.rend()});
+  }
 
   /// Hides the elevator's platform from the rays of a thing that must stay on its floor, or shows it again.
   static void EnableElevator(const GravityObject& thing, bool value);
@@ -31,7 +33,8 @@ class GravityManager : public MainComponent {
   /// The fall to the nearest ground. One that is under way is not restarted.
   void ApplyGravity(GravityObject& thing, bool use_sounds, Vec3 offset = {});
   /// The fall to `ground`.
-  void ApplyGravity(GravityObject& thing, const GroundRays& rays, RayHit ground, bool use_sounds, Vec3 offset);
+  void ApplyGravity(GravityObject& thing, const GroundRays& rays, RayHit ground, bool use_sounds,
+                    Vec3 offset);
   bool IsAlreadyFalling(const GravityObject& thing) const;
   /// Ends the fall or bounce and the side slide, without a landing.
   void CancelFall(GravityObject& thing);

@@ -8,9 +8,13 @@ namespace game {
 
 DEFINE_TYPE(Zorder) {}
 
-void Zorder::Init() { m_CameraControll = App::Instance()->m_Camera; }
+void Zorder::Init() {
+  m_CameraControll = App::Instance()->m_Camera;
+}
 
-Rect Zorder::GetCorners(int floor) const { return m_CameraControll->GetFloorRect(floor); }
+Rect Zorder::GetCorners(int floor) const {
+  return m_CameraControll->GetFloorRect(floor);
+}
 
 Vec3 Zorder::GetOrderedPosition(Vec3 point, ZLayer layer, int floor) const {
   const Rect corners = GetCorners(floor);

@@ -7,7 +7,8 @@ namespace game {
 
 class CameraControll;
 
-/// Keeps a point inside a floor and gives it a depth. Unlike an `OrderedObject`'s, that depth grows to the right.
+/// Keeps a point inside a floor and gives it a depth. Unlike an `OrderedObject`'s, that depth grows to the
+/// right.
 class Zorder : public MainComponent {
  public:
   DECLARE_TYPE(Zorder, MainComponent);

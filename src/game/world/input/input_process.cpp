@@ -15,7 +15,9 @@ namespace {
 /// The share of the screen's height that the character strip takes.
 constexpr float kGuiAreaHeight = 0.3f;
 
-CameraControll& CameraControl() { return *App::Instance()->m_Camera; }
+CameraControll& CameraControl() {
+  return *App::Instance()->m_Camera;
+}
 
 Handle<SceneObject> PickAt(const Camera& camera, Vec2 pixel) {
   return Physics::Pick(camera.ScreenToWorld(WithZ(pixel, 0))).Owner();
@@ -23,7 +25,9 @@ Handle<SceneObject> PickAt(const Camera& camera, Vec2 pixel) {
 
 }  // namespace
 
-DEFINE_TYPE(InputProcess) { FIELD(m_InputsEnabled); }
+DEFINE_TYPE(InputProcess) {
+  FIELD(m_InputsEnabled);
+}
 
 void InputProcess::OnFrame() {
   if (!m_InputsEnabled) return;
@@ -154,15 +158,20 @@ std::optional<int> InputProcess::FingerOn(const SceneObject& object) const {
 }
 
 bool InputProcess::IsBeingDragged(const SceneObject& object) const {
-  const auto drags = [](const Handle<MovingObject>& moving) { return moving->IsEnabled() && moving->m_CanDrag; };
+  const auto drags = [](const Handle<MovingObject>& moving) {
+    return moving->IsEnabled() && moving->m_CanDrag;
+  };
   return FingerOn(object) && std::ranges::any_of(object.GetComponents<MovingObject>(), drags);
 }
 
-bool InputProcess::IsInGUIArea() const { return Input::PointerPosition().y / Screen::Height() < kGuiAreaHeight; }
+bool InputProcess::IsInGUIArea() const {
+  return Input::PointerPosition().y / Screen::Height() < kGuiAreaHeight;
+}
 
 int InputProcess::GetDraggID(const SceneObject& object) const {
   const std::span<const Touch> touches = Input::Touches();
-  const auto found = std::ranges::find_if(touches, [&](const Touch& touch) { return PickAt(*Camera::Main(), touch.position) == &object; });
+  const auto found = std::ranges::find_if(
+      touches, [&](const Touch& touch) { return PickAt(*Camera::Main(), touch.position) == &object; });
   return found == touches.end() ? 0 : static_cast<int>(found - touches.begin());
 }
 

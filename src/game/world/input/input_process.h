@@ -13,8 +13,8 @@ namespace game {
 
 class InteractableObject;
 
-/// Turns touches into presses, holds and releases of the things under them. One finger that has hold of nothing drags
-/// the camera.
+/// Turns touches into presses, holds and releases of the things under them. One finger that has hold of
+/// nothing drags the camera.
 class InputProcess : public MainComponent {
  public:
   DECLARE_TYPE(InputProcess, MainComponent);
@@ -26,7 +26,8 @@ class InputProcess : public MainComponent {
   void ForceUpAll();
   /// Whether the release that is being delivered is `ForceUpAll`'s and not the child's.
   bool IsForcingUp() const { return forcing_up_; }
-  /// Presses `object` with the finger that is being served, or else the newest, in place of what that finger held.
+  /// Presses `object` with the finger that is being served, or else the newest, in place of what that finger
+  /// held.
   void ForceObjectDown(SceneObject& object);
   /// Takes the fingers off `object`: a release that is no tap and that no holder hears of.
   void ForceObjectUp(SceneObject& object);

@@ -1,13 +1,15 @@
 #pragma once
 
-// Taking a thing over, and getting rid of one, without leaving a fall, a finger or a holder that still counts on it.
+// Taking a thing over, and getting rid of one, without leaving a fall, a finger or a holder that still counts
+// on it.
 
 #include "engine/scene/component.h"
 #include "game/game.h"
 
 namespace game {
 
-/// A component that records that a thing is held, worn or stacked. It sits on the thing itself or on an ancestor.
+/// A component that records that a thing is held, worn or stacked. It sits on the thing itself or on an
+/// ancestor.
 class IKeeper {
  public:
   /// Undoes that, if it is `thing` that is kept.

@@ -19,8 +19,8 @@ struct ActionAndDistance {
   bool IsAlive() const { return key && m_Action; }
 };
 
-/// The handlers that other objects have registered for one `ActionType`, one for each key, oldest first. Those whose key
-/// or maker has been destroyed count as removed.
+/// The handlers that other objects have registered for one `ActionType`, one for each key, oldest first.
+/// Those whose key or maker has been destroyed count as removed.
 class ExtraEvents {
  public:
   /// A key that is already there keeps its handler.

@@ -39,7 +39,9 @@ void GravityObject::ApplyGravity(bool with_sound) {
   if (!m_DisabledGravity) App::Instance()->m_Gravity->ApplyGravity(*this, with_sound);
 }
 
-void GravityObject::StopMoving() { App::Instance()->m_Gravity->CancelFall(*this); }
+void GravityObject::StopMoving() {
+  App::Instance()->m_Gravity->CancelFall(*this);
+}
 
 float GravityObject::GetGroundDistance() const {
   return GravityManager::GetMinimumDistance(GravityManager::GetRays(*this));

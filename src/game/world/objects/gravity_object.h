@@ -9,8 +9,8 @@ class Collider;
 
 namespace game {
 
-/// A thing that falls to the ground when it is let go, and sounds of what it is made of. The fall itself is the
-/// `GravityManager`'s.
+/// A thing that falls to the ground when it is let go, and sounds of what it is made of. The fall itself is
+/// the `GravityManager`'s.
 class GravityObject : public MovingObject {
  public:
   DECLARE_TYPE(GravityObject, MovingObject);

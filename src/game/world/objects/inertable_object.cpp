@@ -91,7 +91,8 @@ void InertableObject::ApplyGravity(bool with_sound) {
   GroundRays rays;
   gravity.EnableElevator(*this, false);
   for (int i = 1; i <= kPathSamples; ++i) {
-    std::ranges::copy(gravity.GetRays(*this, path * static_cast<float>(i) / float{kPathSamples}), std::back_inserter(rays));
+    std::ranges::copy(gravity.GetRays(*this, path * static_cast<float>(i) / float{kPathSamples}),
+                      std::back_inserter(rays));
   }
   gravity.EnableElevator(*this, true);
   const RayHit lowest = gravity.GetMaximumDistanceRay(rays);
@@ -109,9 +110,13 @@ void InertableObject::DropSound() {
   Base::DropSound();
 }
 
-bool InertableObject::HasPower() const { return std::abs(m_DragPower) > kSpentPower; }
+bool InertableObject::HasPower() const {
+  return std::abs(m_DragPower) > kSpentPower;
+}
 
-bool InertableObject::WasFlung() const { return std::abs(m_InitialDragPower) > kFlingPower; }
+bool InertableObject::WasFlung() const {
+  return std::abs(m_InitialDragPower) > kFlingPower;
+}
 
 void InertableObject::StopRollingSound() {
   if (m_Source && m_Source->IsPlaying()) m_Source->Stop();

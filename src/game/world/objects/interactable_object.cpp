@@ -37,7 +37,9 @@ void InteractableObject::ActionClick(Vec3) {
   if (m_CanInteract) GetClosestEvent(m_ExtraClickEvent, false, false)();
 }
 
-bool InteractableObject::CanClick() { return Time::Now() - m_PressedTime < kClickTime; }
+bool InteractableObject::CanClick() {
+  return Time::Now() - m_PressedTime < kClickTime;
+}
 
 void InteractableObject::SetPressed(bool value) {
   if (value != m_Pressed) Log::Info((value ? "Interactable ActionDown " : "Interactable ActionUp ") + Name());
@@ -51,16 +53,22 @@ void InteractableObject::EnableInteraction(bool value) {
   }
 }
 
-void InteractableObject::AddEvent(ActionType type, Handle<SceneObject> key, ActionDelegate action, float distance) {
+void InteractableObject::AddEvent(ActionType type, Handle<SceneObject> key, ActionDelegate action,
+                                  float distance) {
   SharedTable(type).Add({key, std::move(action), distance});
 }
 
-void InteractableObject::RemoveEvent(ActionType type, Handle<SceneObject> key) { SharedTable(type).Remove(key); }
+void InteractableObject::RemoveEvent(ActionType type, Handle<SceneObject> key) {
+  SharedTable(type).Remove(key);
+}
 
-void InteractableObject::RemoveAllEvents(ActionType type) { SharedTable(type).Clear(); }
+void InteractableObject::RemoveAllEvents(ActionType type) {
+  SharedTable(type).Clear();
+}
 
 void InteractableObject::RemoveAllEvents() {
-  for (ActionType type : {ActionType::Down, ActionType::Up, ActionType::Click, ActionType::Hold}) RemoveAllEvents(type);
+  for (ActionType type : {ActionType::Down, ActionType::Up, ActionType::Click, ActionType::Hold})
+    RemoveAllEvents(type);
 }
 
 bool InteractableObject::IsKeyExists(ActionType type, Handle<SceneObject> key) const {
@@ -69,11 +77,13 @@ bool InteractableObject::IsKeyExists(ActionType type, Handle<SceneObject> key) c
 
 ExtraEvents& InteractableObject::SharedTable(ActionType type) const {
   InteractableObject& first = *GetComponent<InteractableObject>();
-  const std::array tables{&first.m_ExtraDownEvent, &first.m_ExtraUpEvent, &first.m_ExtraClickEvent, &first.m_ExtraHoldEvent};
+  const std::array tables{&first.m_ExtraDownEvent, &first.m_ExtraUpEvent, &first.m_ExtraClickEvent,
+                          &first.m_ExtraHoldEvent};
   return *tables.at(static_cast<size_t>(type));
 }
 
-ActionDelegate InteractableObject::GetClosestEvent(const ExtraEvents& table, bool ignore_distance, bool use_raycast) const {
+ActionDelegate InteractableObject::GetClosestEvent(const ExtraEvents& table, bool ignore_distance,
+                                                   bool use_raycast) const {
   ActionDelegate closest;
   float least = kInfinity;
   for (const auto& [key, action, reach] : table.Entries()) {

@@ -8,9 +8,9 @@ namespace game {
 
 class GravityObject;
 
-/// A thing that a finger can press, hold, release and tap. Each of those also runs the nearest of the handlers that
-/// other objects have registered on it, which is how a holder takes what is let go beside it. A `pointer` is a pixel of
-/// the screen.
+/// A thing that a finger can press, hold, release and tap. Each of those also runs the nearest of the
+/// handlers that other objects have registered on it, which is how a holder takes what is let go beside it. A
+/// `pointer` is a pixel of the screen.
 class InteractableObject : public OrderedObject {
  public:
   DECLARE_TYPE(InteractableObject, OrderedObject);

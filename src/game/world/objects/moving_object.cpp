@@ -47,7 +47,9 @@ void MovingObject::ActionUp(Vec3 pointer) {
   ClearDragOffset();
 }
 
-bool MovingObject::CanClick() { return Base::CanClick() && DraggedDistance() < kClickDistance; }
+bool MovingObject::CanClick() {
+  return Base::CanClick() && DraggedDistance() < kClickDistance;
+}
 
 void MovingObject::ClearDragOffset() {
   // An ease that ran on would overwrite the grip of a quick second press.

@@ -9,10 +9,14 @@ DEFINE_TYPE(ObjectBottom) {
 
 Vec3 ObjectBottom::GetPointByIndex(int index) const {
   switch (index) {
-    case 0: return GetLeftSidePoint();
-    case 1: return GetCenterPoint();
-    case 2: return GetRightSidePoint();
-    default: return {};
+    case 0:
+      return GetLeftSidePoint();
+    case 1:
+      return GetCenterPoint();
+    case 2:
+      return GetRightSidePoint();
+    default:
+      return {};
   }
 }
 

@@ -23,9 +23,13 @@ void OrderedObject::OnStart() {
   if (m_CanOrder && m_DontUseGravityOnStart) OrderObject(ZLayer::Idle);
 }
 
-int OrderedObject::m_Floor() const { return m_PFloor != kNoFloor ? m_PFloor : GetFloor(Position()); }
+int OrderedObject::m_Floor() const {
+  return m_PFloor != kNoFloor ? m_PFloor : GetFloor(Position());
+}
 
-void OrderedObject::SetFloor(int floor) { SetOnAll(&OrderedObject::m_PFloor, floor); }
+void OrderedObject::SetFloor(int floor) {
+  SetOnAll(&OrderedObject::m_PFloor, floor);
+}
 
 void OrderedObject::FindFloor(Vec3 point) {
   if (const int floor = GetFloor(point); floor != kNoFloor) SetFloor(floor);
@@ -39,7 +43,9 @@ int OrderedObject::GetFloor(Vec3 point) const {
   return kNoFloor;
 }
 
-Rect OrderedObject::GetCorners(int floor) const { return m_CameraControll().GetFloorRect(floor); }
+Rect OrderedObject::GetCorners(int floor) const {
+  return m_CameraControll().GetFloorRect(floor);
+}
 
 Vec3 OrderedObject::LimitColliderBounds(Rect corners, Vec3 point) const {
   const Handle<Collider> collider = GetComponent<Collider>();
@@ -47,7 +53,8 @@ Vec3 OrderedObject::LimitColliderBounds(Rect corners, Vec3 point) const {
   const Bounds bounds = collider->WorldBounds();
   const Vec2 half_size = bounds.extents;
   const Vec2 lift(0, Position().y - bounds.center.y);
-  return LimitCameraBounds(Rect::FromCorners(corners.Min() + half_size + lift, corners.Max() - half_size + lift), point);
+  return LimitCameraBounds(
+      Rect::FromCorners(corners.Min() + half_size + lift, corners.Max() - half_size + lift), point);
 }
 
 Vec3 OrderedObject::LimitCameraBounds(Rect corners, Vec3 point) {
@@ -72,8 +79,12 @@ void OrderedObject::OrderObject(ZLayer layer) {
   SetPosition(position);
 }
 
-void OrderedObject::EnableOrder(bool value) { SetOnAll(&OrderedObject::m_CanOrder, value); }
+void OrderedObject::EnableOrder(bool value) {
+  SetOnAll(&OrderedObject::m_CanOrder, value);
+}
 
-CameraControll& OrderedObject::m_CameraControll() const { return *App::Instance()->m_Camera; }
+CameraControll& OrderedObject::m_CameraControll() const {
+  return *App::Instance()->m_Camera;
+}
 
 }  // namespace game

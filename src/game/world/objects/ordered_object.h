@@ -7,8 +7,8 @@ namespace game {
 
 class CameraControll;
 
-/// Base of everything that is placed in the hospital. It knows its floor, and takes its depth from where it stands
-/// there: further right and further down is in front.
+/// Base of everything that is placed in the hospital. It knows its floor, and takes its depth from where it
+/// stands there: further right and further down is in front.
 class OrderedObject : public Component {
  public:
   DECLARE_TYPE(OrderedObject, Component);

@@ -13,14 +13,19 @@ constexpr float kHeightPerWidth = 0.09f;
 
 }  // namespace
 
-DEFINE_TYPE(RestingShadow) { FIELD(sprite); }
+DEFINE_TYPE(RestingShadow) {
+  FIELD(sprite);
+}
 
-float RestingShadow::Depth() const { return Position().z + kBehindThing; }
+float RestingShadow::Depth() const {
+  return Position().z + kBehindThing;
+}
 
 std::optional<Rect> RestingShadow::WorldBounds() const {
   const Handle<ObjectBottom> feet = GetComponent<ObjectBottom>();
   if (!feet) return Rect::FromCenter(Position(), {});
-  return Rect::FromCenter(feet->GetCenterPoint(), {feet->m_Width + kWidthBeyondFeet, kLeastHeight + kHeightPerWidth * feet->m_Width});
+  return Rect::FromCenter(feet->GetCenterPoint(),
+                          {feet->m_Width + kWidthBeyondFeet, kLeastHeight + kHeightPerWidth * feet->m_Width});
 }
 
 void RestingShadow::Draw(DrawList& list) {
@@ -31,7 +36,8 @@ void RestingShadow::Draw(DrawList& list) {
 
 bool RestingShadow::IsResting() const {
   const Handle<GravityObject> thing = GetComponent<GravityObject>();
-  return thing && thing->m_UseGravity && !thing->m_DisabledGravity && !thing->m_Pressed && !GetComponent<TweenPositionY>();
+  return thing && thing->m_UseGravity && !thing->m_DisabledGravity && !thing->m_Pressed &&
+         !GetComponent<TweenPositionY>();
 }
 
 }  // namespace game

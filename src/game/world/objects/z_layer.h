@@ -6,6 +6,8 @@ namespace game {
 enum class ZLayer { Idle, Selected, ForeGround, Elevator };
 
 /// The z at the far end of a layer's band.
-constexpr float BaseDepth(ZLayer layer) { return layer == ZLayer::Elevator ? 45 : -5 * static_cast<int>(layer); }
+constexpr float BaseDepth(ZLayer layer) {
+  return layer == ZLayer::Elevator ? 45 : -5 * static_cast<int>(layer);
+}
 
 }  // namespace game

@@ -15,7 +15,9 @@ void AddColorOf(auto* target, std::vector<Color*>& colors) {
 }  // namespace
 
 DEFINE_TYPE(TweenSpriteColor) {}
-void TweenSpriteColor::Collect(std::vector<Color*>& colors) const { AddColorOf(sprite_.Of(*this), colors); }
+void TweenSpriteColor::Collect(std::vector<Color*>& colors) const {
+  AddColorOf(sprite_.Of(*this), colors);
+}
 
 DEFINE_TYPE(TweenMaterialColor) {}
 void TweenMaterialColor::Collect(std::vector<Color*>& colors) const {
@@ -29,9 +31,13 @@ void TweenTextColor::Collect(std::vector<Color*>& colors) const {
 }
 
 DEFINE_TYPE(TweenMeshTextColor) {}
-void TweenMeshTextColor::Collect(std::vector<Color*>& colors) const { AddColorOf(text_.Of(*this), colors); }
+void TweenMeshTextColor::Collect(std::vector<Color*>& colors) const {
+  AddColorOf(text_.Of(*this), colors);
+}
 
-DEFINE_TYPE(TweenUIArrayColor) { FIELD(mImage); }
+DEFINE_TYPE(TweenUIArrayColor) {
+  FIELD(mImage);
+}
 void TweenUIArrayColor::Collect(std::vector<Color*>& colors) const {
   for (const Handle<Image>& image : mImage) AddColorOf(image.Get(), colors);
 }

@@ -46,7 +46,8 @@ void TweenTrailWitdth::SetValue(float value) {
 
 DEFINE_TYPE(TweenSpriteFill) {}
 
-Handle<TweenSpriteFill> TweenSpriteFill::Begin(Handle<SceneObject> object, float duration, float from, float to, OnFinished finished) {
+Handle<TweenSpriteFill> TweenSpriteFill::Begin(Handle<SceneObject> object, float duration, float from,
+                                               float to, OnFinished finished) {
   const Handle<Self> tween = Run(object, duration, from, to, {.finished = finished});
   tween->RemoveWhenFinished();
   return tween;

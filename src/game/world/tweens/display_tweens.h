@@ -1,6 +1,7 @@
 #pragma once
 
-// The tweens of what renderers, texts, cameras and the GUI show. With nothing to drive, they read 0 and change nothing.
+// The tweens of what renderers, texts, cameras and the GUI show. With nothing to drive, they read 0 and
+// change nothing.
 
 #include "game/world/tweens/value_tween.h"
 
@@ -19,7 +20,9 @@ class TweenTextNumber : public ValueTween<TweenTextNumber, float, Overshoot::Cla
  public:
   DECLARE_TYPE(TweenTextNumber, ValueTween);
 
-  static Handle<Self> Begin(Handle<SceneObject> object, float duration, float to, float from) { return Run(object, duration, from, to); }
+  static Handle<Self> Begin(Handle<SceneObject> object, float duration, float to, float from) {
+    return Run(object, duration, from, to);
+  }
 
   float Value() const override { return currentNumber; }
   void SetValue(float value) override;
@@ -34,7 +37,9 @@ class TweenUVOffset : public ValueTween<TweenUVOffset, float, Overshoot::Clamped
   DECLARE_TYPE(TweenUVOffset, ValueTween);
   TweenUVOffset() { to = 1; }
 
-  static Handle<Self> Begin(Handle<SceneObject> object, float duration, float to, float from) { return Run(object, duration, from, to); }
+  static Handle<Self> Begin(Handle<SceneObject> object, float duration, float to, float from) {
+    return Run(object, duration, from, to);
+  }
 
   float Value() const override;
   void SetValue(float value) override;
@@ -48,7 +53,9 @@ class TweenTrailWitdth : public ValueTween<TweenTrailWitdth, float, Overshoot::C
  public:
   DECLARE_TYPE(TweenTrailWitdth, ValueTween);
 
-  static Handle<Self> Begin(Handle<SceneObject> object, float duration, float from, float to) { return Run(object, duration, from, to); }
+  static Handle<Self> Begin(Handle<SceneObject> object, float duration, float from, float to) {
+    return Run(object, duration, from, to);
+  }
 
   float Value() const override;
   void SetValue(float value) override;
@@ -63,7 +70,8 @@ class TweenSpriteFill : public ValueTween<TweenSpriteFill, float> {
   DECLARE_TYPE(TweenSpriteFill, ValueTween);
 
   /// The component removes itself at the end.
-  static Handle<Self> Begin(Handle<SceneObject> object, float duration, float from, float to, OnFinished finished = {});
+  static Handle<Self> Begin(Handle<SceneObject> object, float duration, float from, float to,
+                            OnFinished finished = {});
 
   float Value() const override;
   void SetValue(float value) override;
@@ -78,7 +86,8 @@ class TweenFillAmount : public ValueTween<TweenFillAmount, float, Overshoot::Cla
   DECLARE_TYPE(TweenFillAmount, ValueTween);
   TweenFillAmount() { to = 1; }
 
-  static Handle<Self> Begin(Handle<SceneObject> object, float duration, float to, std::optional<float> delay = {}) {
+  static Handle<Self> Begin(Handle<SceneObject> object, float duration, float to,
+                            std::optional<float> delay = {}) {
     return Run(object, duration, kCurrent, to, {.delay = delay});
   }
   static Handle<Self> Begin(Handle<SceneObject> object, float duration, float from, float to, float delay) {
@@ -97,7 +106,9 @@ class TweenCameraRect : public ValueTween<TweenCameraRect, Rect> {
  public:
   DECLARE_TYPE(TweenCameraRect, ValueTween);
 
-  static Handle<Self> Begin(Handle<SceneObject> object, float duration, Rect to, Rect from) { return Run(object, duration, from, to); }
+  static Handle<Self> Begin(Handle<SceneObject> object, float duration, Rect to, Rect from) {
+    return Run(object, duration, from, to);
+  }
 
   Rect Value() const override;
   void SetValue(Rect value) override;

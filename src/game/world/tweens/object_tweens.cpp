@@ -12,11 +12,14 @@ DEFINE_TYPE(TweenPositionY) {
   FIELD(FinalZ);
 }
 
-Handle<TweenPositionY> TweenPositionY::Begin(Handle<SceneObject> object, float duration, float from, float to, float ground_z, Method method, int floor,
-                                             OnFinished finished, OnFinished max_value) {
-  const Handle<Self> tween = Run(object, duration, from, to, {.method = method, .finished = finished, .skips_if_instant = false});
+Handle<TweenPositionY> TweenPositionY::Begin(Handle<SceneObject> object, float duration, float from, float to,
+                                             float ground_z, Method method, int floor, OnFinished finished,
+                                             OnFinished max_value) {
+  const Handle<Self> tween =
+      Run(object, duration, from, to, {.method = method, .finished = finished, .skips_if_instant = false});
   const Vec3 landing(object->Position().x, to, 0);
-  tween->FinalZ = object->GetComponent<OrderedObject>()->GetOrderedPosition(landing, ZLayer::Idle).z + ground_z;
+  tween->FinalZ =
+      object->GetComponent<OrderedObject>()->GetOrderedPosition(landing, ZLayer::Idle).z + ground_z;
   tween->groundZ = ground_z;
   tween->floor = floor;
   tween->ignoreTimeScale = false;
@@ -27,15 +30,18 @@ Handle<TweenPositionY> TweenPositionY::Begin(Handle<SceneObject> object, float d
 }
 
 void TweenPositionY::SetValue(float value) {
-  SetPosition(WithZ(App::Instance()->m_Zorder->GetOrderedPosition(WithY(Position(), value), ZLayer::Idle, floor), FinalZ));
+  SetPosition(WithZ(
+      App::Instance()->m_Zorder->GetOrderedPosition(WithY(Position(), value), ZLayer::Idle, floor), FinalZ));
 }
 
 DEFINE_TYPE(TweenStartDragOffset) {}
 
-Handle<TweenStartDragOffset> TweenStartDragOffset::Begin(Handle<SceneObject> object, float duration, Vec3 to) {
+Handle<TweenStartDragOffset> TweenStartDragOffset::Begin(Handle<SceneObject> object, float duration,
+                                                         Vec3 to) {
   return Run(object, duration, kCurrent, to);
 }
-Handle<TweenStartDragOffset> TweenStartDragOffset::Begin(Handle<SceneObject> object, float duration, Vec3 from, Vec3 to) {
+Handle<TweenStartDragOffset> TweenStartDragOffset::Begin(Handle<SceneObject> object, float duration,
+                                                         Vec3 from, Vec3 to) {
   return Run(object, duration, from, to, {.method = Method::EaseOut});
 }
 

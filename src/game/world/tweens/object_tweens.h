@@ -12,8 +12,8 @@ class TweenPositionY : public ValueTween<TweenPositionY, float> {
   DECLARE_TYPE(TweenPositionY, ValueTween);
 
   /// It runs on game time, and the component removes itself at the end.
-  static Handle<Self> Begin(Handle<SceneObject> object, float duration, float from, float to, float ground_z, Method method, int floor,
-                            OnFinished finished = {}, OnFinished max_value = {});
+  static Handle<Self> Begin(Handle<SceneObject> object, float duration, float from, float to, float ground_z,
+                            Method method, int floor, OnFinished finished = {}, OnFinished max_value = {});
 
   float Value() const override { return Position().y; }
   void SetValue(float value) override;

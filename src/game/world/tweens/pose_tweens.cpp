@@ -7,10 +7,12 @@ DEFINE_TYPE(TweenPosition) {}
 Handle<TweenPosition> TweenPosition::Begin(Handle<SceneObject> object, float duration, Vec3 to, Vec3 from) {
   return Run(object, duration, from, to);
 }
-Handle<TweenPosition> TweenPosition::Begin(Handle<SceneObject> object, float duration, Vec3 to, Vec3 from, OnFinished finished, Method method) {
+Handle<TweenPosition> TweenPosition::Begin(Handle<SceneObject> object, float duration, Vec3 to, Vec3 from,
+                                           OnFinished finished, Method method) {
   return Run(object, duration, from, to, {.method = method, .finished = finished});
 }
-Handle<TweenPosition> TweenPosition::Begin(Handle<SceneObject> object, float delay, float duration, Vec3 to, Vec3 from, OnFinished finished, Method method) {
+Handle<TweenPosition> TweenPosition::Begin(Handle<SceneObject> object, float delay, float duration, Vec3 to,
+                                           Vec3 from, OnFinished finished, Method method) {
   return Run(object, duration, from, to, {delay, method, finished});
 }
 
@@ -19,22 +21,27 @@ DEFINE_TYPE(TweenLocalPosition) {}
 Handle<TweenLocalPosition> TweenLocalPosition::Begin(Handle<SceneObject> object, float duration, Vec3 to) {
   return Run(object, duration, kCurrent, to);
 }
-Handle<TweenLocalPosition> TweenLocalPosition::Begin(Handle<SceneObject> object, float duration, Vec3 to, Method method) {
+Handle<TweenLocalPosition> TweenLocalPosition::Begin(Handle<SceneObject> object, float duration, Vec3 to,
+                                                     Method method) {
   return Run(object, duration, kCurrent, to, {.method = method});
 }
-Handle<TweenLocalPosition> TweenLocalPosition::Begin(Handle<SceneObject> object, float duration, Vec3 to, OnFinished finished, Method method) {
+Handle<TweenLocalPosition> TweenLocalPosition::Begin(Handle<SceneObject> object, float duration, Vec3 to,
+                                                     OnFinished finished, Method method) {
   return Run(object, duration, kCurrent, to, {.method = method, .finished = finished});
 }
-Handle<TweenLocalPosition> TweenLocalPosition::Begin(Handle<SceneObject> object, float duration, Vec3 from, Vec3 to, OnFinished finished, Method method) {
+Handle<TweenLocalPosition> TweenLocalPosition::Begin(Handle<SceneObject> object, float duration, Vec3 from,
+                                                     Vec3 to, OnFinished finished, Method method) {
   return Run(object, duration, from, to, {.method = method, .finished = finished});
 }
-Handle<TweenLocalPosition> TweenLocalPosition::Begin(Handle<SceneObject> object, float duration, float delay, Vec3 from, Vec3 to, OnFinished finished, Method method) {
+Handle<TweenLocalPosition> TweenLocalPosition::Begin(Handle<SceneObject> object, float duration, float delay,
+                                                     Vec3 from, Vec3 to, OnFinished finished, Method method) {
   return Run(object, duration, from, to, {delay, method, finished});
 }
 
 DEFINE_TYPE(TweenPositionX) {}
 
-Handle<TweenPositionX> TweenPositionX::Begin(Handle<SceneObject> object, float duration, float from, float to, Method method, OnFinished finished) {
+Handle<TweenPositionX> TweenPositionX::Begin(Handle<SceneObject> object, float duration, float from, float to,
+                                             Method method, OnFinished finished) {
   const Handle<Self> tween = Run(object, duration, from, to, {.method = method, .finished = finished});
   tween->RemoveWhenFinished();
   return tween;
@@ -44,16 +51,20 @@ DEFINE_TYPE(TweenPositionY_NoOrder) {}
 
 DEFINE_TYPE(TweenScale) {}
 
-Handle<TweenScale> TweenScale::Begin(Handle<SceneObject> object, float duration, Vec3 to, OnFinished finished) {
+Handle<TweenScale> TweenScale::Begin(Handle<SceneObject> object, float duration, Vec3 to,
+                                     OnFinished finished) {
   return Begin(object, duration, object->LocalScale(), to, finished);
 }
-Handle<TweenScale> TweenScale::Begin(Handle<SceneObject> object, float duration, Vec3 from, Vec3 to, OnFinished finished) {
+Handle<TweenScale> TweenScale::Begin(Handle<SceneObject> object, float duration, Vec3 from, Vec3 to,
+                                     OnFinished finished) {
   return Run(object, duration, from, to, {.finished = finished, .skips_if_instant = false});
 }
-Handle<TweenScale> TweenScale::Begin(Handle<SceneObject> object, float duration, Vec3 from, Vec3 to, float delay, Method method) {
+Handle<TweenScale> TweenScale::Begin(Handle<SceneObject> object, float duration, Vec3 from, Vec3 to,
+                                     float delay, Method method) {
   return Run(object, duration, from, to, {.delay = delay, .method = method, .skips_if_instant = false});
 }
-Handle<TweenScale> TweenScale::Begin(Handle<SceneObject> object, float duration, Vec3 to, Vec3 from, Curve curve) {
+Handle<TweenScale> TweenScale::Begin(Handle<SceneObject> object, float duration, Vec3 to, Vec3 from,
+                                     Curve curve) {
   const Handle<Self> tween = Begin(object, duration, from, to, OnFinished());
   tween->animationCurve = std::move(curve);
   return tween;
@@ -79,10 +90,12 @@ DEFINE_TYPE(TweenTransform) {
   FIELD(parentWhenFinished);
 }
 
-Handle<TweenTransform> TweenTransform::Begin(Handle<SceneObject> object, float duration, Handle<SceneObject> to) {
+Handle<TweenTransform> TweenTransform::Begin(Handle<SceneObject> object, float duration,
+                                             Handle<SceneObject> to) {
   return Begin(object, duration, nullptr, to);
 }
-Handle<TweenTransform> TweenTransform::Begin(Handle<SceneObject> object, float duration, Handle<SceneObject> from, Handle<SceneObject> to) {
+Handle<TweenTransform> TweenTransform::Begin(Handle<SceneObject> object, float duration,
+                                             Handle<SceneObject> from, Handle<SceneObject> to) {
   const Handle<Self> tween = UITweener::Begin<Self>(object, duration);
   tween->from = from;
   tween->to = to;

@@ -1,6 +1,7 @@
 #pragma once
 
-// The tweens of an object's position, rotation and scale. Mind the order of `from` and `to`, which differs between factories.
+// The tweens of an object's position, rotation and scale. Mind the order of `from` and `to`, which differs
+// between factories.
 
 #include "game/world/tweens/value_tween.h"
 
@@ -12,8 +13,10 @@ class TweenPosition : public ValueTween<TweenPosition, Vec3> {
   DECLARE_TYPE(TweenPosition, ValueTween);
 
   static Handle<Self> Begin(Handle<SceneObject> object, float duration, Vec3 to, Vec3 from);
-  static Handle<Self> Begin(Handle<SceneObject> object, float duration, Vec3 to, Vec3 from, OnFinished finished, Method method);
-  static Handle<Self> Begin(Handle<SceneObject> object, float delay, float duration, Vec3 to, Vec3 from, OnFinished finished, Method method);
+  static Handle<Self> Begin(Handle<SceneObject> object, float duration, Vec3 to, Vec3 from,
+                            OnFinished finished, Method method);
+  static Handle<Self> Begin(Handle<SceneObject> object, float delay, float duration, Vec3 to, Vec3 from,
+                            OnFinished finished, Method method);
 
   Vec3 Value() const override { return Position(); }
   void SetValue(Vec3 value) override { SetPosition(value); }
@@ -26,9 +29,12 @@ class TweenLocalPosition : public ValueTween<TweenLocalPosition, Vec3> {
 
   static Handle<Self> Begin(Handle<SceneObject> object, float duration, Vec3 to);
   static Handle<Self> Begin(Handle<SceneObject> object, float duration, Vec3 to, Method method);
-  static Handle<Self> Begin(Handle<SceneObject> object, float duration, Vec3 to, OnFinished finished, Method method);
-  static Handle<Self> Begin(Handle<SceneObject> object, float duration, Vec3 from, Vec3 to, OnFinished finished, Method method);
-  static Handle<Self> Begin(Handle<SceneObject> object, float duration, float delay, Vec3 from, Vec3 to, OnFinished finished, Method method);
+  static Handle<Self> Begin(Handle<SceneObject> object, float duration, Vec3 to, OnFinished finished,
+                            Method method);
+  static Handle<Self> Begin(Handle<SceneObject> object, float duration, Vec3 from, Vec3 to,
+                            OnFinished finished, Method method);
+  static Handle<Self> Begin(Handle<SceneObject> object, float duration, float delay, Vec3 from, Vec3 to,
+                            OnFinished finished, Method method);
 
   Vec3 Value() const override { return Owner().LocalPosition(); }
   void SetValue(Vec3 value) override { Owner().SetLocalPosition(value); }
@@ -40,7 +46,8 @@ class TweenPositionX : public ValueTween<TweenPositionX, float> {
   DECLARE_TYPE(TweenPositionX, ValueTween);
 
   /// The component removes itself at the end.
-  static Handle<Self> Begin(Handle<SceneObject> object, float duration, float from, float to, Method method, OnFinished finished = {});
+  static Handle<Self> Begin(Handle<SceneObject> object, float duration, float from, float to, Method method,
+                            OnFinished finished = {});
 
   float Value() const override { return Position().x; }
   void SetValue(float value) override { SetPosition(WithX(Position(), value)); }
@@ -62,8 +69,10 @@ class TweenScale : public ValueTween<TweenScale, Vec3> {
   TweenScale() { from = to = Vec3(1); }
 
   static Handle<Self> Begin(Handle<SceneObject> object, float duration, Vec3 to, OnFinished finished = {});
-  static Handle<Self> Begin(Handle<SceneObject> object, float duration, Vec3 from, Vec3 to, OnFinished finished);
-  static Handle<Self> Begin(Handle<SceneObject> object, float duration, Vec3 from, Vec3 to, float delay, Method method);
+  static Handle<Self> Begin(Handle<SceneObject> object, float duration, Vec3 from, Vec3 to,
+                            OnFinished finished);
+  static Handle<Self> Begin(Handle<SceneObject> object, float duration, Vec3 from, Vec3 to, float delay,
+                            Method method);
   static Handle<Self> Begin(Handle<SceneObject> object, float duration, Vec3 to, Vec3 from, Curve curve);
 
   Vec3 Value() const override { return Owner().LocalScale(); }
@@ -91,9 +100,11 @@ class TweenTransform : public UITweener {
   DECLARE_TYPE(TweenTransform, UITweener);
 
   static Handle<Self> Begin(Handle<SceneObject> object, float duration, Handle<SceneObject> to);
-  static Handle<Self> Begin(Handle<SceneObject> object, float duration, Handle<SceneObject> from, Handle<SceneObject> to);
+  static Handle<Self> Begin(Handle<SceneObject> object, float duration, Handle<SceneObject> from,
+                            Handle<SceneObject> to);
 
-  Handle<SceneObject> from;  ///< Without one, the pose that the object had when this component first moved it.
+  Handle<SceneObject>
+      from;  ///< Without one, the pose that the object had when this component first moved it.
   Handle<SceneObject> to;
   bool parentWhenFinished = false;
 
@@ -102,7 +113,8 @@ class TweenTransform : public UITweener {
 
  private:
   struct Pose {
-    explicit Pose(const SceneObject& of) : position(of.Position()), rotation(of.Rotation()), scale(of.LocalScale()) {}
+    explicit Pose(const SceneObject& of)
+        : position(of.Position()), rotation(of.Rotation()), scale(of.LocalScale()) {}
 
     Vec3 position;
     Quat rotation;

@@ -6,7 +6,9 @@ namespace {
 constexpr float kInstantRate = 1000;
 constexpr float kNearlyThere = 0.95f;
 
-float Square(float v) { return v * v; }
+float Square(float v) {
+  return v * v;
+}
 
 float Bounce(float v) {
   constexpr float kSteepness = 7.5625f;
@@ -30,9 +32,12 @@ float Ease(UITweener::Method method, bool steeper, float v) {
       const float from_middle = 2 * v - 1;
       return steeper ? 0.5f + 0.5f * Sign(from_middle) * (1 - Square(1 - std::abs(from_middle))) : v;
     }
-    case BounceIn: return Bounce(v);
-    case BounceOut: return 1 - Bounce(1 - v);
-    default: return v;
+    case BounceIn:
+      return Bounce(v);
+    case BounceOut:
+      return 1 - Bounce(1 - v);
+    default:
+      return v;
   }
 }
 

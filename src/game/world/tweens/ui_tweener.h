@@ -6,8 +6,8 @@
 
 namespace game {
 
-/// Base of the components that move one property of their object. While enabled, a tween runs its factor from 0 to 1
-/// or back; one that is authored to wait for `Play` says `enabled: false`.
+/// Base of the components that move one property of their object. While enabled, a tween runs its factor from
+/// 0 to 1 or back; one that is authored to wait for `Play` says `enabled: false`.
 class UITweener : public IgnoreTimeScale {
  public:
   DECLARE_TYPE(UITweener, IgnoreTimeScale);

@@ -46,7 +46,8 @@ class ValueTween : public UITweener {
   };
   static constexpr std::nullopt_t kCurrent = std::nullopt;
 
-  static Handle<Derived> Run(Handle<SceneObject> object, float duration, std::optional<T> from, T to, Settings settings = {}) {
+  static Handle<Derived> Run(Handle<SceneObject> object, float duration, std::optional<T> from, T to,
+                             Settings settings = {}) {
     const Handle<Derived> handle = UITweener::Begin<Derived>(object, duration);
     ValueTween& tween = *handle;
     tween.from = from ? *from : tween.Value();
