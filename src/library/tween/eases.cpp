@@ -12,6 +12,11 @@ float InOut(float (*in)(float), float (*out)(float), float p) {
   return p < 0.5f ? 0.5f * in(2 * p) : 0.5f * out(2 * p - 1) + 0.5f;
 }
 
+/// Rounding can put an element's time a hair outside its span, which must not give NaN.
+float Root(float value) {
+  return std::sqrt(std::max(value, 0.f));
+}
+
 struct Swing {
   float length, target;
 };
@@ -85,10 +90,10 @@ float sineInOut(float p) {
 }
 
 float circularIn(float p) {
-  return 1 - std::sqrt(1 - p * p);
+  return 1 - Root(1 - p * p);
 }
 float circularOut(float p) {
-  return std::sqrt((2 - p) * p);
+  return Root((2 - p) * p);
 }
 float circularInOut(float p) {
   return InOut(circularIn, circularOut, p);

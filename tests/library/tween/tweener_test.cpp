@@ -35,6 +35,7 @@ TEST(Eases, RunFromZeroToOneThroughKnownValues) {
     EXPECT_NEAR(c.ease(0.3f), c.at_30, 1e-4);
     EXPECT_NEAR(c.ease(0.8f), c.at_80, 1e-4);
     EXPECT_NEAR(c.ease(1), 1, 1e-5);
+    EXPECT_NEAR(c.ease(std::nextafter(1.f, 2.f)), 1, 1e-3);
   }
 }
 

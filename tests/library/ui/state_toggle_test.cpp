@@ -117,6 +117,19 @@ TEST_F(StateToggleTest, ParticleColoursBlendInTheSystemsModeIfTheKeysMatch) {
   }
 }
 
+TEST_F(StateToggleTest, CommandsTweensAndTintsOnlyItsOwnMaterial) {
+  Flag(R"({type: Toggle.RunTweenAction, _target: ., _values: [StopAndResetToStart, StopAndResetToEnd]},
+          {type: Toggle.MaterialProperty, _target: {spriteRenderer: ., propertyName: _Color},
+           _values: [[1, 1, 1], [1, 0, 0]]})",
+       R"(SpriteRenderer: {material: {alpha: 1}},
+          TweenComponent: {_timeline: {_elements: [{_element: {type: Tween.LocalPositionX, _target: ., _end: 5}}]}})");
+  const MaterialPtr shared = object->GetComponent<Renderer>()->material;
+  object->GetComponent<Toggles>()->flag.SetInstant(true);
+  EXPECT_EQ(X(), 5);
+  EXPECT_EQ(object->GetComponent<Renderer>()->material->color, (Color{1, 0, 0}));
+  EXPECT_EQ(shared->color, Color::White());
+}
+
 TEST_F(StateToggleTest, AMissingValueIsFoundByValidationAndFilledByTheAuthoringHook) {
   StateToggleBool& toggle = Flag("{type: Toggle.LocalScale, _target: ., _values: [2]}");
   ASSERT_EQ(toggle.Validate().size(), 1u);
