@@ -16,29 +16,11 @@ std::optional<size_t> IndexOf(const std::vector<Named>& items, std::string_view 
   return found == items.end() ? std::nullopt : std::optional<size_t>(found - items.begin());
 }
 
-/// A map of states: a layer's own, then those of each document in its `states_from` folder.
-Node StatesOf(const Node& layer) {
-  Node states = layer.Get("states", Node::Map());
-  if (const Node* folder = layer.Find("states_from")) {
-    const std::string path = "animation/" + folder->Scalar();
-    for (const std::string& name : Resources::ListDocuments(path)) {
-      const Node& document = Resources::Document(path + "/" + name);
-      for (const Node& state : document.Entries()) {
-        if (states.Find(state.Key())) state.Fail(fmt::format("the state '{}' stands twice", state.Key()));
-        states.Set(state.Key(), state);
-      }
-    }
-  }
-  if (states.Entries().empty()) layer.Fail("a layer needs a state");
-  return states;
-}
-
 /// Turns a document into a graph, with names resolved to indices.
 class GraphReader {
  public:
   Graph Read(const Node& document) {
-    const Node parameters = document.Get("parameters", Node());
-    for (const Node& entry : parameters.Entries()) AddParameter(entry);
+    AddParameters(document);
     if (const Node* layers = document.Find("layers")) {
       document.AllowKeys({"parameters", "layers"});
       for (const Node& layer : layers->Items()) ReadLayer(layer);
@@ -51,10 +33,34 @@ class GraphReader {
   }
 
  private:
-  void AddParameter(const Node& entry) {
-    const bool is_flag = entry.Is("trigger") || entry.Is("true") || entry.Is("false");
-    graph_.parameters.push_back(
-        {entry.Key(), is_flag ? entry.Is("true") : entry.As<float>(), entry.Is("trigger")});
+  void AddParameters(const Node& document) {
+    const Node parameters = document.Get("parameters", Node());
+    for (const Node& entry : parameters.Entries()) {
+      const bool is_flag = entry.Is("trigger") || entry.Is("true") || entry.Is("false");
+      graph_.parameters.push_back(
+          {entry.Key(), is_flag ? entry.Is("true") : entry.As<float>(), entry.Is("trigger")});
+    }
+  }
+
+  /// A map of states: a layer's own, then those of each document in its `states_from` folder.
+  Node GatherStates(const Node& layer) {
+    Node states = layer.Get("states", Node::Map());
+    if (const Node* folder = layer.Find("states_from")) {
+      const std::string path = "animation/" + folder->Scalar();
+      for (const std::string& name : Resources::ListDocuments(path))
+        AddStates(states, Resources::Document(path + "/" + name));
+    }
+    if (states.Entries().empty()) layer.Fail("a layer needs a state");
+    return states;
+  }
+
+  void AddStates(Node& states, const Node& document) {
+    AddParameters(document);
+    for (const Node& state : document.Entries()) {
+      if (state.Key() == "parameters") continue;
+      if (states.Find(state.Key())) state.Fail(fmt::format("the state '{}' stands twice", state.Key()));
+      states.Set(state.Key(), state);
+    }
   }
 
   size_t ParameterCalled(std::string_view name, const Node& place) const {
@@ -71,7 +77,7 @@ class GraphReader {
     layer.mask = node.Get("mask", layer.mask);
     layer_fade_ = node.Get("fade", kDefaultFade);
 
-    const Node states = StatesOf(node);
+    const Node states = GatherStates(node);
     for (const Node& state : states.Entries()) layer.states.push_back(ReadState(state));
     for (size_t i = 0; i < layer.states.size(); ++i)
       layer.states[i].transitions = ReadTransitions(states.Entries()[i]);

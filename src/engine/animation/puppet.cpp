@@ -34,6 +34,7 @@ bool Passes(float moment, float from, float to, bool loop) {
 }  // namespace
 
 SceneObject& Puppet::Locate(SceneObject& root, std::string_view path, const Node& place) {
+  if (path.starts_with("../")) return Locate(Locate(root, "..", place), path.substr(3), place);
   SceneObject* object = path == "."    ? &root
                         : path == ".." ? root.Parent().Get()
                                        : NearestDescendant(root, path);
