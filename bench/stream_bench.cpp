@@ -6,11 +6,10 @@
 #include <cstdlib>
 #include <map>
 
+#include "bench/allocation_count.h"
 #include "library/reactive/observable.h"
 
 namespace {
-
-size_t allocations = 0;
 
 void BareLoop(benchmark::State& state) {
   int sum = 0;
@@ -67,20 +66,6 @@ class BudgetReporter : public benchmark::ConsoleReporter {
 };
 
 }  // namespace
-
-[[gnu::noinline]] void* operator new(size_t size) {
-  ++allocations;
-  if (void* memory = std::malloc(size)) return memory;
-  throw std::bad_alloc();
-}
-
-[[gnu::noinline]] void operator delete(void* memory) noexcept {
-  std::free(memory);
-}
-
-[[gnu::noinline]] void operator delete(void* memory, size_t) noexcept {
-  std::free(memory);
-}
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);

@@ -1,26 +1,9 @@
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-
+#include "bench/allocation_count.h"
 #include "engine/engine.h"
 #include "library/tween/tween_manager.h"
 #include "library/tween/tweeners.h"
-
-namespace {
-size_t allocations = 0;
-}
-
-[[gnu::noinline]] void* operator new(size_t size) {
-  ++allocations;
-  if (void* memory = std::malloc(size)) return memory;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* memory) noexcept {
-  std::free(memory);
-}
-[[gnu::noinline]] void operator delete(void* memory, size_t) noexcept {
-  std::free(memory);
-}
 
 namespace library {
 namespace {
