@@ -29,13 +29,18 @@ Handle<Component> ComponentCalled(const SceneObject& object, std::string_view na
 
 }  // namespace
 
+std::string Channel::DrivenBy(const Track& track) {
+  return track.property == "position" ? "move" : track.property;
+}
+
 Channel::Channel(SceneObject& object, const Track& track) : axis_(track.axis), object_(object) {
-  if (track.property == "active") {
+  const std::string driven = DrivenBy(track);
+  if (driven == "active") {
     kind_ = Kind::Active;
     rest_step_ = WriteValue(object.IsActiveSelf());
-  } else if (track.property == "move" || track.property == "turn" || track.property == "scale") {
+  } else if (driven == "move" || driven == "turn" || driven == "scale") {
     if (axis_ > 2) track.source.Fail("a pose has three axes");
-    kind_ = track.property == "move" ? Kind::Move : track.property == "turn" ? Kind::Turn : Kind::Scale;
+    kind_ = driven == "move" ? Kind::Move : driven == "turn" ? Kind::Turn : Kind::Scale;
     rest_ = PoseVector()[axis_];
   } else {
     BindField(track);
@@ -52,6 +57,10 @@ void Channel::BindField(const Track& track) {
   kind_ = number_ ? Kind::Number : names[1] == "enabled" ? Kind::Enabled : Kind::Value;
   rest_ = number_ ? *number_ : 0;
   rest_step_ = field_.Write();
+}
+
+float Channel::Sample(const Track& track, float time) const {
+  return track.curve.Evaluate(time) - (track.property == "position" ? rest_ : 0);
 }
 
 void Channel::Check(const Track& track) {

@@ -9,11 +9,16 @@ namespace engine {
 /// fits bodies of any build; fields are set outright.
 class Channel {
  public:
+  /// Tracks with the same answer drive the same thing, and blend.
+  static std::string DrivenBy(const Track& track);
+
   /// Throws a `ContentError` if `object` has no such thing.
   Channel(SceneObject& object, const Track& track);
 
   /// The track value that leaves things as they were authored.
   float Neutral() const { return kind_ == Kind::Number ? rest_ : kind_ == Kind::Scale ? 1 : 0; }
+  /// What `track` asks for at `time`. A `position` is given as the move that leads there.
+  float Sample(const Track& track, float time) const;
   const Node& NeutralStep() const { return rest_step_; }
   const Handle<SceneObject>& Target() const { return object_; }
 

@@ -63,7 +63,7 @@ void Puppet::Bind(SceneObject& root, const ClipPtr& clip) {
 }
 
 size_t Puppet::SlotFor(SceneObject& object, const Track& track) {
-  const std::tuple key(object.Id().serial, track.property, track.axis);
+  const std::tuple key(object.Id().serial, Channel::DrivenBy(track), track.axis);
   if (!slot_indices_.contains(key)) {
     Channel channel(object, track);
     const bool inherited = slots_.size() < original_channels_.size();
@@ -102,7 +102,7 @@ void Puppet::MixTrack(Slot& slot, const Track& track, const ClipSample& sample, 
   const float time = sample.clip->TimeAt(sample.progress);
   if (!slot.stepped) {
     const float below = layer.additive ? slot.channel.Neutral() : slot.value;
-    slot.change += (track.curve.Evaluate(time) - below) * sample.weight * layer.weight;
+    slot.change += (slot.channel.Sample(track, time) - below) * sample.weight * layer.weight;
     slot.driven = true;
   } else if (layer.weight >= 0.5f && sample.weight >= slot.step_weight) {
     slot.step = &track.StepAt(time);

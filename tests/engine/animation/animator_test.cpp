@@ -192,5 +192,27 @@ TEST_F(Animation, UnknownNamesAreErrors) {
   }
 }
 
+TEST_F(Animation, APositionLeadsToOnePlaceFromAnyRestAndBlendsWithMoves) {
+  Build(R"(
+layers:
+  - states: {Below: {tracks: {Arm: {move.x: 2}}}}
+  - states: {Above: {tracks: {Arm: {position.x: 4}}}}
+)");
+  Engine::Step();
+  EXPECT_FLOAT_EQ(ArmShift(), -6);
+  animator->SetLayerWeight(1, 0.5f);
+  Engine::Step();
+  EXPECT_FLOAT_EQ(ArmShift(), -2);
+}
+
+TEST_F(Animation, AFileOfStatesBringsItsOwnParametersAndMayReachASibling) {
+  Resources::AddDocument("animation/extras/reach",
+                         "{parameters: {Reach: true}, Reaching: {when: Reach, tracks: {../Tail: {move.x: 3}}}}");
+  Resources::AddDocument("animation/test", "{states: {Idle: {}}, states_from: extras}");
+  const auto dog = Make("children: {Head: {Animator: {graph: test}}, Tail: {}}");
+  Engine::Step();
+  EXPECT_FLOAT_EQ(dog->Find("Tail")->LocalPosition().x, 3);
+}
+
 }  // namespace
 }  // namespace engine

@@ -4,6 +4,8 @@
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "engine/render/skinned_sprite_renderer.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
 #include "tests/support/scene_test.h"
 
@@ -83,6 +85,18 @@ TEST(Bitmaps, SurviveAPngAndATextureAndRefuseOtherBytes) {
   for (const std::string& bytes : {std::string(), std::string("<html>"), png.substr(0, 40)}) {
     EXPECT_FALSE(Bitmap::Decode(bytes));
   }
+}
+
+TEST_F(RenderLogic, AVariantRedyesEveryPartWithOneColour) {
+  Resources::AddDocument("templates/doll", R"(
+Dye: {color: "#FF0000", parts: [Arm, Trunk]}
+children: {Arm: {SpriteRenderer: {}}, Trunk: {SkinnedSpriteRenderer: {}}, Eye: {SpriteRenderer: {}}}
+)");
+  const auto doll = Make("{template: doll, Dye: {color: [0, 0, 1, 1]}}");
+  const Color blue{0, 0, 1};
+  EXPECT_EQ(doll->Find("Arm")->GetComponent<SpriteRenderer>()->color, blue);
+  EXPECT_EQ(doll->Find("Trunk")->GetComponent<SkinnedSpriteRenderer>()->color, blue);
+  EXPECT_EQ(doll->Find("Eye")->GetComponent<SpriteRenderer>()->color, Color::White());
 }
 
 }  // namespace
