@@ -103,6 +103,10 @@ std::vector<std::string> ListDocuments(std::string_view folder) {
       names.insert(file.substr(0, file.rfind('.')));
     }
   }
+  const std::string prefix = fmt::format("{}/", folder);
+  for (const auto& [path, document] : AppWide<Store>().documents) {
+    if (path.starts_with(prefix)) names.insert(path.substr(prefix.size()));
+  }
   return {names.begin(), names.end()};
 }
 

@@ -206,8 +206,9 @@ layers:
 }
 
 TEST_F(Animation, AFileOfStatesBringsItsOwnParametersAndMayReachASibling) {
-  Resources::AddDocument("animation/extras/reach",
-                         "{parameters: {Reach: true}, Reaching: {when: Reach, tracks: {../Tail: {move.x: 3}}}}");
+  Resources::AddDocument(
+      "animation/extras/reach",
+      "{parameters: {Reach: true}, Reaching: {when: Reach, tracks: {../Tail: {move.x: 3}}}}");
   Resources::AddDocument("animation/test", "{states: {Idle: {}}, states_from: extras}");
   const auto dog = Make("children: {Head: {Animator: {graph: test}}, Tail: {}}");
   Engine::Step();
