@@ -3,11 +3,14 @@
 #include <fmt/format.h>
 
 #include "engine/gui/event_trigger.h"
+#include "engine/scene/scenes.h"
 #include "game/world/camera/camera_controll.h"
 #include "game/world/gravity/gravity_manager.h"
 #include "game/world/gravity/zorder.h"
 #include "game/world/input/input_process.h"
 #include "game/world/scenery/particles.h"
+#include "game/world/shell/hospital_fader.h"
+#include "game/world/shell/states.h"
 #include "game/world/shortcuts.h"
 #include "game/world/tweens/pose_tweens.h"
 #include "library/functional/log.h"
@@ -33,6 +36,7 @@ DEFINE_TYPE(App) {
   FIELD(m_GameRoot);
   OPERATION(LowerFloor);
   OPERATION(UpperFloor);
+  OPERATION(LoadMenu);
 }
 
 void App::OnCreate() {
@@ -55,6 +59,23 @@ int App::GetCurrentFloor() const {
 
 SceneObject& App::GetCurrentFloorObject() const {
   return m_Camera->GetCurrentFloorObject();
+}
+
+void App::EnableGame(bool turn_on) {
+  m_GameRoot->SetActive(turn_on);
+  Owner().GetScene().SetActive(turn_on);
+}
+
+void App::LoadMenu() {
+  Log::Info("App: Load menu initiated.");
+  if (const auto state = CurrentState()) state->OnBack();
+}
+
+void App::OnBack() {
+  HospitalFader::Cover([app = Handle(this)] {
+    app->GetCurrentFloorObject().SetActive(false);
+    EnterState<LevelSelectState>("LevelSelectState from OnBack()");
+  });
 }
 
 void App::LowerFloor() {

@@ -24,7 +24,13 @@ class App : public InstanceBehaviour<App> {
   void UpperFloor();
   /// Greys out the arrow that would lead out of the building.
   void ReactivateButtons();
-  void EnableGame(bool turn_on) { m_GameRoot->SetActive(turn_on); }
+  /// Wakes the world or puts it to sleep, with whatever lies at the top of its scene.
+  void EnableGame(bool turn_on);
+
+  /// The home button.
+  void LoadMenu();
+  /// Fades over to the choice of a floor.
+  void OnBack();
 
   void OnCreate() override;
   void OnStart() override;
