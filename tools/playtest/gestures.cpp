@@ -52,6 +52,8 @@ void PressOn(Session& session, const Place& place) {
 }
 
 void GlideTo(Session& session, const Place& place, float seconds) {
+  // A place may be on the screen and yet so near its edge that a thing held there would move the view.
+  if (session.FingerDown(session.finger).held) Scroll(session, place);
   BringIntoView(session, place);
   const Vec2 start = session.FingerDown(session.finger).position;
   const Vec2 grip = start - Tip(session);

@@ -1,0 +1,274 @@
+#include "game/world/gravity/gravity_manager.h"
+#include "game/world/gravity/zorder.h"
+#include "game/world/input/input_process.h"
+#include "game/world/objects/custody.h"
+#include "game/world/objects/inertable_object.h"
+#include "tests/support/sound_log.h"
+#include "tests/support/world_test.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using tests::IsNear;
+
+class ObjectsTest : public tests::WorldTest {
+ protected:
+  static Handle<GravityObject> Loose(Vec2 at, std::string_view keys = "") {
+    return Put("base/loose_thing", at, keys)->GetComponent<GravityObject>();
+  }
+  static Thing Marker(Vec2 at) { return Put(fmt::format("position: [{}, {}]", at.x, at.y)); }
+  static InputProcess& Inputs() { return *App::Instance()->m_Inputs; }
+  static auto IsAt(float x, float y) {
+    return testing::ResultOf([](auto thing) { return Vec2(thing->Position()); }, IsNear(Vec2(x, y), 0.01f));
+  }
+
+  ActionDelegate Note(Handle<Object> maker, std::string word) {
+    return {maker, [this, word] { notes.push_back(word); }};
+  }
+
+  std::vector<std::string> notes;
+};
+
+TEST_F(ObjectsTest, DepthFollowsThePlaceOnTheFloorAndComesForwardInADrag) {
+  const auto thing = Loose({28, -4});
+  EXPECT_NEAR(thing->Position().z, -5 - 9, 1e-3);
+  Carry(thing->Owner(), {28, 3});
+  EXPECT_NEAR(thing->Position().z, -5 - 5 - 2, 0.01);
+  EXPECT_THAT(App::Instance()->m_Zorder->GetOrderedPosition({14, -9, 0}, ZLayer::Idle, -1), IsNear(Vec3(14, -5, -13)));
+}
+
+TEST_F(ObjectsTest, ADragStaysOnItsFloorAndWithinItsLimits) {
+  const auto thing = Loose({22, -3});
+  Press({22, -2.9f});
+  MoveTo({22, 4.9f});
+  EXPECT_THAT(thing, IsAt(22, 4.2f));
+
+  thing->m_PickOffset = {};
+  thing->m_CenterObj = Marker({24, 0});
+  thing->m_Radius = 1;
+  thing->LimitRadius(true);
+  MoveTo({24, -4});
+  EXPECT_THAT(thing, IsAt(24, -1));
+
+  thing->LimitRadius(false);
+  thing->m_Speed = 2;
+  Advance(0.5f);
+  EXPECT_THAT(thing, IsAt(24, -2));
+}
+
+TEST_F(ObjectsTest, TheNearestLivingHandlerWithinReachRunsAfterTheClick) {
+  const auto thing = Loose({22, -3});
+  const Thing gone = Marker({22, -3}), orphaned = Marker({22, -3}), maker = Marker({0, 0});
+  const Thing near = Marker({22.5f, -3}), far = Marker({30, -3});
+  thing->AddEvent(ActionType::Up, gone, Note(thing, "destroyed key"), 1);
+  thing->AddEvent(ActionType::Up, orphaned, Note(maker, "destroyed maker"), 1);
+  thing->AddEvent(ActionType::Up, near, Note(near, "up"), 1);
+  thing->AddEvent(ActionType::Up, near, Note(near, "second registration"), 1);
+  thing->AddEvent(ActionType::Down, far, Note(far, "down"), 1);
+  thing->AddEvent(ActionType::Hold, far, Note(far, "out of reach"), 1);
+  thing->AddEvent(ActionType::Click, near, Note(near, "click"), 1);
+  DestroyImmediate(gone);
+  DestroyImmediate(maker);
+
+  Press({22, -2.7f});
+  Step();
+  Release();
+  EXPECT_THAT(notes, ElementsAre("down", "click", "up"));
+  EXPECT_EQ(thing->m_ExtraUpEvent.Count(), 1);
+}
+
+TEST_F(ObjectsTest, ACaughtThingStaysInTheFingerAndFallsAnew) {
+  const auto thing = Loose({22, 4});
+  thing->m_HitGroundDelegate = Note(thing, "landed");
+  Step(5);
+  Carry(thing->Owner(), {24, 2});
+  Advance(1);
+  EXPECT_THAT(thing, IsAt(24, 2));
+  EXPECT_FALSE(thing->m_IsFalling);
+  EXPECT_THAT(notes, IsEmpty());
+
+  tests::SoundLog sounds;
+  Release();
+  Advance(0.5f);
+  EXPECT_THAT(thing, IsAt(24, kGround));
+  EXPECT_THAT(notes, ElementsAre("landed"));
+  EXPECT_THAT(sounds.Take(), ElementsAre("effects/drop/drop"));
+}
+
+TEST_F(ObjectsTest, AThingSlidesOntoALedgeButNotToDistantGround) {
+  const Thing table = Put("base/surface", {23, -1});
+  const auto overhanging = Loose({21.85f, 1});
+  Advance(0.5f);
+  EXPECT_THAT(overhanging, IsAt(22.05f, -1));
+  EXPECT_EQ(overhanging->Owner().Parent(), table);
+
+  // Its left foot has no ground at all, and the ray from its right one would find the table far away.
+  Put("{layer: 9, position: [32.3, -2], BoxCollider: {size: [0.4, 0.2]}}");
+  Put("{layer: 9, position: [25, 1], BoxCollider: {}}");
+  const auto hanging = Loose({32, 1}, "GravityObject: {m_Mask: [9]}");
+  Advance(0.5f);
+  EXPECT_THAT(hanging, IsAt(32, 1));
+}
+
+TEST_F(ObjectsTest, AThingLandsNeitherOnItselfNorOnGroundThatHasGone) {
+  const Thing table = Put("base/surface", {23, -1});
+  const auto thing = Loose({23, 3}, "children: {Tray: {layer: 8, BoxCollider: {}}}");
+  DestroyImmediate(table);
+  Advance(1);
+  EXPECT_THAT(thing, IsAt(23, kGround));
+  EXPECT_EQ(thing->Owner().Parent()->Name(), "Ground");
+}
+
+TEST_F(ObjectsTest, OnlyThingsThatMayChangeFloorLandInTheElevator) {
+  const auto rider = Loose({27.5f, 0}), stayer = Loose({28.5f, 0}, "GravityObject: {m_CanChangeFloor: false}");
+  Advance(0.5f);
+  EXPECT_EQ(rider->Owner().Parent()->Name(), "Cabin");
+  EXPECT_THAT(stayer, IsAt(28.5f, kGround));
+}
+
+TEST_F(ObjectsTest, AFlungThingThatIsTakenSlidesNoFurther) {
+  const auto ball = Put("things/ball", {22, -3})->GetComponent<InertableObject>();
+  const Thing holder = Marker({24, -3});
+  const auto take = [&] {
+    CancelFall(ball->Owner());
+    ball->EnableGravity(false);
+    ball->SetPosition(holder->Position());
+  };
+  ball->AddEvent(ActionType::Up, holder, {holder, take}, 1);
+  Press({22, -2.7f});
+  for (float x : {22.5f, 23.f, 23.5f, 24.f}) MoveTo({x, -2.7f});
+  ball->m_StopRide = Note(ball, "stopped");
+  Release();
+  Advance(0.2f);
+  EXPECT_THAT(ball, IsAt(24, -3));
+  EXPECT_THAT(notes, ElementsAre("stopped"));
+}
+
+TEST_F(ObjectsTest, AHeldThingIgnoresOtherFingers) {
+  const auto thing = Loose({22, -3});
+  Carry(thing->Owner(), {24, 0});
+  Press({24, 0.3f}, 1);
+  MoveTo({30, 2}, 1);
+  Release(1);
+  EXPECT_THAT(thing, IsAt(24, 0));
+  EXPECT_TRUE(thing->m_Pressed);
+}
+
+TEST_F(ObjectsTest, AFingerLiftedOverTheGuiStillLetsGo) {
+  Make("{Canvas: {}, children: {Bar: {RectTransform: {anchor: StretchTop, size: [0, 300]}, Image: {}}}}");
+  const auto thing = Loose({22, -3});
+  Carry(thing->Owner(), {24, 0});
+  MoveTo({24, 4.5f});
+  Release();
+  Advance(0.5f);
+  EXPECT_FALSE(thing->m_Pressed);
+  EXPECT_THAT(thing, IsAt(24, kGround));
+}
+
+TEST_F(ObjectsTest, AThingIsHandedToTheFingerThatAskedAndNotToTheNewest) {
+  const auto hanger = Put("base/pressable", {22, 1})->GetComponent<InteractableObject>();
+  const auto garment = Loose({23, -3}), other = Loose({32, -3});
+  Press({22, 1});
+  Carry(other->Owner(), {32, 0}, 1);
+  hanger->AddEvent(ActionType::Hold, hanger->Owner(), {hanger, [&] { Inputs().ForceObjectDown(garment->Owner()); }}, 1);
+  Step();
+  EXPECT_TRUE(garment->m_Pressed);
+  EXPECT_FALSE(hanger->m_Pressed);
+  Release();
+  EXPECT_FALSE(garment->m_Pressed);
+  EXPECT_TRUE(other->m_Pressed);
+  Release(1);
+  EXPECT_FALSE(other->m_Pressed);
+}
+
+TEST_F(ObjectsTest, ADiscardedThingLeavesFingerAndKeeperAndIsNotSnapped) {
+  struct Keeper : Component, IKeeper {
+    void LetGoOf(SceneObject& thing) override { freed = thing; }
+    Handle<SceneObject> freed;
+  };
+  const auto thing = Loose({22, -3});
+  Carry(thing->Owner(), {24, 0});
+  const auto keeper = thing->Owner().Parent()->AddComponent<Keeper>();
+  thing->AddEvent(ActionType::Up, thing->Owner(), Note(thing, "snapped"), 1);
+
+  Discard(thing->Owner(), 0.5f);
+  MoveTo({26, 2});
+  Press({24, 0.3f}, 1);
+  EXPECT_EQ(keeper->freed, &thing->Owner());
+  EXPECT_THAT(thing, IsAt(24, 0));
+  EXPECT_FALSE(thing->m_Pressed);
+  EXPECT_THAT(notes, IsEmpty());
+  Advance(0.6f);
+  EXPECT_FALSE(thing);
+}
+
+class ElevatorTest : public ObjectsTest {
+ protected:
+  static Vec2 Button(int floor) { return Scenes::FindObject(fmt::format("Cabin/Button{}", floor))->Position(); }
+  static std::vector<int> ActiveFloors() {
+    std::vector<int> active;
+    for (int floor = 0; floor < 4; ++floor) {
+      if (FloorObject(floor).IsActiveSelf()) active.push_back(floor);
+    }
+    return active;
+  }
+};
+
+TEST_F(ElevatorTest, OfTwoPressedButtonsTheFirstReleasedStartsTheOnlyRide) {
+  Press(Button(3));
+  Press(Button(1), 1);
+  Release();
+  Advance(1.2f);
+  EXPECT_THAT(ActiveFloors(), ElementsAre(0, 1, 2, 3));
+  EXPECT_FALSE(Inputs().m_InputsEnabled);
+  Release(1);
+  Advance(0.7f);
+  EXPECT_THAT(ActiveFloors(), ElementsAre(3));
+  EXPECT_FLOAT_EQ(CameraControl().GetCameraPosition().y, 31.5f);
+  EXPECT_TRUE(Inputs().m_InputsEnabled);
+}
+
+TEST_F(ElevatorTest, WhatLandsOrStillBouncesAfterTheDepartureArrivesOnTheNewFloor) {
+  const auto late = Loose({27.5f, 0.5f}), ball = Loose({28.5f, 4}, "GravityObject: {m_FallMethod: BounceIn}");
+  App::Instance()->UpperFloor();
+  Advance(2);
+  EXPECT_EQ(late->m_Floor(), 1);
+  EXPECT_THAT(late, IsAt(27.5f, 8.7f));
+  EXPECT_THAT(ball, IsAt(28.5f, 8.7f));
+}
+
+TEST_F(ElevatorTest, AnInstantSwitchCancelsTheRide) {
+  CameraControl().ElevatorSwitchFloor(3, -1);
+  Advance(0.8f);
+  CameraControl().FastElevatorSwitch(1);
+  Advance(2);
+  EXPECT_FLOAT_EQ(CameraControl().GetCameraPosition().y, 10.5f);
+  EXPECT_FLOAT_EQ(CameraControl().m_ElevatorCollider->Position().y, 10.5f);
+  EXPECT_THAT(ActiveFloors(), ElementsAre(1));
+  EXPECT_TRUE(Inputs().m_InputsEnabled);
+}
+
+TEST_F(ElevatorTest, ARideCanBeRedirectedButNotOutOfTheBuilding) {
+  App::Instance()->LowerFloor();
+  EXPECT_FALSE(CameraControl().IsRiding());
+  App::Instance()->UpperFloor();
+  Advance(0.5f);
+  App::Instance()->UpperFloor();
+  Advance(1.2f);
+  EXPECT_FLOAT_EQ(CameraControl().GetCameraPosition().y, 21);
+  EXPECT_FLOAT_EQ(CameraControl().m_ElevatorCollider->Position().y, 21);
+  EXPECT_THAT(ActiveFloors(), ElementsAre(2));
+}
+
+TEST_F(ObjectsTest, EachEdgePansItsOwnWayEvenBeyondTheBuilding) {
+  for (const auto& [x, edge, way] : {std::tuple(-20.f, 1.f, 1.f), {80, 0, -1}}) {
+    CameraControl().m_Camera->SetPosition({x, 0, 0});
+    CameraControl().ProcessDragToEgdes(edge);
+    EXPECT_NEAR(CameraControl().GetCameraPosition().x - x, way * (1 / 0.85f - 1) * 0.5f * CameraControl().m_MoveSpeed / 50, 1e-4);
+  }
+}
+
+}  // namespace
+}  // namespace game
