@@ -11,9 +11,9 @@
 
 namespace tests {
 
-/// A test in the real scene "Game", with bare floors and no buttons on the screen. The camera shows floor 0 from
-/// x 19 to 37: the ground's top is at y -2.4, and the elevator's platform at y -1.8 from x 26.4 to 29.6. Fingers take
-/// points of the world, and each gesture plays the frames that it needs.
+/// A test in the real scene "Game", with bare floors and no buttons on the screen. The camera shows floor 0
+/// from x 19 to 37: the ground's top is at y -2.4, and the elevator's platform at y -1.8 from x 26.4 to 29.6.
+/// Fingers take points of the world, and each gesture plays the frames that it needs.
 class WorldTest : public SceneTest {
  protected:
   using Vec2 = engine::Vec2;
@@ -21,7 +21,8 @@ class WorldTest : public SceneTest {
   static constexpr float kGround = -2.4f;
 
   void SetUp() override {
-    for (int floor = 0; floor < 4; ++floor) AddTemplate(fmt::format("floors/floor{}", floor), "template: base/storey");
+    for (int floor = 0; floor < 4; ++floor)
+      AddTemplate(fmt::format("floors/floor{}", floor), "template: base/storey");
     AddTemplate("interface/game_buttons", "{}");
     engine::Scenes::LoadNow("Game", engine::LoadMode::InPlace);
     CameraControl().m_Camera->SetPosition(engine::WithX(CameraControl().GetCameraPosition(), 28));

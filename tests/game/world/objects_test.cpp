@@ -3,6 +3,7 @@
 #include "game/world/input/input_process.h"
 #include "game/world/objects/custody.h"
 #include "game/world/objects/inertable_object.h"
+#include "game/world/tweens/pose_tweens.h"
 #include "tests/support/sound_log.h"
 #include "tests/support/world_test.h"
 
@@ -36,7 +37,8 @@ TEST_F(ObjectsTest, DepthFollowsThePlaceOnTheFloorAndComesForwardInADrag) {
   EXPECT_NEAR(thing->Position().z, -5 - 9, 1e-3);
   Carry(thing->Owner(), {28, 3});
   EXPECT_NEAR(thing->Position().z, -5 - 5 - 2, 0.01);
-  EXPECT_THAT(App::Instance()->m_Zorder->GetOrderedPosition({14, -9, 0}, ZLayer::Idle, -1), IsNear(Vec3(14, -5, -13)));
+  EXPECT_THAT(App::Instance()->m_Zorder->GetOrderedPosition({14, -9, 0}, ZLayer::Idle, -1),
+              IsNear(Vec3(14, -5, -13)));
 }
 
 TEST_F(ObjectsTest, ADragStaysOnItsFloorAndWithinItsLimits) {
@@ -122,7 +124,8 @@ TEST_F(ObjectsTest, AThingLandsNeitherOnItselfNorOnGroundThatHasGone) {
 }
 
 TEST_F(ObjectsTest, OnlyThingsThatMayChangeFloorLandInTheElevator) {
-  const auto rider = Loose({27.5f, 0}), stayer = Loose({28.5f, 0}, "GravityObject: {m_CanChangeFloor: false}");
+  const auto rider = Loose({27.5f, 0}),
+             stayer = Loose({28.5f, 0}, "GravityObject: {m_CanChangeFloor: false}");
   Advance(0.5f);
   EXPECT_EQ(rider->Owner().Parent()->Name(), "Cabin");
   EXPECT_THAT(stayer, IsAt(28.5f, kGround));
@@ -172,7 +175,8 @@ TEST_F(ObjectsTest, AThingIsHandedToTheFingerThatAskedAndNotToTheNewest) {
   const auto garment = Loose({23, -3}), other = Loose({32, -3});
   Press({22, 1});
   Carry(other->Owner(), {32, 0}, 1);
-  hanger->AddEvent(ActionType::Hold, hanger->Owner(), {hanger, [&] { Inputs().ForceObjectDown(garment->Owner()); }}, 1);
+  hanger->AddEvent(ActionType::Hold, hanger->Owner(),
+                   {hanger, [&] { Inputs().ForceObjectDown(garment->Owner()); }}, 1);
   Step();
   EXPECT_TRUE(garment->m_Pressed);
   EXPECT_FALSE(hanger->m_Pressed);
@@ -206,7 +210,9 @@ TEST_F(ObjectsTest, ADiscardedThingLeavesFingerAndKeeperAndIsNotSnapped) {
 
 class ElevatorTest : public ObjectsTest {
  protected:
-  static Vec2 Button(int floor) { return Scenes::FindObject(fmt::format("Cabin/Button{}", floor))->Position(); }
+  static Vec2 Button(int floor) {
+    return Scenes::FindObject(fmt::format("Cabin/Button{}", floor))->Position();
+  }
   static std::vector<int> ActiveFloors() {
     std::vector<int> active;
     for (int floor = 0; floor < 4; ++floor) {
@@ -266,7 +272,8 @@ TEST_F(ObjectsTest, EachEdgePansItsOwnWayEvenBeyondTheBuilding) {
   for (const auto& [x, edge, way] : {std::tuple(-20.f, 1.f, 1.f), {80, 0, -1}}) {
     CameraControl().m_Camera->SetPosition({x, 0, 0});
     CameraControl().ProcessDragToEgdes(edge);
-    EXPECT_NEAR(CameraControl().GetCameraPosition().x - x, way * (1 / 0.85f - 1) * 0.5f * CameraControl().m_MoveSpeed / 50, 1e-4);
+    EXPECT_NEAR(CameraControl().GetCameraPosition().x - x,
+                way * (1 / 0.85f - 1) * 0.5f * CameraControl().m_MoveSpeed / 50, 1e-4);
   }
 }
 

@@ -11,7 +11,9 @@ using enum UITweener::Method;
 
 class GameTweensTest : public tests::SceneTest {
  protected:
-  Callback Count() { return {object, [this] { ++calls; }}; }
+  Callback Count() {
+    return {object, [this] { ++calls; }};
+  }
   float X() const { return object->Position().x; }
 
   Handle<SceneObject> object = Make("{}");
@@ -20,9 +22,15 @@ class GameTweensTest : public tests::SceneTest {
 
 TEST_F(GameTweensTest, EasingsPassThroughTheirKnownPoints) {
   const auto tween = TweenLocalPosition::Begin(object, 1, {1, 0, 0});
-  for (const auto& [method, steeper, value] : {std::tuple(Linear, false, 0.25f), {EaseIn, false, 0.0761f}, {EaseIn, true, 0.0058f},
-        {EaseOut, false, 0.3827f}, {EaseOut, true, 0.6189f}, {EaseInOut, false, 0.0908f}, {EaseInOut, true, 0.0165f},
-        {BounceIn, false, 0.4727f}, {BounceOut, false, 0.0273f}}) {
+  for (const auto& [method, steeper, value] : {std::tuple(Linear, false, 0.25f),
+                                               {EaseIn, false, 0.0761f},
+                                               {EaseIn, true, 0.0058f},
+                                               {EaseOut, false, 0.3827f},
+                                               {EaseOut, true, 0.6189f},
+                                               {EaseInOut, false, 0.0908f},
+                                               {EaseInOut, true, 0.0165f},
+                                               {BounceIn, false, 0.4727f},
+                                               {BounceOut, false, 0.0273f}}) {
     tween->method = method;
     tween->steeperCurves = steeper;
     tween->Sample(0.25f, false);

@@ -18,10 +18,12 @@ void ShootFloors(const std::filesystem::path& folder) {
   for (int floor = 0; floor < kFloors; ++floor) {
     Enter(session, floor, game::FloorSide::Left);
     const Rect area = game::App::Instance()->m_Camera->GetCurrentFloorRect();
-    SavePicture(session.GetPainter().Photograph(area, kOverviewPixelsPerUnit, Color::White()), folder / fmt::format("floor{}.png", floor));
+    SavePicture(session.GetPainter().Photograph(area, kOverviewPixelsPerUnit, Color::White()),
+                folder / fmt::format("floor{}.png", floor));
     for (int screen = 0; screen < kScreensToAFloor; ++screen) {
       SwipeTo(session, area.x + area.width * (screen + 0.5f) / kScreensToAFloor);
-      SavePicture(session.GetPainter().Screenshot(), folder / fmt::format("floor{}-{}.png", floor, screen + 1));
+      SavePicture(session.GetPainter().Screenshot(),
+                  folder / fmt::format("floor{}-{}.png", floor, screen + 1));
     }
     session.Quit();
   }

@@ -36,14 +36,19 @@ game::CameraControll& CameraControl() {
   return *game::App::Instance()->m_Camera;
 }
 
-Vec2 PixelAt(float from_middle, float height) { return Vec2(0.5f + from_middle, height) * Vec2(Screen::Size()); }
+Vec2 PixelAt(float from_middle, float height) {
+  return Vec2(0.5f + from_middle, height) * Vec2(Screen::Size());
+}
 
-float FromMiddle(Vec2 pixel) { return pixel.x / Screen::Width() - 0.5f; }
+float FromMiddle(Vec2 pixel) {
+  return pixel.x / Screen::Width() - 0.5f;
+}
 
 Vec2 BareSpot(float from_middle) {
   for (float height = 0.97f; height > 0.3f; height -= 0.04f) {
     const Vec2 pixel = PixelAt(from_middle, height);
-    if (!EventSystem::HitAt(pixel) && !Physics::Pick(MainCamera().ScreenToWorld(WithZ(pixel, 0)))) return pixel;
+    if (!EventSystem::HitAt(pixel) && !Physics::Pick(MainCamera().ScreenToWorld(WithZ(pixel, 0))))
+      return pixel;
   }
   throw Failure("there is no bare wall to scroll by");
 }
@@ -69,7 +74,8 @@ void PanAtEdge(Session& session, const Place& place) {
   for (int frame = 0, stalled = 0; frame < kLongestCarry && stalled < kStalledFrames; ++frame) {
     const float goal = FromMiddle(place.Pixel());
     if (std::abs(goal) <= kCalmReach) return;
-    session.Move(session.finger, PixelAt(Clamp(goal + Sign(goal) * kLead + grip, -kEdgeReach, kEdgeReach), kCarryHeight));
+    session.Move(session.finger,
+                 PixelAt(Clamp(goal + Sign(goal) * kLead + grip, -kEdgeReach, kEdgeReach), kCarryHeight));
     const float before = MainCamera().Position().x;
     session.Step();
     stalled = std::abs(MainCamera().Position().x - before) < 0.002f ? stalled + 1 : 0;

@@ -5,7 +5,9 @@
 
 namespace game {
 
-DEFINE_TYPE(ActionOnEnable) { OPERATION(ManualCall); }
+DEFINE_TYPE(ActionOnEnable) {
+  OPERATION(ManualCall);
+}
 
 DEFINE_TYPE(GroundTypeAndRotation) {
   FIELD(m_Mask);
@@ -14,15 +16,25 @@ DEFINE_TYPE(GroundTypeAndRotation) {
   FIELD(m_GroundWidth);
 }
 
-DEFINE_TYPE(AngleDependingOnGround) { FIELD(m_Rotations); }
+DEFINE_TYPE(AngleDependingOnGround) {
+  FIELD(m_Rotations);
+}
 
-DEFINE_TYPE(CreateMaterialInstance) { FIELD(m_Color); }
+DEFINE_TYPE(CreateMaterialInstance) {
+  FIELD(m_Color);
+}
 
-void CreateMaterialInstance::OnStart() { GetComponent<SpriteRenderer>()->OwnMaterial()->color_under = m_Color; }
+void CreateMaterialInstance::OnStart() {
+  GetComponent<SpriteRenderer>()->OwnMaterial()->color_under = m_Color;
+}
 
-DEFINE_TYPE(SetRenderQueue) { FIELD(queue); }
+DEFINE_TYPE(SetRenderQueue) {
+  FIELD(queue);
+}
 
-void SetRenderQueue::OnActivated() { SetQueue(GetComponentsInChildren<Renderer>(), queue); }
+void SetRenderQueue::OnActivated() {
+  SetQueue(GetComponentsInChildren<Renderer>(), queue);
+}
 
 void SetRenderQueue::SetQueue(std::span<const Handle<Renderer>> renderers, int queue) {
   for (const Handle<Renderer>& renderer : renderers) renderer->queue = queue;

@@ -11,7 +11,9 @@ constexpr Vec3 kForward(0, 0, 1);
 constexpr int kLargestGlintOffset = 20;
 constexpr float kWanderSpeed = 100;
 
-void Turn(SceneObject& object, float degrees) { object.SetLocalRotation(glm::normalize(object.LocalRotation() * FromEuler({0, 0, degrees}))); }
+void Turn(SceneObject& object, float degrees) {
+  object.SetLocalRotation(glm::normalize(object.LocalRotation() * FromEuler({0, 0, degrees})));
+}
 
 }  // namespace
 
@@ -28,11 +30,17 @@ void Rotate::OnFrame() {
   Owner().SetEuler(m_Angle);
 }
 
-DEFINE_TYPE(RotatingElement) { FIELD(m_Speed); }
+DEFINE_TYPE(RotatingElement) {
+  FIELD(m_Speed);
+}
 
-void RotatingElement::OnFrame() { Turn(Owner(), m_Speed * Time::Delta()); }
+void RotatingElement::OnFrame() {
+  Turn(Owner(), m_Speed * Time::Delta());
+}
 
-DEFINE_TYPE(RollAlong) { FIELD(radius_); }
+DEFINE_TYPE(RollAlong) {
+  FIELD(radius_);
+}
 
 void RollAlong::OnLateFrame() {
   const float way = Position().x - std::exchange(last_x_, Position().x);
@@ -41,7 +49,9 @@ void RollAlong::OnLateFrame() {
 
 DEFINE_TYPE(ScaleByAngle) {}
 
-void ScaleByAngle::OnStart() { m_Offset = static_cast<float>(Random::Range(-kLargestGlintOffset, kLargestGlintOffset)); }
+void ScaleByAngle::OnStart() {
+  m_Offset = static_cast<float>(Random::Range(-kLargestGlintOffset, kLargestGlintOffset));
+}
 
 void ScaleByAngle::OnFrame() {
   const Vec3 view = Camera::Main()->Owner().Rotation() * kForward;
@@ -72,7 +82,9 @@ void RandomLocalTween::StartMoving() {
   m_Tween->RestartTo(target);
 }
 
-void RandomLocalTween::StopAnimation() { m_Tween->onFinished = {}; }
+void RandomLocalTween::StopAnimation() {
+  m_Tween->onFinished = {};
+}
 
 Vec3 RandomLocalTween::GetPosition() {
   const int count = static_cast<int>(m_Positions.size());

@@ -11,9 +11,13 @@ Vec3 GetLossyScale(const SceneObject& object) {
   return WithZ(inherited * object.LocalScale(), 1);
 }
 
-void SetLocalPositionX(SceneObject& object, float x) { object.SetLocalPosition(WithX(object.LocalPosition(), x)); }
+void SetLocalPositionX(SceneObject& object, float x) {
+  object.SetLocalPosition(WithX(object.LocalPosition(), x));
+}
 
-void SetLocalPositionZet(SceneObject& object, float z) { object.SetLocalPosition(WithZ(object.LocalPosition(), z)); }
+void SetLocalPositionZet(SceneObject& object, float z) {
+  object.SetLocalPosition(WithZ(object.LocalPosition(), z));
+}
 
 void Identity(SceneObject& object) {
   object.SetLocalPosition({});

@@ -8,14 +8,24 @@ namespace game::SceneObjectHelper {
 
 /// Empty for no object.
 std::vector<Handle<SceneObject>> GetChildTransforms(Handle<SceneObject> object);
-inline std::string GetSceneObjectPath(const SceneObject& object) { return object.Path(); }
+inline std::string GetSceneObjectPath(const SceneObject& object) {
+  return object.Path();
+}
 /// The product of the x and y scales from the top down, whatever the rotations; z is 1.
 Vec3 GetLossyScale(const SceneObject& object);
 
-inline Vec3 AbsVector(Vec3 a) { return glm::abs(a); }
-inline Vec3 DivVector(Vec3 a, Vec3 b) { return a / b; }
-inline Vec3 MulVector(Vec3 a, Vec3 b) { return a * b; }
-inline Vec3 SetZ(Vec3 point, float z) { return WithZ(point, z); }
+inline Vec3 AbsVector(Vec3 a) {
+  return glm::abs(a);
+}
+inline Vec3 DivVector(Vec3 a, Vec3 b) {
+  return a / b;
+}
+inline Vec3 MulVector(Vec3 a, Vec3 b) {
+  return a * b;
+}
+inline Vec3 SetZ(Vec3 point, float z) {
+  return WithZ(point, z);
+}
 
 void SetLocalPositionX(SceneObject& object, float x);
 void SetLocalPositionZet(SceneObject& object, float z);
