@@ -123,6 +123,14 @@ TEST_F(ObjectsTest, AThingLandsNeitherOnItselfNorOnGroundThatHasGone) {
   EXPECT_EQ(thing->Owner().Parent()->Name(), "Ground");
 }
 
+TEST_F(ObjectsTest, FurnitureCarriesThingsAtItsOwnDepth) {
+  const Thing cart = Put("base/furniture", {22, -3});
+  const auto cargo = Loose({22, 0});
+  Advance(0.5f);
+  Drag(cart, {24, -4});
+  EXPECT_THAT(cargo->Position(), IsNear(cart->Position() + Vec3(0, 1.2f, -0.06f), 0.01f));
+}
+
 TEST_F(ObjectsTest, OnlyThingsThatMayChangeFloorLandInTheElevator) {
   const auto rider = Loose({27.5f, 0}),
              stayer = Loose({28.5f, 0}, "GravityObject: {m_CanChangeFloor: false}");

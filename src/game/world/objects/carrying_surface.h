@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "game/game.h"
+
+namespace game {
+
+/// Ground on top of a thing that orders itself. What lands there would add that thing's depth to its own and
+/// stand in front of the whole room; this keeps it just in front of the thing instead.
+class CarryingSurface : public Component {
+ public:
+  DECLARE_TYPE(CarryingSurface, Component);
+
+  void OnLateFrame() override;
+};
+
+}  // namespace game
