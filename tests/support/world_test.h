@@ -11,7 +11,7 @@
 
 namespace tests {
 
-/// A test in the real scene "Game", with bare floors and no buttons on the screen. The camera shows floor 0
+/// A test in the real scene "Game", with bare floors and none of the app's frame. The camera shows floor 0
 /// from x 19 to 37: the ground's top is at y -2.4, and the elevator's platform at y -1.8 from x 26.4 to 29.6.
 /// Fingers take points of the world, and each gesture plays the frames that it needs.
 class WorldTest : public SceneTest {
@@ -23,7 +23,6 @@ class WorldTest : public SceneTest {
   void SetUp() override {
     for (int floor = 0; floor < 4; ++floor)
       AddTemplate(fmt::format("floors/floor{}", floor), "template: base/storey");
-    AddTemplate("interface/game_buttons", "{}");
     engine::Scenes::LoadNow("Game", engine::LoadMode::InPlace);
     CameraControl().m_Camera->SetPosition(engine::WithX(CameraControl().GetCameraPosition(), 28));
     Step();

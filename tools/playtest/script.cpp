@@ -1,7 +1,6 @@
 #include "tools/playtest/script.h"
 
 namespace playtest {
-namespace {
 
 void PlayLine(Session& session, std::string_view line) {
   Words words(line);
@@ -9,8 +8,6 @@ void PlayLine(Session& session, std::string_view line) {
   NextRow<Verb>(words, "a verb")(session, words);
   words.RequireEnd();
 }
-
-}  // namespace
 
 void Play(Session& session, std::string_view script, std::string_view name) {
   const std::vector<std::string_view> lines = Split(script, '\n');

@@ -9,6 +9,9 @@ namespace playtest {
 /// running.
 using Verb = void (*)(Session&, Words&);
 
+/// Plays one line, so that a verb can be made of others.
+void PlayLine(Session& session, std::string_view line);
+
 /// Plays a script to its end and quits the app. Throws a `Failure` that gives `name` and the line.
 void Play(Session& session, std::string_view script, std::string_view name);
 

@@ -1,15 +1,24 @@
 #include "tools/playtest/game/enter.h"
 
-#include "engine/scene/scenes.h"
 #include "game/world/app.h"
-#include "game/world/camera/camera_controll.h"
+#include "tools/playtest/names.h"
 #include "tools/playtest/script.h"
 
 namespace playtest {
 namespace {
 
-/// Long enough for the doors to open and for everything to drop into place.
-constexpr float kSettleSeconds = 1;
+/// Long enough for the screen's buttons to slide in.
+constexpr float kSettleSeconds = 0.5f;
+
+void TapWhenOffered(Session& session, std::string_view button) {
+  PlayLine(session, fmt::format("wait until touchable {}", button));
+  PlayLine(session, fmt::format("tap {}", button));
+}
+
+void SitOutFade(Session& session) {
+  PlayLine(session, "wait until exists FaderHospital");
+  PlayLine(session, "wait until not exists FaderHospital");
+}
 
 void EnterVerb(Session& session, Words& words) {
   const int floor = ToInt(words.Number("a floor"));
@@ -24,11 +33,16 @@ const Rows<Verb> kVerbs{{"enter", EnterVerb}};
 
 void Enter(Session& session, int floor, game::FloorSide side) {
   session.Start();
-  if (!game::App::Instance()) Scenes::LoadNow("Game", LoadMode::InPlace);
-  game::App& app = *game::App::Instance();
-  app.m_Camera->FastElevatorSwitch(floor);
-  app.m_Camera->SetFloorSide(side);
-  app.ReactivateButtons();
+  if (const auto app = game::App::Instance(); app && app->m_GameRoot->IsActiveInHierarchy()) {
+    TapWhenOffered(session, "GUI/Home");
+    SitOutFade(session);
+  } else {
+    PlayLine(session, "wait until exists Intro/Menu");
+    PlayLine(session, "wait until not active Splash");
+    if (!TheOneNamed(session, "Levels").IsActiveInHierarchy()) TapWhenOffered(session, "Play");
+  }
+  TapWhenOffered(session, fmt::format("Levels/{}{}", EnumName(side), floor));
+  SitOutFade(session);
   session.Wait(kSettleSeconds);
 }
 
