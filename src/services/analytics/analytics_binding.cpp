@@ -4,6 +4,7 @@
 #include "engine/time/clock.h"
 #include "library/functional/log.h"
 #include "library/util/app_event_forwarders.h"
+#include "services/dev_console/dev_console.h"
 
 namespace services {
 
@@ -37,6 +38,8 @@ AnalyticsBinding& AnalyticsBinding::instance() {
 AnalyticsBinding::AnalyticsBinding() {
   const Handle<SceneObject> listener = SceneObject::Create("AnalyticsBinding");
   Scenes::KeepAcrossLoads(*listener);
+  DevConsole::onSwipeSequenceComplete().Subscribe([this] { LogEvent("DevConsole_SwipeComplete"); });
+  DevConsole::onPinComplete().Subscribe([this] { LogEvent("DevConsole_PinComplete"); });
   listener->AddComponent<AppPauseForwarder>()->onApplicationPauseChanged().Subscribe([this](bool paused) {
     if (paused) ReportTimeSpent();
   });

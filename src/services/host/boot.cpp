@@ -4,8 +4,11 @@
 #include "services/covers/fader.h"
 #include "services/covers/loader.h"
 #include "services/covers/splash_screen.h"
+#include "services/gate/kid_lock.h"
 #include "services/gui_elements/gui_elements_manager.h"
 #include "services/host/service_host.h"
+#include "services/language/language_manager.h"
+#include "services/popups/popup_manager.h"
 #include "services/remote_config/init_remote_config.h"
 #include "services/sound/service_sound_manager.h"
 #include "services/states/state_manager.h"
@@ -17,6 +20,9 @@ void Services::Boot() {
   const Handle<SceneObject> gui = m_GuiParent, system = m_SystemParent;
 
   Add<GuiElementsManager>("GuiElementsManager", system);
+  Add<LanguageManager>("LanguageManager", system);
+  Add<KidLock>("KidLock", gui);
+  Add<PopupManager>("PopupManager", gui)->maybeCameraScreenSpaceParent = uiCameraSpaceParent;
   Add<InitRemoteConfig>("RemoteConfig", system);
   Add<BackWindow>("BackPanel", gui);
   Add<BackManager>("BackManager", system);

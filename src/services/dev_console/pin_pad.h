@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "services/services.h"
+
+namespace engine {
+class Image;
+}
+
+namespace services {
+
+class LocalizedText;
+
+/// Ten keys, and a dot for each digit typed. It closes after the last digit, right or wrong.
+class PinPad : public Component {
+ public:
+  DECLARE_TYPE(PinPad, Component);
+
+  /// `on_entered` learns whether the PIN was right. Cancelling counts as wrong.
+  void Ask(std::string pin, const std::string& message_key, std::function<void(bool correct)> on_entered);
+
+  void OnCreate() override;
+
+ private:
+  void Type(const std::string& digit);
+  void Finish();
+  void ShowDots() const;
+
+  Handle<SceneObject> keys_;  ///< Its children are buttons named by their digit.
+  Handle<LocalizedText> message_;
+  std::vector<Handle<Image>> dots_;
+  Color typed_color_, waiting_color_;
+
+  std::string pin_, typed_;
+  std::function<void(bool)> on_entered_;
+};
+
+}  // namespace services
