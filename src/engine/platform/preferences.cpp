@@ -71,6 +71,8 @@ class Store {
     entry->second = value;
   }
 
+  void Delete(std::string_view key) { changed_ |= values_.erase(std::string(key)) > 0; }
+
   void Save() {
     if (!changed_) return;
     try {
@@ -123,6 +125,10 @@ void SetFloat(std::string_view key, float value) {
 
 void SetString(std::string_view key, std::string_view value) {
   AppWide<Store>().Set(key, std::string(value));
+}
+
+void DeleteKey(std::string_view key) {
+  AppWide<Store>().Delete(key);
 }
 
 void Save() {

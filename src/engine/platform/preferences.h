@@ -17,6 +17,7 @@ std::string GetString(std::string_view key, std::string_view fallback = "");
 void SetInt(std::string_view key, int value);
 void SetFloat(std::string_view key, float value);
 void SetString(std::string_view key, std::string_view value);
+void DeleteKey(std::string_view key);
 
 /// Writes the file if anything has changed. The app also does so when it is paused and when it quits.
 void Save();

@@ -1,0 +1,35 @@
+#include "library/util/network/picture_files.h"
+
+#include "engine/base/parse.h"
+#include "engine/platform/files.h"
+#include "engine/render/texture.h"
+#include "library/functional/log.h"
+
+namespace library {
+
+Bitmap DecodePicture(std::string_view bytes, const std::string& source) {
+  std::optional<Bitmap> picture = Bitmap::Decode(bytes);
+  if (!picture) throw std::runtime_error("Cant load image " + source);
+  return *std::move(picture);
+}
+
+SpritePtr ToTexture(Bitmap picture) {
+  return Sprite::Of(std::make_shared<Texture>(std::move(picture)));
+}
+
+SpritePtr ReadPictureOrLog(const std::string& path) {
+  try {
+    return ToTexture(DecodePicture(Files::Read(path), path));
+  } catch (...) {
+    Log::Exception(std::current_exception());
+    return nullptr;
+  }
+}
+
+bool IsConfinedPath(std::string_view path) {
+  const std::string folder = Files::PersistentFolder();
+  if (path.starts_with(folder)) path.remove_prefix(folder.size());
+  return path.find('\0') == std::string_view::npos && std::ranges::count(Split(path, '/'), "..") == 0;
+}
+
+}  // namespace library
