@@ -4,6 +4,7 @@
 #include "engine/time/clock.h"
 #include "library/functional/log.h"
 #include "library/util/app_event_forwarders.h"
+#include "library/util/general/extensions.h"
 #include "services/dev_console/dev_console.h"
 
 namespace services {
@@ -14,14 +15,11 @@ namespace {
 constexpr int kLongestName = 40;
 
 std::string ValidateEventName(const std::string& name) {
-  // Characters are counted by their first bytes.
-  int characters = 0;
-  const auto cut = std::ranges::find_if(
-      name, [&](char byte) { return (byte & 0xC0) != 0x80 && ++characters > kLongestName; });
-  if (cut != name.end())
+  const std::string cut = Extensions::Truncate(name, kLongestName);
+  if (cut != name)
     Log::Error(
         fmt::format("Analytics event name length over {}, truncating. eventName=[{}].", kLongestName, name));
-  return {name.begin(), cut};
+  return cut;
 }
 
 bool RequireBackend(const auto& event) {

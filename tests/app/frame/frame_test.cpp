@@ -221,7 +221,9 @@ TEST_F(FrameTest, APauseReportsTheTimeSpentInEachPlace) {
   analytics.onEventWithParams.Add([&](const std::string& name, const Analytics::Parameters& totals) {
     notes.push_back(name + totals.at(0).ToString() + totals.at(1).ToString());
   });
-  analytics.LogEventTimeSpent("ward", true);
+  Make(R"({Zone: {_size: [2, 2], _zoneName: ward}, ZoneManager: {_target: ., _zones: [.]},
+           AnalyticsZoneReporter: {_zoneManager: .}})");
+  Step();
   Advance(1);
   analytics.LogEventTimeSpent("ward", true);
   analytics.LogEventTimeSpent("gym", true);
