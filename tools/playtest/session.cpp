@@ -47,12 +47,16 @@ void Session::Quit() {
 void Session::Step(int frames) {
   Start();
   for (int frame = 0; frame < frames; ++frame) {
-    Engine::Step();
-    // The game copies what such a camera has drawn, so that cannot wait for a screenshot.
-    if (std::ranges::any_of(Camera::All(), [](const Camera* camera) { return camera->target != nullptr; })) {
-      GetPainter().DrawTargets();
-    }
+    play_frame ? play_frame() : PlayUnseenFrame();
     journal.RequireNoErrors();
+  }
+}
+
+void Session::PlayUnseenFrame() {
+  Engine::Step();
+  // The game copies what such a camera has drawn, so that cannot wait for a screenshot.
+  if (std::ranges::any_of(Camera::All(), [](const Camera* camera) { return camera->target != nullptr; })) {
+    GetPainter().DrawTargets();
   }
 }
 

@@ -62,6 +62,9 @@ class Session {
   Painter& GetPainter();
 
   SetUp set_up;
+  /// If set, this plays each frame in place of the session's own way, which draws only what the game reads
+  /// back.
+  std::function<void()> play_frame;
   Journal journal;
   /// The objects that the script has given names of its own.
   std::map<std::string, Handle<SceneObject>, std::less<>> nicknames;
@@ -71,6 +74,8 @@ class Session {
   std::filesystem::path screenshot_prefix;
 
  private:
+  void PlayUnseenFrame();
+
   TemporaryFolder folder_;
   std::unique_ptr<Studio> studio_;
   std::map<int, Finger> fingers_;

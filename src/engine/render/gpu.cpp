@@ -139,6 +139,10 @@ std::unique_ptr<GpuTexture> Gpu::CreateTexture(Vec2i size, int pages) {
   return std::make_unique<GpuTexture>(size, pages, life_);
 }
 
+void Gpu::Finish() {
+  glFinish();
+}
+
 void Gpu::Draw(const DrawList& list, const Texture* target, Vec2i size, Color background) {
   const auto batches = list.Batches();
   // Uploading in the middle of a picture would make the rasteriser finish what it has so far.

@@ -43,6 +43,7 @@ class Gpu {
 
   /// Clears `target`, or without one the window, which is `size` pixels large, and draws `list` there.
   void Draw(const DrawList& list, const Texture* target, Vec2i size, Color background);
+  void Finish();
 
  private:
   std::shared_ptr<void> life_ = std::make_shared<char>();

@@ -105,6 +105,7 @@ void Painter::DrawScreen(const Texture* stand_in) {
 
 void Painter::DrawTargets() {
   draw_calls_ = 0;
+  composing_time_ = {};
   const auto cameras = Camera::All();
   for (Camera* const& camera : cameras) {
     const Texture* target = TargetOf(camera);
@@ -113,6 +114,7 @@ void Painter::DrawTargets() {
 }
 
 void Painter::DrawCameras(const Texture* target, const Texture* surface) {
+  const auto start = std::chrono::steady_clock::now();
   Composer& composer = AppWide<Composer>();
   composer.list.Clear();
   Color background = target ? Color::Clear() : Color::Black();
@@ -125,6 +127,7 @@ void Painter::DrawCameras(const Texture* target, const Texture* surface) {
     composer.AddCamera(*camera, !clears);
   }
   if (!target) composer.AddOverlays();
+  composing_time_ += std::chrono::steady_clock::now() - start;
   gpu_.Draw(composer.list, surface, surface ? surface->Size() : Screen::Size(), background);
   draw_calls_ += static_cast<int>(composer.list.Batches().size());
 }

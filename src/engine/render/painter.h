@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include "engine/math/rect.h"
 #include "engine/render/gpu.h"
 
@@ -24,6 +26,10 @@ class Painter {
 
   /// How many draw calls the last frame or picture took.
   int DrawCalls() const { return draw_calls_; }
+  /// How long the last frame took to be put in order, ahead of any graphics call.
+  std::chrono::duration<double> ComposingTime() const { return composing_time_; }
+  /// Waits until all that was asked for has been drawn.
+  void Finish() { gpu_.Finish(); }
 
  private:
   void PrepareAtlas(float pixels_per_unit);
@@ -33,6 +39,7 @@ class Painter {
 
   Gpu gpu_;
   int draw_calls_ = 0;
+  std::chrono::duration<double> composing_time_{};
 };
 
 /// The rectangle of the world around all that the running renderers of `object` and its descendants draw.

@@ -1,0 +1,155 @@
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "engine/data/json.h"
+#include "engine/engine.h"
+#include "engine/platform/screen.h"
+#include "engine/render/painter.h"
+#include "engine/scene/scenes.h"
+#include "game/world/objects/gravity_object.h"
+#include "tools/playtest/aiming.h"
+#include "tools/playtest/command.h"
+#include "tools/playtest/game/enter.h"
+#include "tools/playtest/game/on_view.h"
+#include "tools/playtest/script.h"
+
+namespace playtest {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+constexpr int kFloors = 4;
+constexpr int kDraggingFingers = 5;
+constexpr int kFramesPerFloor = 400;
+
+struct Frame {
+  double logic_ms, whole_ms;
+  int draw_calls;
+  bool game_loaded;
+};
+
+double Percentile(const std::vector<Frame>& frames, double Frame::*figure, double share) {
+  std::vector<double> values;
+  for (const Frame& frame : frames) values.push_back(frame.*figure);
+  std::ranges::sort(values);
+  return values.at(static_cast<size_t>(share * static_cast<double>(values.size() - 1)));
+}
+
+/// By the kernel's record, so that the loading of libraries counts too.
+double MillisecondsSinceProcessStart() {
+  constexpr int kStartTimeField = 22;
+  std::ifstream status("/proc/self/stat");
+  std::string field;
+  for (int i = 0; i < kStartTimeField; ++i) status >> field;
+  timespec now{};
+  clock_gettime(CLOCK_BOOTTIME, &now);
+  const double started = ParseNumber<double>(field).value() / static_cast<double>(sysconf(_SC_CLK_TCK));
+  return (static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9 - started) * 1000;
+}
+
+double PeakMebibytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+/// Plays through all floors with every frame drawn, and keeps the worst of each figure.
+class Bench {
+ public:
+  Node Run() {
+    session_.play_frame = [this] { PlayTimedFrame(); };
+    session_.GetPainter();
+    while (!session_.IsRunning() || !Scenes::Find("Intro")) session_.Step();
+    Note("menu_ms", MillisecondsSinceProcessStart());
+    EnterFirstFloor();
+    for (int floor = 0; floor < kFloors; ++floor) {
+      if (floor > 0) RideUp();
+      PanAndDrag();
+    }
+    Note("peak_rss_mib", PeakMebibytes());
+    return WriteValue(worst_);
+  }
+
+ private:
+  void PlayTimedFrame() {
+    Painter& painter = session_.GetPainter();
+    const auto start = Clock::now();
+    Engine::Step();
+    const Milliseconds stepping = Clock::now() - start;
+    painter.DrawFrame();
+    painter.Finish();
+    frames_.push_back({Milliseconds(stepping + painter.ComposingTime()).count(),
+                       Milliseconds(Clock::now() - start).count(), painter.DrawCalls(),
+                       Scenes::Find("Game") != nullptr});
+  }
+
+  void Note(const std::string& key, double value) {
+    worst_[key] = std::max(worst_[key], std::round(value * 100) / 100);
+  }
+
+  /// Counts the frame that loads the scene and the next, which starts its objects and shows them.
+  void EnterFirstFloor() {
+    Enter(session_, 0, game::FloorSide::Left);
+    const auto loading = std::ranges::find_if(frames_, &Frame::game_loaded);
+    Note("enter_floor_ms", loading[0].whole_ms + loading[1].whole_ms);
+  }
+
+  void RideUp() {
+    frames_.clear();
+    PlayLine(session_, "tap GUI/Up/Up[1]");
+    session_.Wait(3.5f);
+    Note("ride_worst_frame_ms", Percentile(frames_, &Frame::whole_ms, 1));
+  }
+
+  void PickUpThings() {
+    for (const Handle<SceneObject>& thing : OnViewWith<game::GravityObject>()) {
+      const int fingers = static_cast<int>(session_.Fingers().size());
+      const std::optional<Vec2> pixel =
+          fingers < kDraggingFingers && thing ? AimAt(*thing).pixel : std::nullopt;
+      if (!pixel) continue;
+      session_.Press(fingers + 1, *pixel);
+      session_.Step();
+    }
+  }
+
+  /// The carried things circle in the middle of the screen while a further finger swings the camera to and
+  /// fro.
+  void PanAndDrag() {
+    constexpr int kCameraFinger = 0;
+    const Vec2 screen = Screen::Size();
+    PickUpThings();
+    session_.Press(kCameraFinger, screen * Vec2(0.5f, 0.98f));
+    session_.Step();
+    frames_.clear();
+    for (int frame = 0; frame < kFramesPerFloor; ++frame) {
+      for (const auto& [id, finger] : std::map(session_.Fingers())) {
+        const float turn = static_cast<float>(frame) / 20 + static_cast<float>(id) * 1.25f;
+        const Vec2 place = id == kCameraFinger ? Vec2(0.5f + 0.35f * std::sin(turn), 0.98f)
+                                               : 0.5f + Vec2(std::cos(turn), std::sin(turn)) / 5.f;
+        session_.Move(id, screen * place);
+      }
+      session_.Step();
+    }
+    Note("logic_ms_median", Percentile(frames_, &Frame::logic_ms, 0.5));
+    Note("frame_ms_p99", Percentile(frames_, &Frame::whole_ms, 0.99));
+    Note("draw_calls", std::ranges::max(frames_, {}, &Frame::draw_calls).draw_calls);
+    session_.CancelTouches();
+    session_.Wait(1);
+  }
+
+  Session session_;
+  std::vector<Frame> frames_;
+  std::map<std::string, double> worst_;
+};
+
+void RunBench(Words&) {
+  fmt::print("{}\n", WriteJson(Bench().Run(), {.indent = 2}));
+}
+
+const Rows<Command> kCommands{{"bench", RunBench}};
+
+}  // namespace
+}  // namespace playtest
