@@ -14,6 +14,10 @@
 #include "game/world/shortcuts.h"
 #include "game/world/tweens/pose_tweens.h"
 #include "library/functional/log.h"
+#include "game/world/characters/bubbles_controller.h"
+#include "game/world/characters/char_repositioning.h"
+#include "game/world/characters/clothes_manager.h"
+#include "game/world/strip/char_selection_refactor.h"
 
 namespace game {
 namespace {
@@ -33,6 +37,10 @@ DEFINE_TYPE(App) {
   FIELD(m_Inputs);
   FIELD(m_Gravity);
   FIELD(m_Particles);
+  FIELD(m_Clothes);
+  FIELD(m_BubblesController);
+  FIELD(m_CharRepositioning);
+  FIELD(m_CharSelectionR);
   FIELD(m_GameRoot);
   OPERATION(LowerFloor);
   OPERATION(UpperFloor);
@@ -72,6 +80,7 @@ void App::LoadMenu() {
 }
 
 void App::OnBack() {
+  if (m_CharSelectionR->m_Opened) m_CharSelectionR->TogglePanel();
   HospitalFader::Cover([app = Handle(this)] {
     app->GetCurrentFloorObject().SetActive(false);
     EnterState<LevelSelectState>("LevelSelectState from OnBack()");

@@ -5,7 +5,11 @@
 
 namespace game {
 
+class BubblesController;
 class CameraControll;
+class CharRepositioning;
+class CharSelectionRefactor;
+class ClothesManager;
 class GravityManager;
 class InputProcess;
 class Particles;
@@ -40,6 +44,10 @@ class App : public InstanceBehaviour<App> {
   Handle<InputProcess> m_Inputs;
   Handle<GravityManager> m_Gravity;
   Handle<Particles> m_Particles;
+  Handle<ClothesManager> m_Clothes;
+  Handle<BubblesController> m_BubblesController;
+  Handle<CharRepositioning> m_CharRepositioning;
+  Handle<CharSelectionRefactor> m_CharSelectionR;
   Handle<SceneObject> m_GameRoot;
 
  private:

@@ -35,6 +35,12 @@ SceneObject& CurrentFloorObject() {
   return App::Instance()->GetCurrentFloorObject();
 }
 
+void SetLocalPose(SceneObject& object, Vec3 position, Vec3 degrees, Vec3 scale) {
+  object.SetLocalEuler(degrees);
+  object.SetLocalScale(scale);
+  object.SetLocalPosition(position);
+}
+
 Vec3 PointerToWorld(Vec3 pointer) {
   return WithZ(Camera::Main()->ScreenToWorld(pointer), 0);
 }

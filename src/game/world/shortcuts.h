@@ -28,6 +28,9 @@ void CreateParticle(ParticleType type, Vec3 position);
 SceneObject& FloorObject(int floor);
 SceneObject& CurrentFloorObject();
 
+/// Places, turns and scales an object within its parent.
+void SetLocalPose(SceneObject& object, Vec3 position, Vec3 degrees, Vec3 scale);
+
 /// The point of the world under a pixel of the screen, at z 0.
 Vec3 PointerToWorld(Vec3 pointer);
 

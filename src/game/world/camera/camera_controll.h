@@ -58,6 +58,8 @@ class CameraControll : public MainComponent {
   // Panning. A `pointer` is a pixel of the screen.
 
   Vec3 GetCameraPosition() const;
+  /// Glides to `depth` below the floor's usual view.
+  void Dip(float depth, float seconds);
   void SetFloorSide(FloorSide side);
   void CameraProcessDown(Vec3 pointer);
   void CameraProcessHold(Vec3 pointer);

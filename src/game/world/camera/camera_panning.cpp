@@ -2,6 +2,8 @@
 #include "engine/render/camera.h"
 #include "game/world/camera/camera_controll.h"
 #include "game/world/shortcuts.h"
+#include "game/world/app.h"
+#include "game/world/input/input_process.h"
 
 namespace game {
 namespace {
@@ -41,6 +43,7 @@ void CameraControll::CameraProcessDown(Vec3 pointer) {
 
 void CameraControll::CameraProcessHold(Vec3 pointer) {
   if (!m_EnabledMovement || !m_WasDown) return;
+  if (App::Instance()->m_Inputs->IsOverOpenStrip()) return StopGliding();
   m_Diference = {PointerToWorld(pointer).x - m_CameraStartPosition.x, 0, 0};
   m_DragPowerList.Add(std::abs(Input::MouseX()));
   m_DragPower = Clamp01(m_DragPowerList.Average());

@@ -8,6 +8,7 @@
 #include "game/world/shortcuts.h"
 #include "game/world/tweens/object_tweens.h"
 #include "game/world/tweens/pose_tweens.h"
+#include "game/world/strip/char_selection_refactor.h"
 
 namespace game {
 namespace {
@@ -51,6 +52,12 @@ void CameraControll::ElevatorSwitchFloor(int floor, float delay) {
 }
 
 void CameraControll::SwitchFloor(int floor, float delay, Callback on_arrive) {
+  CharSelectionRefactor& strip = *App::Instance()->m_CharSelectionR;
+  strip.EnableButton(true);
+  if (strip.m_Opened) {
+    strip.TogglePanel();
+    delay = kDoorTime;
+  }
   const int old_floor = std::exchange(m_CurrentFloor, NearestFloor(floor));
   on_arrive_ = std::move(on_arrive);
   ActivateFloorsBetween(old_floor, m_CurrentFloor);
@@ -92,6 +99,11 @@ void CameraControll::MoveCamera(int floor, float seconds, Callback then) {
   m_Tween->duration = seconds;
   m_Tween->onFinished = std::move(then);
   m_Tween->RestartTo(CameraPositionOn(floor));
+}
+
+void CameraControll::Dip(float depth, float seconds) {
+  MoveCamera(m_CurrentFloor, seconds, {});
+  m_Tween->to.y -= depth;
 }
 
 void CameraControll::MovePlatform(int floor) {

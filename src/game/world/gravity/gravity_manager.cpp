@@ -4,6 +4,9 @@
 #include "game/world/objects/gravity_object.h"
 #include "game/world/tweens/object_tweens.h"
 #include "game/world/tweens/pose_tweens.h"
+#include "game/world/app.h"
+#include "game/world/characters/character.h"
+#include "game/world/characters/char_repositioning.h"
 
 namespace game {
 namespace {
@@ -127,9 +130,11 @@ void GravityManager::HitGround(GravityObject& thing, RayHit ground, bool use_sou
   EndFall(thing);
   if (!ground) return;
   if (use_sounds) thing.DropSound();
+  const bool is_person = static_cast<bool>(thing.GetComponent<Character>());
   for (const auto& gravity : thing.GetComponents<GravityObject>()) {
     if (gravity) gravity->m_HitGroundDelegate();
   }
+  if (is_person) App::Instance()->m_CharRepositioning->RepositionCharacters();
 }
 
 void GravityManager::EndFall(GravityObject& thing) {

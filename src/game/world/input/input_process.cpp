@@ -8,6 +8,8 @@
 #include "game/world/app.h"
 #include "game/world/camera/camera_controll.h"
 #include "game/world/objects/gravity_object.h"
+#include "game/world/characters/character.h"
+#include "game/world/strip/char_selection_refactor.h"
 
 namespace game {
 namespace {
@@ -18,6 +20,10 @@ constexpr float kGuiAreaHeight = 0.3f;
 CameraControll& CameraControl() {
   return *App::Instance()->m_Camera;
 }
+
+CharSelectionRefactor& Strip() { return *App::Instance()->m_CharSelectionR; }
+
+bool IsInBand(Vec2 pixel) { return pixel.y / Screen::Height() < kGuiAreaHeight; }
 
 Handle<SceneObject> PickAt(const Camera& camera, Vec2 pixel) {
   return Physics::Pick(camera.ScreenToWorld(WithZ(pixel, 0))).Owner();
@@ -60,22 +66,26 @@ void InputProcess::Serve(const Touch& touch) {
 void InputProcess::MouseDown(int id, Vec3 pointer) {
   // The last finger of this number may have been lifted while nobody was looking.
   MouseUp(id);
-  const Handle<SceneObject> object = PickAt(*Camera::Main(), pointer);
+  const bool on_strip = IsOverOpenStrip();
+  if (on_strip) Strip().CameraProcessDown();
+  const Handle<SceneObject> object = PickAt(on_strip ? *Strip().m_Camera : *Camera::Main(), pointer);
   if (object && IsBeingDragged(*object)) return;
   fingers_[id].pointer = pointer;
   if (object && Press(id, *object)) return;
-  if (m_CameraTouchIndex) return;
+  if (on_strip || m_CameraTouchIndex) return;
   m_CameraTouchIndex = id;
   CameraControl().CameraProcessDown(pointer);
 }
 
 void InputProcess::MouseHold(int id) {
+  Strip().CameraProcessHold();
   if (m_CameraTouchIndex == id) CameraControl().CameraProcessHold(fingers_.at(id).pointer);
   Deliver(id, &InteractableObject::ActionStay);
 }
 
 void InputProcess::MouseUp(int id) {
   if (!fingers_.contains(id)) return;
+  Strip().CameraProcessUp();
   // The finger is forgotten first, since a release may lead back here.
   const Finger finger = std::move(fingers_.at(id));
   fingers_.erase(id);
@@ -146,6 +156,7 @@ void InputProcess::Clear() {
 void InputProcess::CheckEdges() {
   for (const auto& [id, finger] : fingers_) {
     if (!finger.object || !finger.object->GetComponent<GravityObject>()) continue;
+    if (const auto person = finger.object->GetComponent<Character>(); person && person->m_InGUI) continue;
     CameraControl().ProcessDragToEgdes(Camera::Main()->WorldToViewport(finger.object->Position()).x);
   }
 }
@@ -165,8 +176,14 @@ bool InputProcess::IsBeingDragged(const SceneObject& object) const {
 }
 
 bool InputProcess::IsInGUIArea() const {
-  return Input::PointerPosition().y / Screen::Height() < kGuiAreaHeight;
+  return IsInBand(Input::PointerPosition());
 }
+
+bool InputProcess::IsInGUIArea(Vec3 position, bool in_gui) const {
+  return IsInBand((in_gui ? Strip().m_Camera : Camera::Main())->WorldToScreen(position));
+}
+
+bool InputProcess::IsOverOpenStrip() const { return Strip().m_Opened && IsInGUIArea(); }
 
 int InputProcess::GetDraggID(const SceneObject& object) const {
   const std::span<const Touch> touches = Input::Touches();

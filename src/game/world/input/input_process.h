@@ -36,6 +36,9 @@ class InputProcess : public MainComponent {
 
   /// Whether the pointer is in the band at the bottom of the screen where the character strip opens.
   bool IsInGUIArea() const;
+  /// Whether a point of the world is there, as the strip's camera (`in_gui`) or the main one sees it.
+  bool IsInGUIArea(Vec3 position, bool in_gui) const;
+  bool IsOverOpenStrip() const;
   /// The place in `Input::Touches()` of the first touch that is on `object`, or 0.
   int GetDraggID(const SceneObject& object) const;
 

@@ -22,6 +22,14 @@ class IKeeper {
 /// Ends the fall, bounce or slide of `thing` without a landing. Whatever takes a thing calls this first.
 void CancelFall(SceneObject& thing);
 
+/// Ends its glide into a holder, or any other `TweenPosition`, where it is.
+void CancelGlide(SceneObject& thing);
+
+/// Stills `thing` and switches its gravity and its depth ordering off, for whatever is about to keep it.
+void Pin(SceneObject& thing);
+/// Switches them on again. It falls when it is next released.
+void Unpin(SceneObject& thing);
+
 /// Frees `thing` from fingers and keepers, and leaves it still, where it is.
 void LetGo(SceneObject& thing);
 

@@ -14,6 +14,7 @@ class RecentMotion {
     if (samples_.size() == length_) samples_.erase(samples_.begin());
     samples_.push_back(sample);
   }
+  void Fill(float sample) { samples_.assign(samples_.size(), sample); }
   void Clear() { samples_.clear(); }
   /// Counts the samples that are missing as standing still.
   void PadWithRest() { samples_.resize(length_); }
