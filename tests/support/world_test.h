@@ -23,6 +23,7 @@ class WorldTest : public SceneTest {
   void SetUp() override {
     for (int floor = 0; floor < 4; ++floor)
       AddTemplate(fmt::format("floors/floor{}", floor), "template: base/storey");
+    AddTemplate("people/waiting", "{}");
     engine::Scenes::LoadNow("Game", engine::LoadMode::InPlace);
     CameraControl().m_Camera->SetPosition(engine::WithX(CameraControl().GetCameraPosition(), 28));
     Step();

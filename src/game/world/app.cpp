@@ -5,6 +5,9 @@
 #include "engine/gui/event_trigger.h"
 #include "engine/scene/scenes.h"
 #include "game/world/camera/camera_controll.h"
+#include "game/world/characters/bubbles_controller.h"
+#include "game/world/characters/char_repositioning.h"
+#include "game/world/characters/clothes_manager.h"
 #include "game/world/gravity/gravity_manager.h"
 #include "game/world/gravity/zorder.h"
 #include "game/world/input/input_process.h"
@@ -12,12 +15,9 @@
 #include "game/world/shell/hospital_fader.h"
 #include "game/world/shell/states.h"
 #include "game/world/shortcuts.h"
+#include "game/world/strip/char_selection_refactor.h"
 #include "game/world/tweens/pose_tweens.h"
 #include "library/functional/log.h"
-#include "game/world/characters/bubbles_controller.h"
-#include "game/world/characters/char_repositioning.h"
-#include "game/world/characters/clothes_manager.h"
-#include "game/world/strip/char_selection_refactor.h"
 
 namespace game {
 namespace {

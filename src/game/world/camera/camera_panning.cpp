@@ -1,9 +1,9 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
-#include "game/world/camera/camera_controll.h"
-#include "game/world/shortcuts.h"
 #include "game/world/app.h"
+#include "game/world/camera/camera_controll.h"
 #include "game/world/input/input_process.h"
+#include "game/world/shortcuts.h"
 
 namespace game {
 namespace {

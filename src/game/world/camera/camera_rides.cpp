@@ -6,9 +6,9 @@
 #include "game/world/input/input_process.h"
 #include "game/world/objects/ordered_object.h"
 #include "game/world/shortcuts.h"
+#include "game/world/strip/char_selection_refactor.h"
 #include "game/world/tweens/object_tweens.h"
 #include "game/world/tweens/pose_tweens.h"
-#include "game/world/strip/char_selection_refactor.h"
 
 namespace game {
 namespace {

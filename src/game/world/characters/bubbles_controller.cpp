@@ -39,7 +39,8 @@ void BubblesController::RequestHideBubble(const Character& patient) {
 }
 
 BubblesController::SickCharacter* BubblesController::GetSickCharacter(const Character& patient) {
-  const auto found = std::ranges::find_if(m_Characters, [&](const SickCharacter& record) { return record.m_Character == &patient; });
+  const auto found = std::ranges::find_if(
+      m_Characters, [&](const SickCharacter& record) { return record.m_Character == &patient; });
   return found == m_Characters.end() ? nullptr : &*found;
 }
 
@@ -47,7 +48,8 @@ void BubblesController::ShowBubble(SickCharacter& record) {
   record.m_Pressed = record.m_ShowingBubble = true;
   record.m_TimePressed = Time::Now();
   if (!record.m_Bubble) {
-    record.m_Bubble = Instantiate(*m_Bubbles.at(record.m_SickType), record.m_HeadTransform->Position() + m_Offset);
+    record.m_Bubble =
+        Instantiate(*m_Bubbles.at(record.m_SickType), record.m_HeadTransform->Position() + m_Offset);
     record.m_Bubble->SetLocalScale({});
   }
   TweenScale::Begin(record.m_Bubble, kGrowTime, Vec3(1), record.m_Bubble->LocalScale(), m_Animation);
@@ -65,7 +67,8 @@ void BubblesController::OnFrame() {
   for (SickCharacter& record : m_Characters) {
     if (!record.m_ShowingBubble) continue;
     if (!record.m_Pressed && Time::Now() - record.m_TimePressed > kLeastShowTime) HideBubble(record);
-    if (record.m_Bubble && record.m_HeadTransform) record.m_Bubble->SetPosition(record.m_HeadTransform->Position() + m_Offset);
+    if (record.m_Bubble && record.m_HeadTransform)
+      record.m_Bubble->SetPosition(record.m_HeadTransform->Position() + m_Offset);
   }
 }
 

@@ -10,15 +10,21 @@ namespace {
 constexpr float kLeastGap = 0.12f;
 constexpr float kStepForward = 0.07f;
 
-float DepthOf(const Handle<Character>& character) { return character->Position().z; }
+float DepthOf(const Handle<Character>& character) {
+  return character->Position().z;
+}
 
-bool AreTooClose(Handle<Character> a, Handle<Character> b) { return std::abs(DepthOf(a) - DepthOf(b)) < kLeastGap; }
+bool AreTooClose(Handle<Character> a, Handle<Character> b) {
+  return std::abs(DepthOf(a) - DepthOf(b)) < kLeastGap;
+}
 
 }  // namespace
 
 DEFINE_TYPE(CharRepositioning) {}
 
-void CharRepositioning::RegisterCharacter(Character& character) { m_Characters.push_back(character); }
+void CharRepositioning::RegisterCharacter(Character& character) {
+  m_Characters.push_back(character);
+}
 
 void CharRepositioning::AddSortingCharacters() {
   const int floor = App::Instance()->GetCurrentFloor();
@@ -41,7 +47,8 @@ void CharRepositioning::RepositionCharacters() {
 
 void CharRepositioning::RepositionCharacters(Character& character) const {
   for (const Handle<Character>& other : m_Characters) {
-    if (other && AreTooClose(other, character)) character.SetPosition(character.Position() + Vec3(0, 0, 0.125f + Random::Range(0.f, 0.1f)));
+    if (other && AreTooClose(other, character))
+      character.SetPosition(character.Position() + Vec3(0, 0, 0.125f + Random::Range(0.f, 0.1f)));
   }
 }
 

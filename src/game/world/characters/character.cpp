@@ -2,9 +2,9 @@
 
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_clip.h"
-#include "engine/render/sprite.h"
 #include "engine/math/random.h"
 #include "engine/particles/particle_system.h"
+#include "engine/render/sprite.h"
 #include "game/props/clinic/conditions/sick_mode.h"
 #include "game/world/app.h"
 #include "game/world/characters/char_repositioning.h"
@@ -25,7 +25,6 @@ DEFINE_TYPE(Character) {
   FIELD(m_AnimationStateName);
   FIELD(m_AnimationStateValue);
   FIELD(m_Volume);
-  FIELD(m_EmotionSound);
   FIELD(m_MouthSprites);
   FIELD(m_CurrentEmotion);
   FIELD(m_ClothesUpperID);
@@ -39,7 +38,8 @@ DEFINE_TYPE(Character) {
 }
 
 void Character::SetParentForChildren() {
-  for (const auto& trigger : GetComponentsInChildren<CharacterTrigger>(Inactive::Include)) trigger->m_Parent = this;
+  for (const auto& trigger : GetComponentsInChildren<CharacterTrigger>(Inactive::Include))
+    trigger->m_Parent = this;
 }
 
 void Character::OnStart() {
@@ -115,7 +115,9 @@ void Character::OnAnimationMove() {
   m_Spine2->SetLocalScale(Vec3(0.8f));
 }
 
-Handle<SickMode> Character::m_SickMode() const { return GetComponent<SickMode>(); }
+Handle<SickMode> Character::m_SickMode() const {
+  return GetComponent<SickMode>();
+}
 
 bool Character::IsSick() const {
   const Handle<SickMode> sick_mode = m_SickMode();
@@ -148,7 +150,8 @@ void Character::SetAnimatorState(const std::string& name, bool value) {
 void Character::RecalculateAnimator(bool force) {
   if (!m_Animator) return;
   bool needed = force || !m_AnimationStateName.empty();
-  for (int layer = rig::kPoseLayer; layer <= rig::kDragLayer; ++layer) needed |= m_Animator->LayerWeight(layer) > 0;
+  for (int layer = rig::kPoseLayer; layer <= rig::kDragLayer; ++layer)
+    needed |= m_Animator->LayerWeight(layer) > 0;
   m_Animator->SetEnabled(needed);
 }
 
@@ -158,7 +161,8 @@ void Character::SetClosedEyes(bool value) {
 }
 
 Animator& Character::m_EyeAnimator() {
-  if (!m_PrivateEyeAnimator) m_PrivateEyeAnimator = Owner().Find(rig::kHead)->Find("Eyes")->GetComponent<Animator>();
+  if (!m_PrivateEyeAnimator)
+    m_PrivateEyeAnimator = Owner().Find(rig::kHead)->Find("Eyes")->GetComponent<Animator>();
   return *m_PrivateEyeAnimator;
 }
 

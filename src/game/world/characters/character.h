@@ -1,11 +1,9 @@
 #pragma once
 
-#include <map>
 #include <set>
 
 #include "game/world/characters/condition_type.h"
 #include "game/world/characters/expression_type.h"
-#include "game/world/characters/sound_list.h"
 #include "game/world/objects/gravity_object.h"
 #include "game/world/objects/recent_motion.h"
 
@@ -13,7 +11,7 @@ namespace engine {
 class Animator;
 class ParticleSystem;
 class Sprite;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -22,8 +20,8 @@ class SickMode;
 class SnapperHolder;
 struct ClothesParameter;
 
-/// A person. It swings from the finger (character_dragging.cpp), makes faces (character_expressions.cpp) and is
-/// dressed (character_clothes.cpp); its `CharacterTrigger`s wear and hold things, and its `SickMode` ails.
+/// A person. It swings from the finger (character_dragging.cpp), makes faces (character_expressions.cpp) and
+/// is dressed (character_clothes.cpp); its `CharacterTrigger`s wear and hold things, and its `SickMode` ails.
 class Character : public GravityObject {
  public:
   DECLARE_TYPE(Character, GravityObject);
@@ -86,14 +84,13 @@ class Character : public GravityObject {
   bool m_IsPregnant = false;
   int m_IdleIndex = 0;  ///< Drawn at the start, unless it is -1.
   int m_YogaBallIndex = 0, m_YogaPoseIndex = 0;
-  bool m_InGUI = false;  ///< It waits in the character strip.
-  bool m_LockedAnimation = false;  ///< It takes no seat and no posing mount.
+  bool m_InGUI = false;              ///< It waits in the character strip.
+  bool m_LockedAnimation = false;    ///< It takes no seat and no posing mount.
   std::string m_AnimationStateName;  ///< The pose that was set or cleared last.
   bool m_AnimationStateValue = false;
 
   float m_Volume = 0.8f;
-  std::map<ExpressionType, SoundList> m_EmotionSound;
-  std::vector<std::shared_ptr<Sprite>> m_MouthSprites;
+  std::vector<std::shared_ptr<const Sprite>> m_MouthSprites;
   ExpressionType m_CurrentEmotion = ExpressionType::Neutral;
   Handle<SceneObject> m_AudioSource;  ///< The voice that is sounding.
 
@@ -139,7 +136,7 @@ class Character : public GravityObject {
   void PutOn(SceneObject& garment);
   void TakeOff(Handle<SceneObject> garment);
 
-  std::string upper_, lower_;  ///< The authored clothes by name, in place of their ids.
+  std::string upper_, lower_;    ///< The authored clothes by name, in place of their ids.
   std::set<std::string> poses_;  ///< The animator bools that are set.
   Handle<Animator> m_PrivateEyeAnimator, m_PrivateEmotionsPlayer;
   bool m_PrivateClosedEyes = false;

@@ -8,7 +8,9 @@
 namespace game {
 namespace {
 
-ClothesManager& Wardrobe() { return *App::Instance()->m_Clothes; }
+ClothesManager& Wardrobe() {
+  return *App::Instance()->m_Clothes;
+}
 
 int PresetId(const std::string& name, int id) {
   if (name.empty()) return id;
@@ -74,7 +76,8 @@ void Character::TakeOff(Handle<SceneObject> garment) {
 
 void Character::TweenClothesDown(SceneObject& garment, Vec3 offset) {
   Vec3 target = Position() - Vec3(0, 0, 0.1f);
-  if (const float edge = m_CameraControll().GetFloorRect(m_Floor()).y; target.y < edge) target.y = edge + 0.2f;
+  if (const float edge = m_CameraControll().GetFloorRect(m_Floor()).y; target.y < edge)
+    target.y = edge + 0.2f;
   TweenPosition::Begin(garment, 0.2f, target, garment.Position() + offset);
 }
 

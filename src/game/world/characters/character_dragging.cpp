@@ -19,7 +19,9 @@ constexpr int kDefaultLayer = 0, kRestingLayer = 14, kPressedLayer = 21, kKeptLa
 constexpr float kPullFromSlot = 0.1f;
 constexpr float kPowerPerPixel = 1.5f;
 
-CharSelectionRefactor& Strip() { return *App::Instance()->m_CharSelectionR; }
+CharSelectionRefactor& Strip() {
+  return *App::Instance()->m_CharSelectionR;
+}
 
 /// One axis of the swing, which follows quick strokes more eagerly than slow ones.
 float FollowFinger(float power, RecentMotion& samples, float pixels) {
@@ -96,7 +98,8 @@ Vec3 Character::DragInWorld(Vec3 pointer) {
 
 void Character::ProcessDragging() {
   if (!m_Animator) return;
-  if (m_Animator->CurrentState(rig::kPoseLayer) != "Idle" && !m_Animator->IsInTransition(rig::kPoseLayer)) return;
+  if (m_Animator->CurrentState(rig::kPoseLayer) != "Idle" && !m_Animator->IsInTransition(rig::kPoseLayer))
+    return;
   const std::span<const Touch> touches = Input::Touches();
   const Vec2 moved = touches.empty() ? Vec2() : touches[App::Instance()->m_Inputs->GetDraggID(Owner())].delta;
   m_AnimationDragPower.x = FollowFinger(m_AnimationDragPower.x, m_HorizontalValues, moved.x);
@@ -133,7 +136,8 @@ void Character::SetLayerRecursively(Handle<SceneObject> object, int layer) {
   if (!object) return;
   const int old = object->Layer();
   if (old == kKeptLayer && layer == kPressedLayer) m_MountObjects.push_back(object);
-  if (old == kDefaultLayer || old == kRestingLayer || old == kPressedLayer || old == kKeptLayer) object->SetLayer(layer);
+  if (old == kDefaultLayer || old == kRestingLayer || old == kPressedLayer || old == kKeptLayer)
+    object->SetLayer(layer);
   for (const Handle<SceneObject>& child : object->Children()) SetLayerRecursively(child, layer);
 }
 

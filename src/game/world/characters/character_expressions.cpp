@@ -5,6 +5,7 @@
 #include "game/world/audio/sound_manager.h"
 #include "game/world/characters/character.h"
 #include "library/functional/log.h"
+#include "game/world/characters/voice.h"
 
 namespace game {
 namespace {
@@ -16,16 +17,11 @@ constexpr float kSoftVolume = 0.45f;
 constexpr float kSuddenSoftVolume = 0.6f;
 
 /// These have a fixed volume, whatever the character's own.
-bool IsSoft(ExpressionType type) { return type == Open || type == Eat || type == Talk; }
+bool IsSoft(ExpressionType type) {
+  return type == Open || type == Eat || type == Talk;
+}
 
 }  // namespace
-
-DEFINE_TYPE(SoundList) { FIELD(m_Sounds); }
-
-AudioClipPtr SoundList::GetSound() {
-  if (index >= m_Sounds.size()) index = 0;
-  return m_Sounds.empty() ? nullptr : m_Sounds[index++];
-}
 
 void Character::PlayFacialExpression(ExpressionType type, Color crumbs, bool loop) {
   loop = loop || type == Talk || type == Breath;
@@ -73,9 +69,10 @@ Routine Character::VibratingSound() {
 }
 
 std::optional<float> Character::Speak(ExpressionType type, float soft_volume, bool loop) {
-  const AudioClipPtr clip = type == Neutral ? nullptr : m_EmotionSound[type].GetSound();
+  const AudioClipPtr clip = type == Neutral ? nullptr : GetComponentInChildren<Voice>(Inactive::Include)->m_EmotionSound[type].GetSound();
   if (!clip) return std::nullopt;
-  m_AudioSource = SoundManager::Instance()->CreateAudioShot(clip, IsSoft(type) ? soft_volume : m_Volume, loop);
+  m_AudioSource =
+      SoundManager::Instance()->CreateAudioShot(clip, IsSoft(type) ? soft_volume : m_Volume, loop);
   return clip->Length();
 }
 

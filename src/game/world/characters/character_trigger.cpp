@@ -23,9 +23,13 @@ bool IsHandsType(MountType both, MountType one) {
   return both == MountType::BothHands && (one == MountType::RightHand || one == MountType::LeftHand);
 }
 
-bool TakeSamePlace(MountType a, MountType b) { return a == b || IsHandsType(a, b) || IsHandsType(b, a); }
+bool TakeSamePlace(MountType a, MountType b) {
+  return a == b || IsHandsType(a, b) || IsHandsType(b, a);
+}
 
-bool IsHeldUp(const MountRefactor& mount) { return dynamic_cast<const ArmsUpMount*>(&mount) != nullptr; }
+bool IsHeldUp(const MountRefactor& mount) {
+  return dynamic_cast<const ArmsUpMount*>(&mount) != nullptr;
+}
 
 }  // namespace
 
@@ -64,7 +68,8 @@ void CharacterTrigger::OnContactExit(Collider& other) {
 }
 
 void CharacterTrigger::Offer(MountRefactor& mount) {
-  if (!mount.m_Pressed || std::ranges::count(m_AvailableTypes, mount.m_Type) == 0 || !mount.CanMount(*this)) return;
+  if (!mount.m_Pressed || std::ranges::count(m_AvailableTypes, mount.m_Type) == 0 || !mount.CanMount(*this))
+    return;
   const Handle<MountRefactor> offered = mount;
   if (IsHeldUp(mount)) m_HandTarget = offered.As<ArmsUpMount>();
   if (offered.As<AnimatingMount>() && m_Parent->m_LockedAnimation) return Log::Debug("cant add on locked");
@@ -84,7 +89,8 @@ void CharacterTrigger::PutOn(MountRefactor& mount) {
 }
 
 void CharacterTrigger::AddTakeOffHandler(MountRefactor& mount) {
-  mount.AddEvent(ActionType::Down, Owner(), {this, [this, worn = Handle(mount)] { ReleaseObject(worn, false); }}, 3);
+  mount.AddEvent(ActionType::Down, Owner(),
+                 {this, [this, worn = Handle(mount)] { ReleaseObject(worn, false); }}, 3);
 }
 
 void CharacterTrigger::ReleaseOtherTethers(const MountRefactor& mount) {
@@ -92,7 +98,8 @@ void CharacterTrigger::ReleaseOtherTethers(const MountRefactor& mount) {
   if (!tether) return;
   for (const auto& other : m_Parent->GetComponentsInChildren<CharacterTrigger>()) {
     const auto worn = other->m_MountedObject.As<LimitedPositionMount>();
-    if (other != this && worn && worn->m_MountGroup != tether->m_MountGroup) other->ReleaseObject(worn, false);
+    if (other != this && worn && worn->m_MountGroup != tether->m_MountGroup)
+      other->ReleaseObject(worn, false);
   }
 }
 
@@ -100,7 +107,8 @@ void CharacterTrigger::MountObject(Handle<MountRefactor> mount, bool play_expres
   if (!mount) return;
   Pin(mount->Owner());
   mount->worn_on = this;
-  mount->SetParent(mount->m_CustomParentPath.empty() ? Owner() : *m_Parent->Owner().Find(mount->m_CustomParentPath));
+  mount->SetParent(mount->m_CustomParentPath.empty() ? Owner()
+                                                     : *m_Parent->Owner().Find(mount->m_CustomParentPath));
   mount->ApplyMountVisual(*this);
   mount->m_IsMounted = true;
   if (play_expression) {
@@ -137,7 +145,8 @@ void CharacterTrigger::RemoveCurrentMount(Handle<MountRefactor> next, bool) {
 void CharacterTrigger::ReleaseObject(Handle<MountRefactor> mount, bool force) {
   if (!mount || !mount->m_IsMounted || !(force || mount->m_CanUnmount)) return;
   TakeOff(*mount, FloorObject(m_Parent->m_Floor()));
-  if (m_MountedObject && m_MountedObject->m_CanKillMyAnim) m_Parent->PlayFacialExpressionFast(ExpressionType::Neutral);
+  if (m_MountedObject && m_MountedObject->m_CanKillMyAnim)
+    m_Parent->PlayFacialExpressionFast(ExpressionType::Neutral);
   m_MountedObject = nullptr;
 }
 
@@ -147,13 +156,15 @@ void CharacterTrigger::TweenMountDown(SceneObject& thing, Vec3 offset) {
   if (const float edge = m_CameraControll().GetCurrentFloorRect().y; Position().y < edge) {
     target.y = edge + 0.2f;
   } else {
-    target.y -= Physics::Raycast(target, {0, -1}, 100, dropped.m_Mask).distance + dropped.m_Bottom().m_Center.y;
+    target.y -=
+        Physics::Raycast(target, {0, -1}, 100, dropped.m_Mask).distance + dropped.m_Bottom().m_Center.y;
   }
   CancelFall(thing);
   const auto land = [&dropped] {
     if (!dropped.m_Pressed) dropped.ApplyGravity(true);
   };
-  TweenPosition::Begin(thing, 0.2f, target, thing.Position() + offset, {dropped, land}, UITweener::Method::EaseOut);
+  TweenPosition::Begin(thing, 0.2f, target, thing.Position() + offset, {dropped, land},
+                       UITweener::Method::EaseOut);
 }
 
 void CharacterTrigger::Empty(Handle<CharacterTrigger> other) {

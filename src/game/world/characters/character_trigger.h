@@ -10,8 +10,8 @@ class ArmsUpMount;
 class Character;
 class MountRefactor;
 
-/// A part of a character that puts on, or takes hold of, what is let go over it. It can wear things of several
-/// kinds at once, but remembers only the newest.
+/// A part of a character that puts on, or takes hold of, what is let go over it. It can wear things of
+/// several kinds at once, but remembers only the newest.
 class CharacterTrigger : public InteractableObject {
  public:
   DECLARE_TYPE(CharacterTrigger, InteractableObject);
@@ -40,7 +40,7 @@ class CharacterTrigger : public InteractableObject {
   std::vector<MountType> m_AvailableTypes;
   Handle<MountRefactor> m_MountedObject;  ///< One that is authored is put on at the start, silently.
 
-  int m_HandLayer = 0;  ///< By its name; 0 for what is no hand.
+  int m_HandLayer = 0;               ///< By its name; 0 for what is no hand.
   Handle<ArmsUpMount> m_HandTarget;  ///< What the hand reaches for, or holds up.
   float m_CurrentHandWeight = 0, m_HandWeightTarget = 0;
 

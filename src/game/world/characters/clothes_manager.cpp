@@ -8,7 +8,9 @@ namespace {
 
 constexpr auto SetSlot = &ClothesManager::SetTransform;
 
-Material& MaterialOf(SceneObject& part) { return *part.GetComponent<Renderer>()->OwnMaterial(); }
+Material& MaterialOf(SceneObject& part) {
+  return *part.GetComponent<Renderer>()->OwnMaterial();
+}
 
 void DressUpperHalf(Character& wearer, const ClothesParameter& look) {
   SetSlot(*wearer.m_ArmRightSprite1, look.m_Right1, look.m_Sprite1, false);
@@ -72,7 +74,9 @@ DEFINE_TYPE(ClothesParameter) {
   FIELD(m_CanAddLogo);
 }
 
-DEFINE_TYPE(ClothesManager) { FIELD(m_Clothes); }
+DEFINE_TYPE(ClothesManager) {
+  FIELD(m_Clothes);
+}
 
 const ClothesParameter* ClothesManager::GetParameters(std::string_view name) const {
   const auto found = std::ranges::find(m_Clothes, name, &ClothesParameter::m_Name);
@@ -88,14 +92,16 @@ void ClothesManager::ApplyClothes(Character& wearer, const ClothesParameter& loo
   if (look.m_BodyPart != BodyPart::Lower) DressUpperHalf(wearer, look);
   if (look.m_BodyPart != BodyPart::Upper) DressLowerHalf(wearer, look);
   if (wearer.m_ClothesUpperID < 0 || wearer.m_ClothesLowerID < 0) return;
-  const bool tucked_in = m_Clothes.at(wearer.m_ClothesUpperID).m_TexturePriority < m_Clothes.at(wearer.m_ClothesLowerID).m_TexturePriority;
+  const bool tucked_in = m_Clothes.at(wearer.m_ClothesUpperID).m_TexturePriority <
+                         m_Clothes.at(wearer.m_ClothesLowerID).m_TexturePriority;
   MaterialOf(*wearer.m_BodySkin).lower_in_front = tucked_in ? 1 : 0;
 }
 
 void ClothesManager::ResetClothes(Character& wearer) {
-  for (const auto& slot : {wearer.m_ArmRightSprite1, wearer.m_ArmRightSprite2, wearer.m_ArmLeftSprite1, wearer.m_ArmLeftSprite2,
-                           wearer.m_LegRightSprite1, wearer.m_LegRightSprite2, wearer.m_LegLeftSprite1, wearer.m_LegLeftSprite2,
-                           wearer.m_BodySprite, wearer.m_BodySprite2}) {
+  for (const auto& slot :
+       {wearer.m_ArmRightSprite1, wearer.m_ArmRightSprite2, wearer.m_ArmLeftSprite1, wearer.m_ArmLeftSprite2,
+        wearer.m_LegRightSprite1, wearer.m_LegRightSprite2, wearer.m_LegLeftSprite1, wearer.m_LegLeftSprite2,
+        wearer.m_BodySprite, wearer.m_BodySprite2}) {
     slot->GetComponent<SpriteRenderer>()->sprite = nullptr;
   }
   Material& skin = MaterialOf(*wearer.m_BodySkin);
@@ -103,7 +109,8 @@ void ClothesManager::ResetClothes(Character& wearer) {
   wearer.m_Skirt->SetActive(false);
 }
 
-void ClothesManager::SetTransform(SceneObject& slot, const TransformStruct& pose, SpritePtr sprite, bool mirror) {
+void ClothesManager::SetTransform(SceneObject& slot, const TransformStruct& pose, SpritePtr sprite,
+                                  bool mirror) {
   slot.SetActive(sprite != nullptr);
   SpriteRenderer& renderer = *slot.GetComponent<SpriteRenderer>();
   renderer.sprite = sprite;

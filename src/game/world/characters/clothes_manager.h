@@ -23,7 +23,7 @@ struct TransformStruct {
 /// How one garment looks on a character. Any of the pictures may be missing.
 struct ClothesParameter {
   DECLARE_TYPE(ClothesParameter);
-  using Picture = std::shared_ptr<Sprite>;
+  using Picture = std::shared_ptr<const Sprite>;
 
   std::string m_Name;  ///< That of the garment's object.
   BodyPart m_BodyPart = BodyPart::Upper;
@@ -74,7 +74,8 @@ class ClothesManager : public MainComponent {
   void ApplyClothes(Character& wearer, const ClothesParameter& look) const;
   static void ResetClothes(Character& wearer);
   /// Shows a picture in one of a character's slots, or hides the slot.
-  static void SetTransform(SceneObject& slot, const TransformStruct& pose, ClothesParameter::Picture sprite, bool mirror = false);
+  static void SetTransform(SceneObject& slot, const TransformStruct& pose, ClothesParameter::Picture sprite,
+                           bool mirror = false);
 
   std::vector<ClothesParameter> m_Clothes;
 };

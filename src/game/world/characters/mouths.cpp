@@ -14,8 +14,12 @@ namespace {
 constexpr float kSwallowTime = 0.4f;
 constexpr Color kCrumbBrown{126 / 255.f, 105 / 255.f, 36 / 255.f};
 
-bool IsFood(const SceneObject& thing) { return thing.Tag() == "Food"; }
-bool IsFoodOrBrush(const SceneObject& thing) { return IsFood(thing) || thing.Tag() == "ToothBrush"; }
+bool IsFood(const SceneObject& thing) {
+  return thing.Tag() == "Food";
+}
+bool IsFoodOrBrush(const SceneObject& thing) {
+  return IsFood(thing) || thing.Tag() == "ToothBrush";
+}
 
 void SpitOutSoother(const SceneObject& head) {
   const Handle<SceneObject> place = head.Find("SootherTrigger");
@@ -30,7 +34,9 @@ void SpitOutSoother(const SceneObject& head) {
 
 }  // namespace
 
-DEFINE_TYPE(CharacterMouth) { OPERATION(SetMouthSprite); }
+DEFINE_TYPE(CharacterMouth) {
+  OPERATION(SetMouthSprite);
+}
 
 void CharacterMouth::SetMouthSprite(int id) {
   if (!m_Character) return;
@@ -38,7 +44,9 @@ void CharacterMouth::SetMouthSprite(int id) {
   m_Renderer->sprite = m_Character->m_MouthSprites.at(id);
 }
 
-DEFINE_TYPE(MouthOpen) { FIELD(m_Character); }
+DEFINE_TYPE(MouthOpen) {
+  FIELD(m_Character);
+}
 
 void MouthOpen::OnStart() {
   Base::OnStart();
@@ -59,7 +67,9 @@ void MouthOpen::OnContactEnter(Collider& other) {
   m_HadFood = true;
 }
 
-void MouthOpen::OnContactStay(Collider&) {
+void MouthOpen::OnContactStay(Collider& other) {
+  // Food in a raised hand touches the head before it is picked up.
+  if (!m_InTriggerObject && IsFood(other.Owner())) OnContactEnter(other);
   if (!m_HadFood || m_Food) return;
   m_Character->PlayFacialExpressionFast(ExpressionType::Neutral);
   m_HadFood = false;
@@ -86,7 +96,8 @@ void MouthOpen::OpenFor(MovingObject& thing, float delay) {
 }
 
 void MouthOpen::DelayedOpen() {
-  if (m_StillInTrigger && m_InTriggerObject && m_InTriggerObject->m_Pressed) m_Character->PlayFacialExpressionFast(ExpressionType::Open);
+  if (m_StillInTrigger && m_InTriggerObject && m_InTriggerObject->m_Pressed)
+    m_Character->PlayFacialExpressionFast(ExpressionType::Open);
 }
 
 void MouthOpen::CloseAfter(MovingObject& thing) {
@@ -107,14 +118,16 @@ void MouthOpen::Eat(MovingObject& food) {
   Pin(*bite);
   food.EnableInteraction(false);
   TweenScale::Begin(bite, kSwallowTime, Vec3(0.4f));
-  TweenPosition::Begin(bite, kSwallowTime, Position() + Vec3(0, 0.05f, -0.05f), bite->Position(), {this, [this, bite] { Swallow(*bite); }}, UITweener::Method::EaseIn);
+  TweenPosition::Begin(bite, kSwallowTime, Position() + Vec3(0, 0.05f, -0.05f), bite->Position(),
+                       {this, [this, bite] { Swallow(*bite); }}, UITweener::Method::EaseIn);
 }
 
 void MouthOpen::Swallow(SceneObject& food) {
   const Handle<ObjectColor> own = food.GetComponent<ObjectColor>();
   const Handle<IMedicine> pill = food.GetComponent<IMedicine>();
   const ConditionType cured = pill ? pill->HealType() : ConditionType::None;
-  m_Character->PlayFacialExpressionFast(ExpressionType::Eat, own ? own->m_Color : kCrumbBrown, {this, [this, cured] { m_Character->Heal(cured); }});
+  m_Character->PlayFacialExpressionFast(ExpressionType::Eat, own ? own->m_Color : kCrumbBrown,
+                                        {this, [this, cured] { m_Character->Heal(cured); }});
   Discard(food);
 }
 
@@ -125,7 +138,9 @@ void FillableMouth::StartPour() {
   SpitOutSoother(Owner());
 }
 
-void FillableMouth::EndPour() { GetComponent<HatTrigger>()->m_Parent->PlayFacialExpressionFast(ExpressionType::Neutral); }
+void FillableMouth::EndPour() {
+  GetComponent<HatTrigger>()->m_Parent->PlayFacialExpressionFast(ExpressionType::Neutral);
+}
 
 DEFINE_TYPE(CanEatFood) {
   FIELD(m_Eatable);

@@ -41,7 +41,8 @@ class CharacterMouth : public Component {
   Handle<SpriteRenderer> m_Renderer;
 };
 
-/// On the head: opens the mouth for food, toothbrushes and tooth tools, and eats the food that is let go there.
+/// On the head: opens the mouth for food, toothbrushes and tooth tools, and eats the food that is let go
+/// there.
 class MouthOpen : public InteractableObject {
  public:
   DECLARE_TYPE(MouthOpen, InteractableObject);

@@ -1,12 +1,12 @@
 #include "game/world/gravity/gravity_manager.h"
 
+#include "game/world/app.h"
 #include "game/world/camera/camera_controll.h"
+#include "game/world/characters/char_repositioning.h"
+#include "game/world/characters/character.h"
 #include "game/world/objects/gravity_object.h"
 #include "game/world/tweens/object_tweens.h"
 #include "game/world/tweens/pose_tweens.h"
-#include "game/world/app.h"
-#include "game/world/characters/character.h"
-#include "game/world/characters/char_repositioning.h"
 
 namespace game {
 namespace {

@@ -70,10 +70,13 @@ void AnimationSnapper::SimulateSnap(SceneObject& character) {
   SimulateSnap(*character.GetComponent<Snapper>());
 }
 
-DEFINE_TYPE(CustomParentAnimationSnapper) { FIELD(m_SnapParent); }
+DEFINE_TYPE(CustomParentAnimationSnapper) {
+  FIELD(m_SnapParent);
+}
 
 void CustomParentAnimationSnapper::MoveToHolder(SceneObject& thing, Vec3 offset, bool) {
-  TweenPosition::Begin(thing, 0.4f, PlaceFor(thing, offset), thing.Position(), {this, [this] { PlaySnapSound(); }}, UITweener::Method::EaseInOut);
+  TweenPosition::Begin(thing, 0.4f, PlaceFor(thing, offset), thing.Position(),
+                       {this, [this] { PlaySnapSound(); }}, UITweener::Method::EaseInOut);
   thing.GetComponent<Character>()->SetAnimatorState(GetStateName(true), true);
   thing.SetParent(m_SnapParent);
 }

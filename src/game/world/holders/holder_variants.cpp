@@ -2,7 +2,9 @@
 
 namespace game {
 
-DEFINE_TYPE(SnapperHolderDistance) { FIELD(m_MinDistance); }
+DEFINE_TYPE(SnapperHolderDistance) {
+  FIELD(m_MinDistance);
+}
 
 void SnapperHolderDistance::SnapDelegate(Snapper& thing, bool) {
   if (Distance2D(Position(), thing.Position()) > m_MinDistance) return;

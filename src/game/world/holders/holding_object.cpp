@@ -25,7 +25,9 @@ void HoldingObject::OnStart() {
   if (!m_Parent && Owner().Parent()) m_Parent = Owner().Parent()->GetComponent<GravityObject>();
 }
 
-bool HoldingObject::IsCarrierMoving() const { return m_Parent && (m_Parent->m_Pressed || m_Parent->m_IsFalling); }
+bool HoldingObject::IsCarrierMoving() const {
+  return m_Parent && (m_Parent->m_Pressed || m_Parent->m_IsFalling);
+}
 
 void HoldingObject::OnContactEnter(Collider& other) {
   const Handle<InertableObject> rolling = m_Parent.As<InertableObject>();
@@ -49,7 +51,8 @@ void HoldingObject::Lay(GravityObject& thing) {
   Pin(thing.Owner());
   thing.m_IsHolding = true;
   MoveToHolder(thing.Owner());
-  thing.AddEvent(ActionType::Down, Owner(), {this, [this, laid = Handle(thing.Owner())] { LetGoOf(*laid); }}, 1);
+  thing.AddEvent(ActionType::Down, Owner(), {this, [this, laid = Handle(thing.Owner())] { LetGoOf(*laid); }},
+                 1);
 }
 
 void HoldingObject::LetGoOf(SceneObject& thing) {
@@ -66,7 +69,8 @@ void HoldingObject::MoveToHolder(SceneObject& thing) {
   const Vec3 foot = thing.GetOrAddComponent<ObjectBottom>()->m_Center;
   const float x = Clamp(thing.Position().x - foot.x, middle.x - m_Width / 2, middle.x + m_Width / 2);
   const float z = middle.z - 0.1f * m_Width / std::max(x, kLeastDivisor);
-  TweenPosition::Begin(thing, kGlideTime, {x, middle.y - foot.y, z}, thing.Position(), {}, UITweener::Method::Linear);
+  TweenPosition::Begin(thing, kGlideTime, {x, middle.y - foot.y, z}, thing.Position(), {},
+                       UITweener::Method::Linear);
   thing.SetParent(Owner());
 }
 

@@ -7,7 +7,8 @@ namespace game {
 class GravityObject;
 class MovingObject;
 
-/// A line on a tray or trolley, on which things are laid and then ride along. It sits on a child of the carrier.
+/// A line on a tray or trolley, on which things are laid and then ride along. It sits on a child of the
+/// carrier.
 class HoldingObject : public Component, public IKeeper {
  public:
   DECLARE_TYPE(HoldingObject, Component);
@@ -23,7 +24,7 @@ class HoldingObject : public Component, public IKeeper {
   float m_Offset = 0, m_OffsetY = 0;  ///< From its position to the middle of the line.
   float m_Width = 1;
   std::vector<Handle<MovingObject>> m_HoldingObjects;  ///< Those that came while dragged, and still touch it.
-  Handle<GravityObject> m_Parent;  ///< The carrier; its parent, unless another is named.
+  Handle<GravityObject> m_Parent;                      ///< The carrier; its parent, unless another is named.
 
  private:
   bool IsCarrierMoving() const;

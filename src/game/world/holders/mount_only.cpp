@@ -20,7 +20,8 @@ bool MountOnly::IsTarget(const SceneObject& object) const {
 }
 
 bool MountOnly::CanAddToTarget(SceneObject& target) {
-  return m_Pressed && !m_IsMounted && !IsTarget(target) && std::ranges::count(m_AvailableTags, target.Tag()) > 0;
+  return m_Pressed && !m_IsMounted && !IsTarget(target) &&
+         std::ranges::count(m_AvailableTags, target.Tag()) > 0;
 }
 
 void MountOnly::OnContactEnter(Collider& other) {
@@ -43,7 +44,9 @@ void MountOnly::SetClosestTarget() {
   for (const Handle<SceneObject>& target : m_Targets) {
     if (!target) continue;
     const float distance = Distance2D(Position(), target->Position());
-    if (distance >= least || Physics::Pierce(Position(), Normalized(target->Position() - Position())).Owner() != target) continue;
+    if (distance >= least ||
+        Physics::Pierce(Position(), Normalized(target->Position() - Position())).Owner() != target)
+      continue;
     m_CurrentMount = target;
     least = distance;
   }

@@ -6,7 +6,8 @@
 
 namespace game {
 
-/// An attachment that fixes itself to the nearest fitting object when it is let go, such as money on a counter.
+/// An attachment that fixes itself to the nearest fitting object when it is let go, such as money on a
+/// counter.
 class MountOnly : public InteractableObject, public IKeeper {
  public:
   DECLARE_TYPE(MountOnly, InteractableObject);
@@ -23,7 +24,7 @@ class MountOnly : public InteractableObject, public IKeeper {
 
   std::vector<std::string> m_AvailableTags;
   float m_MinDistance = 1;
-  bool m_IsUnmountable = false;  ///< A press takes it off again.
+  bool m_IsUnmountable = false;             ///< A press takes it off again.
   Vec3 m_Position, m_Rotation, m_Scale{1};  ///< Its pose on the target.
 
   bool m_IsMounted = false;

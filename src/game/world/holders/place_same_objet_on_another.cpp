@@ -47,7 +47,8 @@ void PlaceSameObjetOnAnother::OnContactExit(Collider& other) {
 }
 
 void PlaceSameObjetOnAnother::StackOnAnyTouched() {
-  const auto target = std::ranges::find_if(m_InTrigger, [this](Handle<Self> twin) { return CanStackOn(twin); });
+  const auto target =
+      std::ranges::find_if(m_InTrigger, [this](Handle<Self> twin) { return CanStackOn(twin); });
   if (target != m_InTrigger.end()) SnapToObject(**target);
 }
 
@@ -59,7 +60,8 @@ void PlaceSameObjetOnAnother::SnapToObject(Self& target) {
   target.m_SnappedTop = this;
   Owner().SetParent(target.Owner());
   EnableGravity(false);
-  TweenPosition::Begin(Owner(), 0.4f, target.m_SnapPoint->Position(), Position(), {this, [this] { EnableGravity(true); }}, UITweener::Method::Linear);
+  TweenPosition::Begin(Owner(), 0.4f, target.m_SnapPoint->Position(), Position(),
+                       {this, [this] { EnableGravity(true); }}, UITweener::Method::Linear);
 }
 
 void PlaceSameObjetOnAnother::ActionUp(Vec3 pointer) {

@@ -17,7 +17,7 @@ class Snapper : public InteractableObject, public IKeeper {
   void LetGoOf(SceneObject& thing) override;
 
   Handle<SnapperHolder> m_Parent;  ///< The holder that has it.
-  Vec3 m_Offset;  ///< Added to the holder's `m_MyOffset`.
+  Vec3 m_Offset;                   ///< Added to the holder's `m_MyOffset`.
 };
 
 /// A snapper that goes back to its own floor when it is pressed.

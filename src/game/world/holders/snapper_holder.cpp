@@ -129,7 +129,8 @@ void SnapperHolder::MoveToHolder(SceneObject& thing, Vec3 offset, bool fast) {
     thing.SetPosition(PlaceFor(thing, offset));
     arrive();
   } else {
-    TweenPosition::Begin(thing, m_TransitionSpeed, PlaceFor(thing, offset), thing.Position(), arrive, UITweener::Method::EaseInOut);
+    TweenPosition::Begin(thing, m_TransitionSpeed, PlaceFor(thing, offset), thing.Position(), arrive,
+                         UITweener::Method::EaseInOut);
   }
   thing.SetParent(Owner());
 }

@@ -30,9 +30,9 @@ class SnapperHolder : public InteractableObject {
   void Untether();
 
   std::vector<std::string> m_SnapTags;
-  std::string m_SnapName;  ///< What it takes if there are no tags.
-  float m_minDistance = 1;  ///< Its reach, from pivot to pivot.
-  Vec3 m_MyOffset;  ///< Where the thing's foot point comes to rest, in world units.
+  std::string m_SnapName;          ///< What it takes if there are no tags.
+  float m_minDistance = 1;         ///< Its reach, from pivot to pivot.
+  Vec3 m_MyOffset;                 ///< Where the thing's foot point comes to rest, in world units.
   float m_TransitionSpeed = 0.4f;  ///< Seconds of the glide.
   CustomSoundType m_SnapSound = CustomSoundType::SnapSound;
   bool m_HasEffect = false;

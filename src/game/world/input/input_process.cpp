@@ -7,8 +7,8 @@
 #include "engine/render/camera.h"
 #include "game/world/app.h"
 #include "game/world/camera/camera_controll.h"
-#include "game/world/objects/gravity_object.h"
 #include "game/world/characters/character.h"
+#include "game/world/objects/gravity_object.h"
 #include "game/world/strip/char_selection_refactor.h"
 
 namespace game {
@@ -21,9 +21,13 @@ CameraControll& CameraControl() {
   return *App::Instance()->m_Camera;
 }
 
-CharSelectionRefactor& Strip() { return *App::Instance()->m_CharSelectionR; }
+CharSelectionRefactor& Strip() {
+  return *App::Instance()->m_CharSelectionR;
+}
 
-bool IsInBand(Vec2 pixel) { return pixel.y / Screen::Height() < kGuiAreaHeight; }
+bool IsInBand(Vec2 pixel) {
+  return pixel.y / Screen::Height() < kGuiAreaHeight;
+}
 
 Handle<SceneObject> PickAt(const Camera& camera, Vec2 pixel) {
   return Physics::Pick(camera.ScreenToWorld(WithZ(pixel, 0))).Owner();
@@ -183,7 +187,9 @@ bool InputProcess::IsInGUIArea(Vec3 position, bool in_gui) const {
   return IsInBand((in_gui ? Strip().m_Camera : Camera::Main())->WorldToScreen(position));
 }
 
-bool InputProcess::IsOverOpenStrip() const { return Strip().m_Opened && IsInGUIArea(); }
+bool InputProcess::IsOverOpenStrip() const {
+  return Strip().m_Opened && IsInGUIArea();
+}
 
 int InputProcess::GetDraggID(const SceneObject& object) const {
   const std::span<const Touch> touches = Input::Touches();

@@ -21,7 +21,9 @@ void AnimatingMount::ResetVisual(CharacterTrigger& trigger) {
   SetAnimationState(trigger, false);
 }
 
-void AnimatingMount::SetAnimationState(CharacterTrigger& trigger, bool value) { SetPose(trigger, "", value); }
+void AnimatingMount::SetAnimationState(CharacterTrigger& trigger, bool value) {
+  SetPose(trigger, "", value);
+}
 
 void AnimatingMount::SetPose(CharacterTrigger& trigger, std::string_view suffix, bool value) const {
   if (m_AnimationStateName.empty()) return;
@@ -56,7 +58,9 @@ void AnimatingMirrorMount::SetAnimationState(CharacterTrigger& trigger, bool val
   SetPose(trigger, trigger.IsLeft() == (m_MirrorHand == MirrorHand::Left) ? "" : "_Mirror", value);
 }
 
-DEFINE_TYPE(MountToOtherHand) { FIELD(m_HandType); }
+DEFINE_TYPE(MountToOtherHand) {
+  FIELD(m_HandType);
+}
 
 void MountToOtherHand::SetParent(SceneObject& parent) {
   const bool left = m_HandType == HandType::Left;

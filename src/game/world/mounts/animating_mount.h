@@ -14,13 +14,14 @@ class AnimatingMount : public MountRefactor {
   virtual void SetAnimationState(CharacterTrigger& trigger, bool value);
 
   std::string m_AnimationStateName;  ///< A bool of the wearer's animator.
-  bool m_LockingAnimation = false;  ///< Meanwhile the wearer takes no seat and no other pose.
+  bool m_LockingAnimation = false;   ///< Meanwhile the wearer takes no seat and no other pose.
 
  protected:
   void SetPose(CharacterTrigger& trigger, std::string_view suffix, bool value) const;
 };
 
-/// A posing mount that fits either side. On the other side than `m_MirrorHand` its pose's name ends in "_Mirror".
+/// A posing mount that fits either side. On the other side than `m_MirrorHand` its pose's name ends in
+/// "_Mirror".
 class AnimatingMirrorMount : public AnimatingMount {
  public:
   DECLARE_TYPE(AnimatingMirrorMount, AnimatingMount);

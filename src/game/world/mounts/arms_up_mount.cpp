@@ -23,7 +23,8 @@ DEFINE_TYPE(CustomArmsUpMount) {
 
 void CustomArmsUpMount::ApplyMountVisual(CharacterTrigger& trigger) {
   ApplyReversedMountVisual(trigger);
-  if (trigger.m_HandLayer == CharacterTrigger::kRightHandLayer) SetLocalPose(Owner(), m_CPosition, m_CRotation, m_CScale);
+  if (trigger.m_HandLayer == CharacterTrigger::kRightHandLayer)
+    SetLocalPose(Owner(), m_CPosition, m_CRotation, m_CScale);
   Log::Debug("rotate");
 }
 

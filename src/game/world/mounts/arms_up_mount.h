@@ -12,7 +12,7 @@ class ArmsUpMount : public MountRefactor {
   void ApplyMountVisual(CharacterTrigger& trigger) override;
 
   bool m_UseMirroring = true;  ///< The left hand holds its mirror image.
-  bool m_DontFlip = false;  ///< Where it is not mirrored, its picture is turned over.
+  bool m_DontFlip = false;     ///< Where it is not mirrored, its picture is turned over.
 };
 
 /// A held-up thing with a pose of its own for the right hand; the left holds it reversed.

@@ -22,7 +22,8 @@ void LimitedPositionMount::OnCreate() {
 }
 
 void LimitedPositionMount::OnActivated() {
-  if (m_IsMounted && m_Trigger && m_Emotion != ExpressionType::Neutral) m_Trigger->m_Parent->PlayFacialExpression(m_Emotion);
+  if (m_IsMounted && m_Trigger && m_Emotion != ExpressionType::Neutral)
+    m_Trigger->m_Parent->PlayFacialExpression(m_Emotion);
 }
 
 void LimitedPositionMount::ActionUp(Vec3 pointer) {
@@ -40,7 +41,9 @@ void LimitedPositionMount::EnableTweenReturn() {
 
 bool LimitedPositionMount::CanMount(CharacterTrigger& trigger) {
   const SceneObject* platform = &m_CameraControll().m_ElevatorCollider->Owner();
-  if (trigger.m_Parent->Owner().Parent() == platform || (m_MovingParent && m_MovingParent->Parent() == platform)) return false;
+  if (trigger.m_Parent->Owner().Parent() == platform ||
+      (m_MovingParent && m_MovingParent->Parent() == platform))
+    return false;
   return Base::CanMount(trigger);
 }
 
@@ -79,7 +82,9 @@ void LimitedPositionMount::Untether(Character& wearer) {
   if (const auto seat = wearer.Seat()) seat->Untether();
 }
 
-DEFINE_TYPE(BreathMaskCar) { FIELD(m_Robot); }
+DEFINE_TYPE(BreathMaskCar) {
+  FIELD(m_Robot);
+}
 
 void BreathMaskCar::ApplyMountVisual(CharacterTrigger& trigger) {
   Base::ApplyMountVisual(trigger);

@@ -7,8 +7,8 @@ namespace game {
 class Character;
 class TweenLocalPosition;
 
-/// A mount on a cable. Its wearer stays within its `m_Radius` of its `m_CenterObj`; let go, it springs back to its
-/// machine by its own `TweenLocalPosition`.
+/// A mount on a cable. Its wearer stays within its `m_Radius` of its `m_CenterObj`; let go, it springs back
+/// to its machine by its own `TweenLocalPosition`.
 class LimitedPositionMount : public MountRefactor {
  public:
   DECLARE_TYPE(LimitedPositionMount, MountRefactor);
@@ -21,7 +21,7 @@ class LimitedPositionMount : public MountRefactor {
   void ResetVisual(CharacterTrigger& trigger) override;
 
   Handle<SceneObject> m_MovingParent;  ///< While this stands in the elevator, nobody can wear the mount.
-  std::string m_MountGroup;  ///< Mounts of one group can be worn together.
+  std::string m_MountGroup;            ///< Mounts of one group can be worn together.
 
  protected:
   void EnableTweenReturn();

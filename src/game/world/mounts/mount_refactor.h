@@ -10,8 +10,8 @@ namespace game {
 
 class CharacterTrigger;
 
-/// A thing that a character wears or holds. The `CharacterTrigger` decides when; this says how it then looks and
-/// what it does to the wearer.
+/// A thing that a character wears or holds. The `CharacterTrigger` decides when; this says how it then looks
+/// and what it does to the wearer.
 class MountRefactor : public GravityObject, public IKeeper {
  public:
   DECLARE_TYPE(MountRefactor, GravityObject);
@@ -32,8 +32,8 @@ class MountRefactor : public GravityObject, public IKeeper {
 
   MountType m_Type = MountType::Hat;
   Vec3 m_Position, m_Rotation, m_Scale{1};  ///< Its local pose when worn.
-  std::string m_CustomParentPath;  ///< The wearer's bone that it goes on, if not the trigger.
-  bool m_CanUnmount = true;  ///< Otherwise it cannot be touched while worn.
+  std::string m_CustomParentPath;           ///< The wearer's bone that it goes on, if not the trigger.
+  bool m_CanUnmount = true;                 ///< Otherwise it cannot be touched while worn.
   ExpressionType m_Emotion = ExpressionType::Neutral;
   bool m_CanKillMyAnim = false;  ///< Taking it off ends the wearer's expression.
   ConditionType m_HealingType = ConditionType::None;
@@ -47,7 +47,7 @@ class MountRefactor : public GravityObject, public IKeeper {
 
   bool m_IsMounted = false;
   Handle<CharacterTrigger> m_Trigger;  ///< Set by `ApplyMountVisual`, though not by every subclass's.
-  Handle<CharacterTrigger> worn_on;  ///< Kept by the trigger itself.
+  Handle<CharacterTrigger> worn_on;    ///< Kept by the trigger itself.
 
  protected:
   /// Does nothing for a mount that can be taken off.

@@ -29,7 +29,9 @@ void Pin(SceneObject& thing) {
   SetLoose(thing, false);
 }
 
-void Unpin(SceneObject& thing) { SetLoose(thing, true); }
+void Unpin(SceneObject& thing) {
+  SetLoose(thing, true);
+}
 
 void LetGo(SceneObject& thing) {
   App::Instance()->m_Inputs->ForceObjectUp(thing);

@@ -27,28 +27,29 @@ constexpr float kDipTime = 0.7f;
 constexpr float kSpentPower = 0.01f;
 constexpr float kDecayPerFrame = 1.15f;
 
-// Places of the screen's buttons while the strip is shut, and how far they rise with it.
-constexpr Vec2 kSelectionButton{94.5f, 87.5f}, kHiddenSelectionButton{-94.5f, 87.5f};
-constexpr Vec2 kUpButton{-80, 216}, kDownButton{-80, 94};
-constexpr Vec2 kButtonRise{0, 372};
-
-Handle<TweenAnchorPosition> FindSlider(std::string_view path) {
-  const Handle<SceneObject> button = App::Instance()->Owner().Find(path);
-  return button ? button->GetComponent<TweenAnchorPosition>() : nullptr;
-}
-
-void Slide(Handle<TweenAnchorPosition> button, Vec2 to) {
-  if (button) button->PlayTo(WithZ(to, 0));
-}
+// How far the screen's buttons move: up with the strip, and the strip's own button out of sight.
+constexpr Vec3 kButtonRise{0, 330, 0};
+constexpr Vec3 kButtonHide{-189, 0, 0};
 
 void Resize(Character& character, float scale) {
   SceneObject& body = character.Owner();
   TweenScale::Begin(body, kResizeTime, body.LocalScale(), Vec3(scale), 0, UITweener::Method::EaseInOut);
 }
 
-bool IsPointerInBand() { return App::Instance()->m_Inputs->IsInGUIArea(); }
+bool IsPointerInBand() {
+  return App::Instance()->m_Inputs->IsInGUIArea();
+}
 
 }  // namespace
+
+CharSelectionRefactor::SlidingButton::SlidingButton(std::string_view path) {
+  if (const auto button = App::Instance()->Owner().Find(path)) tween = button->GetComponent<TweenAnchorPosition>();
+  if (tween) home = tween->Value();
+}
+
+void CharSelectionRefactor::SlidingButton::SlideTo(Vec3 offset) const {
+  if (tween) tween->PlayTo(home + offset);
+}
 
 DEFINE_TYPE(CharSelectionRefactor) {
   FIELD(m_Opened);
@@ -63,21 +64,23 @@ void CharSelectionRefactor::OnCreate() {
   m_Parent = Owner().Find("Rig");
   m_Camera = m_Parent->Find("Camera")->GetComponent<Camera>();
   m_CameraTween = m_Camera->GetComponent<TweenPositionY_NoOrder>();
-  if (m_CharactersInGUI.empty()) m_CharactersInGUI = m_Parent->GetComponentsInChildren<Character>(Inactive::Include);
+  if (m_CharactersInGUI.empty())
+    m_CharactersInGUI = m_Parent->GetComponentsInChildren<Character>(Inactive::Include);
   for (const auto& character : m_CharactersInGUI) SetWaiting(*character, true);
   RecalculateGUICharacterPositions();
 }
 
 void CharSelectionRefactor::OnStart() {
-  m_ButtonTween = FindSlider("GUI/S/s/Selection/Button");
-  m_UpTween = FindSlider("GUI/UD/ud/Up");
-  m_DownTween = FindSlider("GUI/UD/ud/Down");
-  if (m_ButtonTween) m_ButtonTween->GetComponent<Button>()->on_click.Add(this, [this] { TogglePanel(); });
+  m_ButtonTween = SlidingButton("GUI/S/s/Selection/Button");
+  m_UpTween = SlidingButton("GUI/UD/ud/Up");
+  m_DownTween = SlidingButton("GUI/UD/ud/Down");
+  if (m_ButtonTween.tween) m_ButtonTween.tween->GetComponent<Button>()->on_click.Add(this, [this] { TogglePanel(); });
 }
 
 void CharSelectionRefactor::OnFrame() {
   if (!m_Opened) return;
-  if (std::ranges::any_of(m_CharactersInGUI, [](const auto& character) { return character->m_Pressed; })) m_TimerToClose = kIdleTime;
+  if (std::ranges::any_of(m_CharactersInGUI, [](const auto& character) { return character->m_Pressed; }))
+    m_TimerToClose = kIdleTime;
   m_TimerToClose -= Time::Delta();
   if (m_TimerToClose <= 0) TogglePanel();
   if (!m_WasPressed && m_DragPower > kSpentPower) {
@@ -109,19 +112,24 @@ void CharSelectionRefactor::TweenCamera(bool open) {
 }
 
 void CharSelectionRefactor::TweenButton(bool open) {
-  const Vec2 rise = open ? kButtonRise : Vec2();
-  Slide(m_ButtonTween, (m_ButtonEnabled ? kSelectionButton : kHiddenSelectionButton) + rise);
-  Slide(m_UpTween, kUpButton + rise);
-  Slide(m_DownTween, kDownButton + rise);
+  const Vec3 rise = open ? kButtonRise : Vec3();
+  m_ButtonTween.SlideTo(m_ButtonEnabled ? rise : rise + kButtonHide);
+  m_UpTween.SlideTo(rise);
+  m_DownTween.SlideTo(rise);
 }
 
-void CharSelectionRefactor::TweenMainCamera(bool down) { App::Instance()->m_Camera->Dip(down ? kMainCameraDip : 0, kDipTime); }
+void CharSelectionRefactor::TweenMainCamera(bool down) {
+  App::Instance()->m_Camera->Dip(down ? kMainCameraDip : 0, kDipTime);
+}
 
 void CharSelectionRefactor::EnableButton(bool value) {
-  if (std::exchange(m_ButtonEnabled, value) != value) Slide(m_ButtonTween, value ? kSelectionButton : kHiddenSelectionButton);
+  if (std::exchange(m_ButtonEnabled, value) != value)
+    m_ButtonTween.SlideTo(value ? Vec3() : kButtonHide);
 }
 
-float CharSelectionRefactor::PointerX() const { return m_Camera->ScreenToWorld(WithZ(Input::PointerPosition(), 0)).x; }
+float CharSelectionRefactor::PointerX() const {
+  return m_Camera->ScreenToWorld(WithZ(Input::PointerPosition(), 0)).x;
+}
 
 void CharSelectionRefactor::CameraProcessDown() {
   m_WasPressed = IsPointerInBand();
@@ -150,7 +158,8 @@ void CharSelectionRefactor::CameraProcessUp() {
 
 void CharSelectionRefactor::Scroll(float strength) {
   const Vec3 from = m_Camera->Position();
-  m_Camera->SetPosition(Lerp(from, LimitPosition(from - Vec3(m_Diference, 0, 0)), m_MoveSpeed * Time::Delta() * strength));
+  m_Camera->SetPosition(
+      Lerp(from, LimitPosition(from - Vec3(m_Diference, 0, 0)), m_MoveSpeed * Time::Delta() * strength));
 }
 
 Vec3 CharSelectionRefactor::LimitPosition(Vec3 camera_position) const {
@@ -203,16 +212,20 @@ void CharSelectionRefactor::MoveCharacterToStretchers(Character& character, Anim
 
   const Handle<SickMode> sick_mode = character.m_SickMode();
   if (!sick_mode || sick_mode->m_IsSick) return;
-  sick_mode->m_SickType = static_cast<ConditionType>(Random::Range(1, static_cast<int>(ConditionType::BrokenLegRight) + 1));
+  sick_mode->m_SickType =
+      static_cast<ConditionType>(Random::Range(1, static_cast<int>(ConditionType::BrokenLegRight) + 1));
   sick_mode->m_IsSick = true;
   sick_mode->ApplyCondition(sick_mode->m_SickType, true);
 }
 
 void CharSelectionRefactor::FindPosition() {
-  std::ranges::stable_sort(m_CharactersInGUI, {}, [](const Handle<Character>& character) { return character->Position().x; });
+  std::ranges::stable_sort(m_CharactersInGUI, {},
+                           [](const Handle<Character>& character) { return character->Position().x; });
 }
 
-Vec3 CharSelectionRefactor::Slot(int index) const { return {index * m_CharacterPlacementSpace - 5, -0.1f, 0}; }
+Vec3 CharSelectionRefactor::Slot(int index) const {
+  return {index * m_CharacterPlacementSpace - 5, -0.1f, 0};
+}
 
 void CharSelectionRefactor::RecalculateGUICharacterPositions() {
   for (int i = 0; i < std::ssize(m_CharactersInGUI); ++i) {
@@ -241,7 +254,8 @@ void CharSelectionRefactor::MoveCharacterToPosition(Character& character) {
 void CharSelectionRefactor::MoveElementIfNeeded(int index, Character& character) {
   if (index == m_IndexToMakeSpace) return;
   std::erase(m_CharactersInGUI, Handle(character));
-  m_CharactersInGUI.insert(m_CharactersInGUI.begin() + Clamp<int>(index, 0, std::ssize(m_CharactersInGUI)), character);
+  m_CharactersInGUI.insert(m_CharactersInGUI.begin() + Clamp<int>(index, 0, std::ssize(m_CharactersInGUI)),
+                           character);
 }
 
 }  // namespace game

@@ -15,8 +15,8 @@ class Character;
 class TweenAnchorPosition;
 class TweenPositionY_NoOrder;
 
-/// The strip at the bottom of the screen in which people wait to be pulled into the hospital. It stands far from
-/// the building, under its child "Rig", and has a camera of its own.
+/// The strip at the bottom of the screen in which people wait to be pulled into the hospital. It stands far
+/// from the building, under its child "Rig", and has a camera of its own.
 class CharSelectionRefactor : public Component {
  public:
   DECLARE_TYPE(CharSelectionRefactor, Component);
@@ -62,6 +62,17 @@ class CharSelectionRefactor : public Component {
   int m_IndexToMakeSpace = -1;
 
  private:
+  /// A button of the screen that makes way for the strip.
+  struct SlidingButton {
+    SlidingButton() = default;
+    explicit SlidingButton(std::string_view path);
+    /// From where it was authored.
+    void SlideTo(Vec3 offset) const;
+
+    Handle<TweenAnchorPosition> tween;
+    Vec3 home;
+  };
+
   void TweenCamera(bool open);
   void TweenButton(bool open);
   float PointerX() const;
@@ -73,12 +84,12 @@ class CharSelectionRefactor : public Component {
   bool m_ButtonEnabled = true;
   float m_TimerToClose = 0;
   Handle<TweenPositionY_NoOrder> m_CameraTween;
-  Handle<TweenAnchorPosition> m_ButtonTween, m_UpTween, m_DownTween;
+  SlidingButton m_ButtonTween, m_UpTween, m_DownTween;
 
   bool m_WasPressed = false;
   bool m_InGUIBefore = true;
   float m_CameraStartPosition = 0;  ///< The x that the finger took hold of.
-  float m_Diference = 0;  ///< How far the finger is ahead of that.
+  float m_Diference = 0;            ///< How far the finger is ahead of that.
   float m_MoveSpeed = 15;
   float m_DragPower = 0;
   RecentMotion m_DragPowerList{10};

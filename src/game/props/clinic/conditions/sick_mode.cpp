@@ -29,7 +29,9 @@ constexpr std::array<Symptom, 7> kSymptoms{{
     {rig::kRightShin, "IndicatorRightLeg"},
 }};
 
-int IndexOf(ConditionType type) { return static_cast<int>(type) - 1; }
+int IndexOf(ConditionType type) {
+  return static_cast<int>(type) - 1;
+}
 
 const Symptom* SymptomOf(ConditionType type) {
   return IndexOf(type) >= 0 && IndexOf(type) < std::ssize(kSymptoms) ? &kSymptoms[IndexOf(type)] : nullptr;
@@ -78,7 +80,8 @@ void SickMode::Heal(ConditionType type) {
 Routine SickMode::Celebrate() {
   PlaySound(CustomSoundType::SnapSound);
   co_await Seconds(0.3f);
-  App::Instance()->m_Particles->CreateParticle(ParticleType::MagicDustRed, m_EffectOffset(), Vec3(0.25f), m_EffectParent());
+  App::Instance()->m_Particles->CreateParticle(ParticleType::MagicDustRed, m_EffectOffset(), Vec3(0.25f),
+                                               m_EffectParent());
   PlaySound(CustomSoundType::Bling);
   co_await Seconds(0.5f);
   m_Character->PlayFacialExpression(ExpressionType::Smile);

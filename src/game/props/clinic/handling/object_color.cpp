@@ -2,6 +2,8 @@
 
 namespace game {
 
-DEFINE_TYPE(ObjectColor) { FIELD(m_Color); }
+DEFINE_TYPE(ObjectColor) {
+  FIELD(m_Color);
+}
 
 }  // namespace game

@@ -25,7 +25,8 @@ void RotateOnDown::ActionDown(Vec3 pointer) {
 void RotateOnDown::ActionUp(Vec3 pointer) {
   Base::ActionUp(pointer);
   if (!m_RotateBack) return;
-  if (std::ranges::any_of(GetComponents<MountRefactor>(), [](const auto& mount) { return mount->m_IsMounted; })) {
+  if (std::ranges::any_of(GetComponents<MountRefactor>(),
+                          [](const auto& mount) { return mount->m_IsMounted; })) {
     return DestroyImmediate(GetComponent<TweenRotation>());
   }
   if (GetClosestEvent(GetComponent<InteractableObject>()->m_ExtraUpEvent, false, false)) return;

@@ -168,7 +168,9 @@ bool LiquidContainer::IsSpoutOverPartner() const {
 }
 
 std::string LiquidContainer::ChooseAction() const {
-  if (m_Other == this) return m_OtherC->GetComponent<WC_Sink>()->m_Water->IsPlaying() && m_Value < 1 && m_CanRecieveWater ? kFill : "";
+  if (m_Other == this)
+    return m_OtherC->GetComponent<WC_Sink>()->m_Water->IsPlaying() && m_Value < 1 && m_CanRecieveWater ? kFill
+                                                                                                       : "";
   const LiquidContainer& other = *m_Other;
   if (m_Drinkable && m_Value > 0 && other.m_IsMouth) return kDrink;
   if (m_CanTakeWater && other.m_CanGiveWater && m_Value < 1 && other.m_Value > 0) return kTake;
@@ -227,7 +229,9 @@ void LiquidContainer::RotateToClicked() {
   TweenRotation::Begin(Owner(), 0.1f, m_Rotation->m_Rotation);
 }
 
-void LiquidContainer::RotateToTarget() { TurnTo({0, 0, m_Other->Position().x > Position().x ? -kTilt : kTilt}); }
+void LiquidContainer::RotateToTarget() {
+  TurnTo({0, 0, m_Other->Position().x > Position().x ? -kTilt : kTilt});
+}
 
 void LiquidContainer::TurnTo(Vec3 degrees) {
   const Handle<TweenRotation> turn = GetComponent<TweenRotation>();

@@ -21,8 +21,9 @@ class IDispensed {
   virtual ~IDispensed() = default;
 };
 
-/// A cup, bottle, bag or mouth. Held against another, or under a tap, it decides once what to do and then moves a
-/// full level a second. The child "PotWater" shows the liquid, and a child "Tip" is a spout that must be aimed.
+/// A cup, bottle, bag or mouth. Held against another, or under a tap, it decides once what to do and then
+/// moves a full level a second. The child "PotWater" shows the liquid, and a child "Tip" is a spout that must
+/// be aimed.
 class LiquidContainer : public InteractableObject {
  public:
   DECLARE_TYPE(LiquidContainer, InteractableObject);
@@ -53,14 +54,14 @@ class LiquidContainer : public InteractableObject {
   bool IsCloseTrigger() { return !std::exchange(m_Distance, true); }
 
   LiquidType m_Type = LiquidType::Food;
-  float m_Value = 0;  ///< From 0 to 1.
+  float m_Value = 0;               ///< From 0 to 1.
   bool m_CanRecieveWater = false;  ///< Others, and taps, may pour into it.
-  bool m_CanGiveWater = false;  ///< Others may take from it.
-  bool m_CanTakeWater = false;  ///< It may take from others.
-  bool m_CanSpillWater = false;  ///< It may pour into others.
+  bool m_CanGiveWater = false;     ///< Others may take from it.
+  bool m_CanTakeWater = false;     ///< It may take from others.
+  bool m_CanSpillWater = false;    ///< It may pour into others.
   bool m_Drinkable = false;
   bool m_IsMouth = false;
-  bool m_IsBloodBag = false;  ///< It has two chambers.
+  bool m_IsBloodBag = false;      ///< It has two chambers.
   bool m_RotateToTarget = false;  ///< It tilts towards the partner.
   float m_GroundRotation = 0;
 

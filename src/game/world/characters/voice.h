@@ -1,7 +1,10 @@
 #pragma once
 
-#include "engine/data/describe.h"
+#include <map>
+
+#include "engine/scene/component.h"
 #include "game/game.h"
+#include "game/world/characters/expression_type.h"
 
 namespace engine {
 class AudioClip;
@@ -21,6 +24,14 @@ class SoundList {
 
  private:
   size_t index = 0;
+};
+
+/// What a character sounds like. It sits on the character's child "Voice", so that several can share a template.
+class Voice : public Component {
+ public:
+  DECLARE_TYPE(Voice, Component);
+
+  std::map<ExpressionType, SoundList> m_EmotionSound;
 };
 
 }  // namespace game
