@@ -4,8 +4,8 @@
 #include "game/world/audio/audio_controller.h"
 #include "game/world/audio/sound_manager.h"
 #include "game/world/characters/character.h"
-#include "library/functional/log.h"
 #include "game/world/characters/voice.h"
+#include "library/functional/log.h"
 
 namespace game {
 namespace {
@@ -69,7 +69,9 @@ Routine Character::VibratingSound() {
 }
 
 std::optional<float> Character::Speak(ExpressionType type, float soft_volume, bool loop) {
-  const AudioClipPtr clip = type == Neutral ? nullptr : GetComponentInChildren<Voice>(Inactive::Include)->m_EmotionSound[type].GetSound();
+  const AudioClipPtr clip =
+      type == Neutral ? nullptr
+                      : GetComponentInChildren<Voice>(Inactive::Include)->m_EmotionSound[type].GetSound();
   if (!clip) return std::nullopt;
   m_AudioSource =
       SoundManager::Instance()->CreateAudioShot(clip, IsSoft(type) ? soft_volume : m_Volume, loop);

@@ -13,6 +13,8 @@ AudioClipPtr SoundList::GetSound() {
   return m_Sounds.empty() ? nullptr : m_Sounds[index++];
 }
 
-DEFINE_TYPE(Voice) { FIELD(m_EmotionSound); }
+DEFINE_TYPE(Voice) {
+  FIELD(m_EmotionSound);
+}
 
 }  // namespace game

@@ -26,7 +26,8 @@ class SoundList {
   size_t index = 0;
 };
 
-/// What a character sounds like. It sits on the character's child "Voice", so that several can share a template.
+/// What a character sounds like. It sits on the character's child "Voice", so that several can share a
+/// template.
 class Voice : public Component {
  public:
   DECLARE_TYPE(Voice, Component);

@@ -43,7 +43,8 @@ bool IsPointerInBand() {
 }  // namespace
 
 CharSelectionRefactor::SlidingButton::SlidingButton(std::string_view path) {
-  if (const auto button = App::Instance()->Owner().Find(path)) tween = button->GetComponent<TweenAnchorPosition>();
+  if (const auto button = App::Instance()->Owner().Find(path))
+    tween = button->GetComponent<TweenAnchorPosition>();
   if (tween) home = tween->Value();
 }
 
@@ -74,7 +75,8 @@ void CharSelectionRefactor::OnStart() {
   m_ButtonTween = SlidingButton("GUI/S/s/Selection/Button");
   m_UpTween = SlidingButton("GUI/UD/ud/Up");
   m_DownTween = SlidingButton("GUI/UD/ud/Down");
-  if (m_ButtonTween.tween) m_ButtonTween.tween->GetComponent<Button>()->on_click.Add(this, [this] { TogglePanel(); });
+  if (m_ButtonTween.tween)
+    m_ButtonTween.tween->GetComponent<Button>()->on_click.Add(this, [this] { TogglePanel(); });
 }
 
 void CharSelectionRefactor::OnFrame() {
@@ -123,8 +125,7 @@ void CharSelectionRefactor::TweenMainCamera(bool down) {
 }
 
 void CharSelectionRefactor::EnableButton(bool value) {
-  if (std::exchange(m_ButtonEnabled, value) != value)
-    m_ButtonTween.SlideTo(value ? Vec3() : kButtonHide);
+  if (std::exchange(m_ButtonEnabled, value) != value) m_ButtonTween.SlideTo(value ? Vec3() : kButtonHide);
 }
 
 float CharSelectionRefactor::PointerX() const {
