@@ -12,6 +12,8 @@ using TimePoint = std::chrono::system_clock::time_point;
 TimePoint Now();
 /// The date in the device's time zone.
 std::chrono::year_month_day Today();
+/// Since midnight, in the device's time zone.
+std::chrono::seconds TimeOfDay();
 
 /// Reads the time from `source` in place of the system.
 void Replace(std::function<TimePoint()> source);
