@@ -25,6 +25,7 @@ struct Options {
   float zoom = 108;
   int frames = 0;
   bool stacked = false;
+  bool gizmos = false;
 };
 
 /// Places the templates in a row, or else where they are authored, and gives the bounds of all that is drawn.
@@ -47,12 +48,20 @@ Rect SetOut(const Options& options) {
   return Grown(all.value_or(Rect()), kMargin);
 }
 
+void ShowGizmos(SceneObject& object) {
+  for (const Handle<SceneObject>& child : object.Children()) ShowGizmos(*child);
+  object.SendMessage("OnEditorGizmos");
+}
+
 void Preview(const Options& options) {
   const Window window({.headless = true});
   Painter painter;
   Engine::SetPlaying(options.frames > 0);
   const Rect bounds = SetOut(options);
   for (int frame = 0; frame < options.frames; ++frame) Engine::Step();
+  if (options.gizmos) {
+    for (const Handle<SceneObject>& root : Scenes::AllRoots()) ShowGizmos(*root);
+  }
 
   const std::vector<float>& given = options.area;
   const Rect area = given.empty() ? bounds : Rect{given[0], given[1], given[2], given[3]};
@@ -72,6 +81,7 @@ int main(int argc, char** argv) {
   command.add_option("--zoom", options.zoom, "Pixels to a world unit")->check(CLI::PositiveNumber);
   command.add_option("--frames", options.frames, "Play this many frames first");
   command.add_flag("--stacked", options.stacked, "Leave the templates where they are authored");
+  command.add_flag("--gizmos", options.gizmos, "Draw the guide lines of components that have some");
   CLI11_PARSE(command, argc, argv);
   try {
     Preview(options);

@@ -14,7 +14,8 @@ using Context = GEOSContextHandle_t;
 auto Own(Context context, GEOSGeometry* geometry) {
   const auto destroy = [context](GEOSGeometry* owned) { GEOSGeom_destroy_r(context, owned); };
   std::unique_ptr<GEOSGeometry, decltype(destroy)> owned(geometry, destroy);
-  if (!owned || GEOSisValid_r(context, geometry) != 1) throw std::invalid_argument("The outline cannot be triangulated");
+  if (!owned || GEOSisValid_r(context, geometry) != 1)
+    throw std::invalid_argument("The outline cannot be triangulated");
   return owned;
 }
 

@@ -7,8 +7,8 @@
 
 namespace engine {
 
-/// Cuts a closed outline, concave or not, into well-shaped triangles: three clockwise corners for each. Throws
-/// `std::invalid_argument` if the outline crosses itself or encloses nothing.
+/// Cuts a closed outline, concave or not, into well-shaped triangles: three clockwise corners for each.
+/// Throws `std::invalid_argument` if the outline crosses itself or encloses nothing.
 std::vector<Vec2> Triangulate(std::span<const Vec2> outline);
 
 }  // namespace engine

@@ -31,7 +31,8 @@ Routine StepWhileActive(Handle<SceneObject> object, Routine steps, LastingRoutin
 
 void LastingRoutine::Start(const Component& owner, Routine steps, OnReturn on_return) {
   Stop();
-  const auto running = std::make_shared<RunningRoutine>(StepWhileActive(owner.Owner(), std::move(steps), on_return));
+  const auto running =
+      std::make_shared<RunningRoutine>(StepWhileActive(owner.Owner(), std::move(steps), on_return));
   running_ = RoutineHandle(running);
   running->Resume();
 }

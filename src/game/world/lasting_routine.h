@@ -5,9 +5,9 @@
 
 namespace game {
 
-/// A routine that survives the child's leaving the floor, for work that must not stop half done. Keep one as a
-/// member and write `pouring_.Start(*this, Pour())` in place of `StartRoutine(Pour())`. No step runs while the
-/// object is inactive, and it ends with its component.
+/// A routine that survives the child's leaving the floor, for work that must not stop half done. Keep one as
+/// a member and write `pouring_.Start(*this, Pour())` in place of `StartRoutine(Pour())`. No step runs while
+/// the object is inactive, and it ends with its component.
 class LastingRoutine {
  public:
   /// What becomes of the remaining steps when the object is active again.

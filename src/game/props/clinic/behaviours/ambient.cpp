@@ -136,5 +136,4 @@ DEFINE_TYPE(DestroyAfterDelay) {
   FIELD(m_Delay);
 }
 
-
 }  // namespace game

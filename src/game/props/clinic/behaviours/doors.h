@@ -9,8 +9,8 @@
 
 namespace game {
 
-/// Hands whatever below `inside` is held or falling over to the floor, so that it is not shut in with the rest.
-/// `shut` then closes the place, and what was falling finds new ground.
+/// Hands whatever below `inside` is held or falling over to the floor, so that it is not shut in with the
+/// rest. `shut` then closes the place, and what was falling finds new ground.
 void ShutWithoutTrapping(SceneObject& inside, const std::function<void()>& shut);
 
 /// Plays `clip` in place of whatever `source` is playing. Either may be missing.

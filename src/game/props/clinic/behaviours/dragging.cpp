@@ -26,10 +26,18 @@ void ChildCollider::OnStart() {
   Base::OnStart();
 }
 
-void ChildCollider::ActionDown(Vec3 pointer) { Forward(&InteractableObject::ActionDown, pointer); }
-void ChildCollider::ActionUp(Vec3 pointer) { Forward(&InteractableObject::ActionUp, pointer); }
-void ChildCollider::ActionStay(Vec3 pointer) { Forward(&InteractableObject::ActionStay, pointer); }
-void ChildCollider::ActionClick(Vec3 pointer) { Forward(&InteractableObject::ActionClick, pointer); }
+void ChildCollider::ActionDown(Vec3 pointer) {
+  Forward(&InteractableObject::ActionDown, pointer);
+}
+void ChildCollider::ActionUp(Vec3 pointer) {
+  Forward(&InteractableObject::ActionUp, pointer);
+}
+void ChildCollider::ActionStay(Vec3 pointer) {
+  Forward(&InteractableObject::ActionStay, pointer);
+}
+void ChildCollider::ActionClick(Vec3 pointer) {
+  Forward(&InteractableObject::ActionClick, pointer);
+}
 
 void ChildCollider::Forward(void (InteractableObject::*action)(Vec3), Vec3 pointer) {
   if (!m_Parent) return;
@@ -79,7 +87,8 @@ void KeepInitialPosition::OnStart() {
 
 void KeepInitialPosition::ActionUp(Vec3 pointer) {
   RestoreDepths();
-  if (const auto roller = GetComponent<InertableObject>()) roller->m_StopRide = {this, &KeepInitialPosition::RestoreDepths};
+  if (const auto roller = GetComponent<InertableObject>())
+    roller->m_StopRide = {this, &KeepInitialPosition::RestoreDepths};
   Base::ActionUp(pointer);
 }
 
@@ -130,7 +139,8 @@ void WiredObject::ActionUp(Vec3 pointer) {
   if (!m_CenterObj || GetGroundDistance() > kOnGround) return;
   const Vec3 centre = m_CenterObj->Position();
   if (Distance2D(Position(), centre) <= kSlack * m_Radius) return;
-  TweenPosition::Begin(Owner(), 0.5f, Lerp(centre, Position(), kSlack), Position(), {}, UITweener::Method::EaseOut);
+  TweenPosition::Begin(Owner(), 0.5f, Lerp(centre, Position(), kSlack), Position(), {},
+                       UITweener::Method::EaseOut);
 }
 
 DEFINE_TYPE(ResizeCollider) {

@@ -1,6 +1,5 @@
 #include "game/props/clinic/behaviours/drawers.h"
 
-
 namespace game {
 
 DEFINE_TYPE(Drawer) {

@@ -73,12 +73,12 @@ DEFINE_TYPE(DrawPolyCollider) {
 void DrawPolyCollider::OnEditorGizmos() {
   std::vector<Vec3> corners;
   if (const auto polygon = GetComponent<PolygonCollider>()) {
-    for (const Vec2 point : polygon->Points()) {
+    for (const Vec2& point : polygon->Points()) {
       corners.push_back(Owner().TransformPoint(WithZ(point, 0)) + WithZ(polygon->Offset(), 0));
     }
   } else if (const auto box = GetComponent<BoxCollider>()) {
     const Bounds bounds = box->WorldBounds();
-    for (const Vec2 side : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
+    for (const Vec2& side : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
       corners.push_back(WithZ(Vec2(bounds.center) + side * Vec2(bounds.extents), Position().z));
     }
   }

@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "game/props/clinic/behaviours/lines.h"
 #include "engine/math/triangulation.h"
+#include "game/props/clinic/behaviours/lines.h"
 #include "library/functional/log.h"
 
 namespace game {
@@ -13,10 +13,11 @@ namespace {
 void StretchTexture(Mesh& mesh) {
   const Rect bounds = mesh.Bounds();
   mesh.uvs.clear();
-  for (const Vec3 vertex : mesh.vertices) mesh.uvs.push_back((Vec2(vertex) - bounds.Min()) / bounds.Size());
+  for (const Vec3& vertex : mesh.vertices) mesh.uvs.push_back((Vec2(vertex) - bounds.Min()) / bounds.Size());
 }
 
-/// Cuts each edge into `parts`, and so each triangle into `parts` squared. Neighbours share their edge's points.
+/// Cuts each edge into `parts`, and so each triangle into `parts` squared. Neighbours share their edge's
+/// points.
 Mesh Subdivided(const Mesh& coarse, int parts) {
   using Weights = std::map<int, int>;  // How many parts each coarse vertex has in a point.
   Mesh fine;
@@ -37,7 +38,8 @@ Mesh Subdivided(const Mesh& coarse, int parts) {
   for (size_t first = 0; first < coarse.triangles.size(); first += 3) {
     const int* corner = &coarse.triangles[first];
     const auto add_triangle = [&](std::initializer_list<Vec2i> points) {
-      for (const Vec2i at : points) add_corner({{corner[0], parts - at.x - at.y}, {corner[1], at.x}, {corner[2], at.y}});
+      for (const Vec2i& at : points)
+        add_corner({{corner[0], parts - at.x - at.y}, {corner[1], at.x}, {corner[2], at.y}});
     };
     for (int u = 0; u < parts; ++u) {
       for (int v = 0; u + v < parts; ++v) {
@@ -88,11 +90,12 @@ void PolygonBuilding::OptimizedMeshCreation(const Corners& points, bool useGloba
 
 void PolygonBuilding::Fill(const Corners& points, bool use_global_position) {
   m_ChachedPoints.clear();
-  for (const auto& point : points) m_ChachedPoints.emplace_back(use_global_position ? point->Position() : point->LocalPosition());
+  for (const auto& point : points)
+    m_ChachedPoints.emplace_back(use_global_position ? point->Position() : point->LocalPosition());
   const std::vector<Vec2> corners = Triangulate(m_ChachedPoints);
   Mesh& mesh = OwnMesh();
   mesh.Clear();
-  for (const Vec2 corner : corners) {
+  for (const Vec2& corner : corners) {
     mesh.triangles.push_back(static_cast<int>(mesh.vertices.size()));
     mesh.vertices.push_back(WithZ(corner, 0));
   }
@@ -111,7 +114,8 @@ void PolygonBuilding::CreateRoundCorners() {
   Corners rounded;
   for (size_t i = 0; i < count; ++i) {
     const Vec3 corner = m_GroundVertexes[i]->Position();
-    const auto before = place(MoveTowards(corner, m_GroundVertexes[(i + count - 1) % count]->Position(), m_Offset));
+    const auto before =
+        place(MoveTowards(corner, m_GroundVertexes[(i + count - 1) % count]->Position(), m_Offset));
     const auto after = place(MoveTowards(corner, m_GroundVertexes[(i + 1) % count]->Position(), m_Offset));
     const auto middle = place(Lerp(corner, (before->Position() + after->Position()) / 2.f, kPull));
     rounded.insert(rounded.end(), {before, middle, after});
@@ -130,7 +134,8 @@ void PolygonBuilding::CreateContour(const Corners& points) {
 
 void PolygonBuilding::CubicUVMapping() {
   Mesh& mesh = OwnMesh();
-  if (mesh.vertices.size() != 6) return Log::Debug(fmt::format("Mesh must have 4 vertices! {}", mesh.vertices.size()));
+  if (mesh.vertices.size() != 6)
+    return Log::Debug(fmt::format("Mesh must have 4 vertices! {}", mesh.vertices.size()));
   for (Vec2& uv : mesh.uvs) {
     const Vec2 rounded(RoundToInt(uv.x), RoundToInt(uv.y));
     Log::Debug(fmt::format("Convert {}:{} to {}:{}", uv.x, uv.y, rounded.x, rounded.y));
@@ -140,7 +145,7 @@ void PolygonBuilding::CubicUVMapping() {
 
 void PolygonBuilding::PlanarUVMapping() {
   StretchTexture(OwnMesh());
-  for (const Vec2 uv : OwnMesh().uvs) Log::Debug(fmt::format("{}:{}", uv.x, uv.y));
+  for (const Vec2& uv : OwnMesh().uvs) Log::Debug(fmt::format("{}:{}", uv.x, uv.y));
 }
 
 DEFINE_TYPE(CreateCube) {
@@ -149,7 +154,8 @@ DEFINE_TYPE(CreateCube) {
 }
 
 void CreateCube::OnStart() {
-  for (const Vec3 corner : {Vec3(0, 0, 0), Vec3(2, 0, 0), Vec3(1, 1, 0), Vec3(0, 1, 0)}) AddPoint(m_GroundVertexes, corner);
+  for (const Vec3& corner : {Vec3(0, 0, 0), Vec3(2, 0, 0), Vec3(1, 1, 0), Vec3(0, 1, 0)})
+    AddPoint(m_GroundVertexes, corner);
 }
 
 void CreateCube::AddPoint(Corners& list, Vec3 position) {
@@ -160,7 +166,8 @@ void CreateCube::AddPoint(Corners& list, Vec3 position) {
 void CreateCube::CreateMesh() {
   Mesh quad;
   quad.uvs = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-  for (size_t i = 0; i < quad.uvs.size(); ++i) quad.vertices.push_back(m_GroundVertexes.at(i)->Position() - Position());
+  for (size_t i = 0; i < quad.uvs.size(); ++i)
+    quad.vertices.push_back(m_GroundVertexes.at(i)->Position() - Position());
   quad.triangles = m_MiroredTriangle ? std::vector{0, 2, 1, 0, 3, 2} : std::vector{3, 1, 0, 3, 2, 1};
   OwnMesh() = Subdivided(quad, 6);
 }

@@ -1,6 +1,5 @@
 #include "game/props/clinic/behaviours/switches.h"
 
-
 namespace game {
 
 DEFINE_TYPE(EnableSpriteRenderer) {}

@@ -20,7 +20,6 @@ class EnableSpriteRenderer : public InteractableObject {
 class EnableSpriteOnClick : public EnableSpriteRenderer {
  public:
   DECLARE_TYPE(EnableSpriteOnClick, EnableSpriteRenderer);
-
 };
 
 /// A tap shows another sprite: for `m_DeactivateTime` seconds, or for good if that is 0.
@@ -62,8 +61,8 @@ class EnableObjectOnClick : public InteractableObject {
   float m_DeactivateTime = 0;
 };
 
-/// A press shows or hides an object, and with `m_ToggleBack` undoes that after `m_Delay`. "OpenEyes" are hidden
-/// and "ClosedEyes" shown whenever the floor is entered.
+/// A press shows or hides an object, and with `m_ToggleBack` undoes that after `m_Delay`. "OpenEyes" are
+/// hidden and "ClosedEyes" shown whenever the floor is entered.
 class ToggleObjectActive : public InteractableObject {
  public:
   DECLARE_TYPE(ToggleObjectActive, InteractableObject);

@@ -1,7 +1,7 @@
 #include "game/props/clinic/behaviours/touch_effects.h"
 
-#include "game/props/clinic/behaviours/doors.h"
 #include "engine/math/random.h"
+#include "game/props/clinic/behaviours/doors.h"
 
 namespace game {
 

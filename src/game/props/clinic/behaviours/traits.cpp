@@ -1,9 +1,9 @@
 #include "game/props/clinic/behaviours/traits.h"
 
-#include "game/props/clinic/behaviours/lines.h"
 #include "engine/animation/animator.h"
 #include "engine/math/random.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/props/clinic/behaviours/lines.h"
 
 namespace game {
 
@@ -42,7 +42,7 @@ float RandomGroundPosition::GetRandomHeight(float hitpointY) const {
 
 void RandomGroundPosition::OnEditorGizmos() {
   constexpr Color kOrange{1, 0.5f, 0, 1};
-  for (const Vec3 arm : {Vec3(m_Width / 2, 0, 0), Vec3(0, m_Height / 2, 0)}) {
+  for (const Vec3& arm : {Vec3(m_Width / 2, 0, 0), Vec3(0, m_Height / 2, 0)}) {
     AddGuideLine(Owner(), {Middle() - arm, Middle() + arm}, kOrange);
   }
 }
