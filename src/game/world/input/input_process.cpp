@@ -33,6 +33,13 @@ Handle<SceneObject> PickAt(const Camera& camera, Vec2 pixel) {
   return Physics::Pick(camera.ScreenToWorld(WithZ(pixel, 0))).Owner();
 }
 
+/// What a waiting person wears counts as the person: it has no floor to fall to.
+Handle<SceneObject> PickInStrip(Vec2 pixel) {
+  const Handle<SceneObject> object = PickAt(*Strip().m_Camera, pixel);
+  const Handle<Character> person = object ? object->GetComponentInParent<Character>() : nullptr;
+  return person ? &person->Owner() : nullptr;
+}
+
 }  // namespace
 
 DEFINE_TYPE(InputProcess) {
@@ -72,7 +79,7 @@ void InputProcess::MouseDown(int id, Vec3 pointer) {
   MouseUp(id);
   const bool on_strip = IsOverOpenStrip();
   if (on_strip) Strip().CameraProcessDown();
-  const Handle<SceneObject> object = PickAt(on_strip ? *Strip().m_Camera : *Camera::Main(), pointer);
+  const Handle<SceneObject> object = on_strip ? PickInStrip(pointer) : PickAt(*Camera::Main(), pointer);
   if (object && IsBeingDragged(*object)) return;
   fingers_[id].pointer = pointer;
   if (object && Press(id, *object)) return;
