@@ -7,8 +7,10 @@
 #include "engine/input/input_feed.h"
 #include "engine/math/random.h"
 #include "engine/platform/links.h"
+#include "engine/platform/preferences.h"
 #include "engine/platform/settings.h"
 #include "engine/render/camera.h"
+#include "services/privacy_notice/intro_privacy.h"
 #include "tools/playtest/studio.h"
 
 namespace playtest {
@@ -27,6 +29,7 @@ void Session::Start() {
   if (std::exchange(running_, true)) return;
   app::Prepare(set_up.device);
   Settings::Override(set_up.settings);
+  if (!set_up.first_launch) Preferences::SetInt(services::IntroPrivacyPopup::WAS_SHOWN_KEY, 1);
   Random::Seed(set_up.seed);
   Calendar::Replace([start = set_up.date] {
     return start + std::chrono::milliseconds(std::llround(AppWide<Clocks>().real * 1000));

@@ -35,6 +35,8 @@ class Session {
     app::Device device{.language = DeviceLanguage::English};
     Node settings;
     uint64_t seed = 1;
+    /// Otherwise the privacy notice counts as read.
+    bool first_launch = false;
     Calendar::TimePoint date =
         std::chrono::sys_days(std::chrono::year(2026) / 6 / 1) + std::chrono::hours(12);
   };

@@ -92,6 +92,8 @@ void DevConsole::AddOption(DebugOption option) {
 void DevConsole::ShowMessage(const std::string& title, const std::string& description,
                              PopupMessage::MessageStyle style) {
   if (!popupMessage) popupMessage = MakeScreen<PopupMessage>("services/PopupMessage");
+  // The scene in which it last showed may be asleep.
+  Scenes::Home().Adopt(popupMessage->Owner());
   popupMessage->Show(title, description, style);
 }
 

@@ -5,11 +5,15 @@
 #include "services/covers/loader.h"
 #include "services/covers/splash_screen.h"
 #include "services/gate/kid_lock.h"
+#include "services/grown_ups/grown_ups.h"
 #include "services/gui_elements/gui_elements_manager.h"
 #include "services/host/service_host.h"
 #include "services/language/language_manager.h"
 #include "services/popups/popup_manager.h"
+#include "services/privacy/privo.h"
+#include "services/privacy_notice/intro_privacy.h"
 #include "services/remote_config/init_remote_config.h"
+#include "services/review/rate_and_review.h"
 #include "services/sound/service_sound_manager.h"
 #include "services/states/state_manager.h"
 
@@ -21,9 +25,16 @@ void Services::Boot() {
 
   Add<GuiElementsManager>("GuiElementsManager", system);
   Add<LanguageManager>("LanguageManager", system);
-  Add<KidLock>("KidLock", gui);
+  const Handle<IKidLock> gate = Add<KidLock>("KidLock", gui);
+  const auto page_controller = Add<PagePopupController>("PagePopupController", gui);
+  const auto pages = page_controller->Initialize(gate);
   Add<PopupManager>("PopupManager", gui)->maybeCameraScreenSpaceParent = uiCameraSpaceParent;
+  Add<IntroPrivacyPolicyButton>("IntroPrivacyPolicyButton", gui)->Initialize(pages);
   Add<InitRemoteConfig>("RemoteConfig", system);
+  AddObject(GetObjectOrOverride<GrownUps>("GrownUps", gui));
+  AddObject(GetObjectOrOverride<GrownUpsIcon>("GrownUpsIcon", gui));
+  Add<PrivoSeal>("PrivoSeal", gui)->Init(gate);
+  Add<RateAndReviewManager>("RateAndReview", system);
   Add<BackWindow>("BackPanel", gui);
   Add<BackManager>("BackManager", system);
   Add<Loader>("Loader", gui);
@@ -32,6 +43,11 @@ void Services::Boot() {
   Add<Fader>("Fader", system)->Init(_uiCamera);
   Add<ServiceSoundManager>("SoundManager", system);
   Add<ResetDialog>("ResetDialog", gui);
+
+  if (!wasLaunchedFromGameSceneDirectly() && !IntroPrivacyPopup::wasShown()) {
+    Add<IntroPrivacyPopup>("IntroPrivacyPopup", gui)->Initialize(pages).Show(nullptr);
+  }
+  page_controller->Owner().SetAsLastSibling();
 }
 
 }  // namespace services

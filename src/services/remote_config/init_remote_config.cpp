@@ -1,5 +1,7 @@
 #include "services/remote_config/init_remote_config.h"
 
+#include "services/dev_console/dev_console.h"
+#include "services/remote_config/quality_control.h"
 #include "services/remote_config/remote_config.h"
 
 namespace services {
@@ -31,6 +33,16 @@ bool Succeeded(const Task<>& step) {
   }
 }
 
+void SetupQualityControlTest() {
+  DevConsole::Instance().CreateButton(
+      "Validate RemoteConfig has all values.", DevConsole::QUALITY_CONTROL, [] {
+        using enum PopupMessage::MessageStyle;
+        for (const CheckMessage& message : CheckRemoteValues()) {
+          DevConsole::Instance().ShowMessage(message.title, message.text, message.is_error ? Error : Success);
+        }
+      });
+}
+
 }  // namespace
 
 Option<std::string> InitRemoteConfig::Fetched::GetString(const std::string& key) const {
@@ -46,6 +58,11 @@ Option<int64_t> InitRemoteConfig::Fetched::GetLong(const std::string& key) const
 }
 
 DEFINE_TYPE(InitRemoteConfig) {}
+
+void InitRemoteConfig::OnStart() {
+  FetchInstanceBehaviour::OnStart();
+  SetupQualityControlTest();
+}
 
 Routine InitRemoteConfig::Fetch() {
   const auto provider = RemoteConfigProvider();

@@ -18,6 +18,8 @@ class InitRemoteConfig : public FetchInstanceBehaviour<InitRemoteConfig> {
     Option<int64_t> GetLong(const std::string& key) const override;
   };
 
+  void OnStart() override;
+
  private:
   Routine Fetch() override;
   void OnFetched() override;

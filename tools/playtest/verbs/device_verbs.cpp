@@ -40,6 +40,11 @@ void Date(Session& session, Words& words) {
   SetUpOf(session).date = NextParsed(words, "a date such as 2026-12-24", ParseDate) + std::chrono::hours(12);
 }
 
+void FirstLaunch(Session& session, Words& words) {
+  words.Require("launch");
+  SetUpOf(session).first_launch = true;
+}
+
 void Setting(Session& session, Words& words) {
   const std::string name = words.Next("a setting's name");
   Node value = ParseYaml(words.Next("a value"), name);
@@ -86,6 +91,7 @@ void Screenshot(Session& session, Words& words) {
 const Rows<Verb> kVerbs{
     {"language", Language},
     {"date", Date},
+    {"first", FirstLaunch},
     {"setting", Setting},
     {"seed", Seed},
     {"resize", Resize},

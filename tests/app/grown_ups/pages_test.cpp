@@ -1,0 +1,107 @@
+#include "engine/gui/image.h"
+#include "engine/platform/screen.h"
+#include "services/privacy/links_library.h"
+#include "tests/app/grown_ups/booted_test.h"
+
+namespace tests {
+namespace {
+
+class PagesTest : public BootedTest {
+ protected:
+  static void ClickAndWait(std::string_view path) {
+    Click(path);
+    Advance(1);
+  }
+  static bool IsDimmed() {
+    return Find("PagePopupController/Background")->GetComponent<Image>()->raycast_target;
+  }
+  static ScrollView& Scroll() { return *Find("Pages")->GetComponentInChildren<ScrollView>(); }
+};
+
+TEST_F(PagesTest, RequestsWaitTheirTurnAndOnlyTheCloseButtonSkips) {
+  Boot();
+  int skips = 0;
+  const PageAction count = Some<std::function<void()>>([&] { ++skips; });
+  OpenPage(PagePopupType::None, count);
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Popup for type None not found")));
+  OpenPage(PagePopupType::ToS, count);
+  OpenPage(PagePopupType::FAQ, count);
+  EXPECT_FALSE(Find("FAQ"));
+
+  ClickAndWait("PagePopupController/Background");
+  EXPECT_EQ(skips, 0);
+  EXPECT_FALSE(Find("Terms"));
+  ClickAndWait("FAQ/Close");
+  EXPECT_EQ(skips, 1);
+  EXPECT_EQ(Find("Pages")->ChildCount(), 0);
+  EXPECT_FALSE(IsDimmed());
+}
+
+TEST_F(PagesTest, AChainComesBackToTheTopOfItsFirstPage) {
+  Boot();
+  OpenPage(PagePopupType::PrivacyPolicy);
+  const Handle<SceneObject> policy = Find("PrivacyPolicy");
+  Scroll().SetVerticalNormalizedPosition(0);
+  Pages().ChainShowNewPopup(PagePopupType::FAQ);
+  Advance(1);
+  EXPECT_FALSE(policy->IsActiveSelf());
+  ClickAndWait("FAQ/Close");
+  EXPECT_TRUE(policy->IsActiveSelf() && IsDimmed());
+  EXPECT_FLOAT_EQ(Scroll().VerticalNormalizedPosition(), 1);
+
+  Pages().ChainShowNewPopup(PagePopupType::None);
+  Advance(1);
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Popup for type None not found")));
+  ClickAndWait("PrivacyPolicy/Close");
+  EXPECT_FALSE(policy || IsDimmed());
+  OpenPage(PagePopupType::ToS);
+  EXPECT_TRUE(Find("Terms"));
+}
+
+TEST_F(PagesTest, FoldingKeepsTheReadersPlace) {
+  Boot();
+  OpenPage(PagePopupType::PrivacyPolicy);
+  RectTransform& content = *Scroll().content;
+  Scroll().SetVerticalNormalizedPosition(0.25f);
+  const float folded_height = content.Size().y, top = content.AnchoredPosition().y;
+  ASSERT_GT(top, 0);
+  ClickAndWait("SealBox/Question");
+  EXPECT_GT(content.Size().y, folded_height);
+  EXPECT_NEAR(content.AnchoredPosition().y, top, 0.01f);
+
+  // Folded again, it is exactly as high as its window.
+  Scroll().GetRectTransform().SetSize(kVertical, folded_height);
+  Scroll().SetVerticalNormalizedPosition(1);
+  ClickAndWait("SealBox/Question");
+  EXPECT_EQ(content.AnchoredPosition().y, 0);
+
+  Click("SealBox/Question");
+  ClickAndWait("SealBox/Question");
+  EXPECT_FALSE(Find("SealBox/Answer"));
+}
+
+TEST_F(PagesTest, LettersGrowWithTheScreensLength) {
+  struct Case {
+    Vec2i screen;
+    float policy_title, terms_header;
+  };
+  for (const Case& each :
+       {Case{{800, 800}, 42, 55}, Case{{720, 1280}, 46, 63.89f}, Case{{2000, 700}, 52, 75}}) {
+    Screen::SetSize(each.screen);
+    Boot();
+    OpenPage(PagePopupType::PrivacyPolicy);
+    EXPECT_EQ(TextAt("Collect/Title").FontSize(), each.policy_title);
+    ClickAndWait("PrivacyPolicy/Close");
+    OpenPage(PagePopupType::ToS);
+    EXPECT_NEAR(TextAt("Terms/Band/Header").FontSize(), each.terms_header, 0.01f);
+    ResetAppWide();
+  }
+}
+
+TEST_F(PagesTest, AnUnknownLinkIdLeadsNowhere) {
+  EXPECT_EQ(LinksLibrary::GetLinkFromLinkId("Contact_Support"), None);
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("not found for linkId \"Contact_Support\"")));
+}
+
+}  // namespace
+}  // namespace tests
