@@ -4,6 +4,7 @@
 #include "engine/gui/image.h"
 #include "engine/platform/files.h"
 #include "engine/platform/screen.h"
+#include "engine/render/sprite_renderer.h"
 #include "services/dev_console/dev_console.h"
 #include "services/language/csv_reader.h"
 #include "services/language/language_manager.h"
@@ -107,6 +108,19 @@ TEST_F(LanguageTest, ASpriteWithoutItsLanguageShowsTheFirst) {
   manager.ChangeLanguage(DeviceLanguage::English, false);
   EXPECT_EQ(image->GetSprite(), Sprite::Load("interface/notices/seal"));
   EXPECT_EQ(image->GetRect().Size(), image->GetSprite()->size);
+}
+
+TEST_F(LanguageTest, ThingsInTheWorldFollowTheLanguage) {
+  LanguageManager& manager = Start(DeviceLanguage::Spanish);
+  const auto sign =
+      Make(R"({WorldText: {}, TextToLocalize: {m_Key: Ok}, SpriteRenderer: {}, SpriteToLocalize: {
+      m_Languages: [English, Spanish], m_Sprites: [interface/notices/fold, interface/notices/seal]}})");
+  Step();
+  EXPECT_EQ(sign->GetComponent<Label>()->GetText(), "Aceptar");
+  EXPECT_EQ(sign->GetComponent<SpriteRenderer>()->sprite, Sprite::Load("interface/notices/seal"));
+  manager.ChangeLanguage(DeviceLanguage::Turkish, false);
+  EXPECT_EQ(sign->GetComponent<Label>()->GetText(), "Tamam");
+  EXPECT_EQ(sign->GetComponent<SpriteRenderer>()->sprite, Sprite::Load("interface/notices/fold"));
 }
 
 TEST_F(LanguageTest, AStringWaitsOneFrameForTheService) {
