@@ -3,7 +3,7 @@
 #include "engine/platform/settings.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
-#include "library/util/fps_counter.h"
+#include "library/util/diagnostics/fps_counter.h"
 #include "services/dev_console/debug_panel.h"
 #include "services/dev_console/pin_pad.h"
 

@@ -1,4 +1,4 @@
-#include "library/util/validation.h"
+#include "library/util/validation/validator.h"
 #include "tools/playtest/command.h"
 
 namespace playtest {
@@ -6,11 +6,7 @@ namespace {
 
 /// Lets each component check its own authored data.
 void RunCustomValidation(SceneObject& root) {
-  for (const auto& component : root.GetComponentsInChildren<library::ICustomValidation>(Inactive::Include)) {
-    for (const auto& error : component->Validate()) {
-      LogError(fmt::format("{}: {}", component.As<Component>()->Owner().Path(), error->AsString()));
-    }
-  }
+  for (const auto& error : library::ValidateAll(root)) LogError(error->AsString());
 }
 
 const Rows<ObjectCheck> kChecks{{"custom validation", RunCustomValidation}};

@@ -1,4 +1,4 @@
-#include "library/util/fps_counter.h"
+#include "library/util/diagnostics/fps_counter.h"
 
 #include <numeric>
 
