@@ -82,6 +82,9 @@ void App::LoadMenu() {
 void App::OnBack() {
   if (m_CharSelectionR->m_Opened) m_CharSelectionR->TogglePanel();
   HospitalFader::Cover([app = Handle(this)] {
+    // What is still held must find its ground while that is there.
+    app->m_Inputs->ForceUpAll();
+    app->m_Inputs->EnableInputs(false);
     app->GetCurrentFloorObject().SetActive(false);
     EnterState<LevelSelectState>("LevelSelectState from OnBack()");
   });

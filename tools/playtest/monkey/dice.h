@@ -1,0 +1,33 @@
+#pragma once
+
+#include <random>
+
+#include "engine/math/vector.h"
+
+namespace playtest {
+
+/// The monkey's own source of chance, apart from the game's.
+class Dice {
+ public:
+  explicit Dice(uint64_t seed) : generator_(seed) {}
+
+  /// From `min` to `max`, both included.
+  int Between(int min, int max) {
+    return min + static_cast<int>(generator_() % static_cast<uint64_t>(max - min + 1));
+  }
+  bool OneIn(int count) { return Between(1, count) == 1; }
+  float Fraction() { return static_cast<float>(Between(0, 9999)) / 10000; }
+  engine::Vec2 PointIn(engine::Vec2 size) { return size * engine::Vec2{Fraction(), Fraction()}; }
+
+  /// An empty item if there are none.
+  template <class List>
+  auto Among(const List& items) {
+    return items.empty() ? typename List::value_type()
+                         : items[Between(0, static_cast<int>(items.size()) - 1)];
+  }
+
+ private:
+  std::mt19937_64 generator_;
+};
+
+}  // namespace playtest

@@ -1,0 +1,139 @@
+#include <set>
+
+#include "engine/render/painter.h"
+#include "game/world/app.h"
+#include "tools/playtest/aiming.h"
+#include "tools/playtest/command.h"
+#include "tools/playtest/game/enter.h"
+#include "tools/playtest/game/scrolling.h"
+#include "tools/playtest/monkey/inspection.h"
+#include "tools/playtest/monkey/paw.h"
+#include "tools/playtest/names.h"
+#include "tools/playtest/script.h"
+
+namespace playtest {
+namespace {
+
+constexpr int kMostPaws = 5;
+constexpr int kSecondsToSettle = 12;
+/// The finger that works the screen's buttons while the paws are busy.
+constexpr int kSpareFinger = kMostPaws + 1;
+
+/// Plays in bouts of wild touching, and after each lets the world come to rest and inspects it.
+class Monkey {
+ public:
+  explicit Monkey(uint64_t seed) : dice_(seed) {
+    session_.set_up.seed = seed;
+    session_.finger = kSpareFinger;
+  }
+
+  void Play(float minutes) {
+    EnterAnywhere();
+    while (Time::Now() < minutes * 60) {
+      if (dice_.OneIn(25)) Reset();
+      SwipeTo(session_, dice_.Fraction() * 56);
+      Bout();
+      GetBackToPlay();
+      Inspect();
+    }
+  }
+
+  const std::set<std::string>& Reached() const { return reached_; }
+
+ private:
+  void EnterAnywhere() {
+    Enter(session_, dice_.Between(0, 3), dice_.OneIn(2) ? game::FloorSide::Left : game::FloorSide::Right);
+  }
+
+  void Bout() {
+    std::vector<Paw> paws;
+    for (int id = dice_.Between(1, kMostPaws); id > 0; --id) paws.emplace_back(session_, dice_, id);
+    for (int frames = dice_.Between(300, 900); frames > 0; --frames) {
+      for (Paw& paw : paws) NoteReached(paw.Act());
+      if (dice_.OneIn(500)) Interrupt();
+      session_.Step();
+    }
+    for (const auto& [id, finger] : std::map(session_.Fingers())) session_.Release(id);
+    session_.Step();
+  }
+
+  void NoteReached(Handle<SceneObject> thing) {
+    if (!thing) return;
+    for (const auto& component : thing->GetComponents<Component>())
+      reached_.insert(TypeName(typeid(*component)));
+  }
+
+  void Interrupt() {
+    constexpr std::array kButtons{"GUI/Up/Up[1]",     "GUI/Down/Down[1]",     "GUI/Up/Up[1]",
+                                  "GUI/Down/Down[1]", "GUI/Selection/Button", "GUI/Selection/Button",
+                                  "GUI/Home"};
+    constexpr std::array kLines{"resize 1024x768", "resize 1280x720", "resize 1680x720", "minimise 30",
+                                "back"};
+    if (dice_.OneIn(4)) return PlayLine(session_, dice_.Among(kLines));
+    TapIfOffered(dice_.Among(kButtons));
+  }
+
+  bool IsOffered(std::string_view button) {
+    try {
+      return AimAt(TheOneNamed(session_, button)).pixel.has_value();
+    } catch (const Failure&) {
+      return false;
+    }
+  }
+
+  bool TapIfOffered(std::string_view button) {
+    const bool offered = IsOffered(button);
+    if (offered) PlayLine(session_, fmt::format("tap {}", button));
+    return offered;
+  }
+
+  /// The paws may have opened a dialog or gone home.
+  void GetBackToPlay() {
+    for (int attempt = 0; attempt < 10; ++attempt) {
+      session_.Wait(3);
+      if (IsOffered("GUI/Home") || IsOffered("GUI/Selection/Button")) return;
+      if (IsOffered("Play") || IsOffered("Levels/Left0")) return EnterAnywhere();
+      if (!TapIfOffered("Close")) PlayLine(session_, "back");
+    }
+    throw Failure("there is no way back into the hospital");
+  }
+
+  void Inspect() {
+    for (int second = 0; const auto fault = FindUnsettled(); ++second) {
+      if (second == kSecondsToSettle) throw Failure("{}", *fault);
+      session_.Wait(1);
+    }
+    if (dice_.OneIn(4)) session_.GetPainter().DrawFrame();
+  }
+
+  void Reset() {
+    if (!TapIfOffered("GUI/Home")) return;
+    for (const char* line : {"wait until touchable Reload", "wait until not exists FaderHospital",
+                             "tap Reload", "wait 1", "tap CleanDialogDefault/Yes", "wait 1"}) {
+      PlayLine(session_, line);
+    }
+    EnterAnywhere();
+  }
+
+  Session session_;
+  Dice dice_;
+  std::set<std::string> reached_;
+};
+
+void RunMonkey(Words& words) {
+  const int seed = ToInt(words.NumberAfter("--seed", 1));
+  const float minutes = words.NumberAfter("--minutes", 1);
+  words.RequireEnd();
+  Monkey monkey(seed);
+  try {
+    monkey.Play(minutes);
+  } catch (const Failure& failure) {
+    throw Failure("seed {}, after {:.2f} s: {}", seed, Time::Now(), failure.what());
+  }
+  fmt::print("Pressed {} classes: {}\n", monkey.Reached().size(), fmt::join(monkey.Reached(), " "));
+}
+
+const Rows<Command> kCommands{{"monkey", RunMonkey}};
+
+}  // namespace
+}  // namespace playtest
