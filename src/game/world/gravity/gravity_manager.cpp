@@ -16,6 +16,8 @@ constexpr float kRayLength = 100;
 constexpr float kLeastFall = 0.1f;
 constexpr float kFallSpeed = 10;
 constexpr float kBounceSpeed = 5;
+/// Ground that has moved further than this during a fall is no longer there to land on.
+constexpr float kMostGroundShift = 0.3f;
 /// A smaller step under the feet is no ledge.
 constexpr float kLedgeHeight = 0.3f;
 /// A ray exactly along the top of a ledge would meet or miss it by rounding.
@@ -110,9 +112,11 @@ void GravityManager::TweenHorizontal(GravityObject& thing, float offset) {
 
 void GravityManager::TweenVertical(GravityObject& thing, RayHit ground, bool use_sounds) {
   thing.SetFalling(true);
-  const auto arrive = [this, &thing, ground, use_sounds] {
-    if (ground) return HitGround(thing, ground, use_sounds);
-    // What it was falling onto has been destroyed meanwhile.
+  const auto arrive = [this, &thing, ground, use_sounds, place = ground.collider->Position()] {
+    if (ground && Distance2D(ground.collider->Position(), place) < kMostGroundShift) {
+      return HitGround(thing, ground, use_sounds);
+    }
+    // What it was falling onto has been destroyed or carried off meanwhile.
     EndFall(thing);
     ApplyGravity(thing, use_sounds);
   };

@@ -76,7 +76,8 @@ DEFINE_TYPE(CustomParentAnimationSnapper) {
 
 void CustomParentAnimationSnapper::MoveToHolder(SceneObject& thing, Vec3 offset, bool) {
   TweenPosition::Begin(thing, 0.4f, PlaceFor(thing, offset), thing.Position(),
-                       {this, [this] { PlaySnapSound(); }}, UITweener::Method::EaseInOut);
+                       {this, [this] { PlaySnapSound(); }}, UITweener::Method::EaseInOut)
+      ->MoveWith(*m_SnapParent);
   thing.GetComponent<Character>()->SetAnimatorState(GetStateName(true), true);
   thing.SetParent(m_SnapParent);
 }

@@ -70,7 +70,8 @@ void HoldingObject::MoveToHolder(SceneObject& thing) {
   const float x = Clamp(thing.Position().x - foot.x, middle.x - m_Width / 2, middle.x + m_Width / 2);
   const float z = middle.z - 0.1f * m_Width / std::max(x, kLeastDivisor);
   TweenPosition::Begin(thing, kGlideTime, {x, middle.y - foot.y, z}, thing.Position(), {},
-                       UITweener::Method::Linear);
+                       UITweener::Method::Linear)
+      ->MoveWith(Owner());
   thing.SetParent(Owner());
 }
 

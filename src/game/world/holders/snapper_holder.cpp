@@ -130,7 +130,8 @@ void SnapperHolder::MoveToHolder(SceneObject& thing, Vec3 offset, bool fast) {
     arrive();
   } else {
     TweenPosition::Begin(thing, m_TransitionSpeed, PlaceFor(thing, offset), thing.Position(), arrive,
-                         UITweener::Method::EaseInOut);
+                         UITweener::Method::EaseInOut)
+        ->MoveWith(Owner());
   }
   thing.SetParent(Owner());
 }

@@ -30,6 +30,8 @@ DEFINE_TYPE(MovingObject) {
 void MovingObject::ActionDown(Vec3 pointer) {
   Base::ActionDown(pointer);
   if (!m_CanDrag) return;
+  // It may have come to this floor on somebody's head, by way of the strip.
+  FindFloor(Position());
   m_StartDragOffset = WithZ(PointerToWorld(pointer) - Position(), 0);
   m_StartDragPosition = Position();
 }

@@ -16,6 +16,17 @@ Handle<TweenPosition> TweenPosition::Begin(Handle<SceneObject> object, float del
   return Run(object, duration, from, to, {delay, method, finished});
 }
 
+void TweenPosition::MoveWith(const SceneObject& carrier) {
+  carrier_ = carrier;
+  carrier_start_ = carrier.Position();
+  carried_to_ = to;
+}
+
+void TweenPosition::SetValue(Vec3 value) {
+  const bool carried = carrier_ && Owner().Parent() == carrier_ && to == carried_to_;
+  SetPosition(carried ? value + carrier_->Position() - carrier_start_ : value);
+}
+
 DEFINE_TYPE(TweenLocalPosition) {}
 
 Handle<TweenLocalPosition> TweenLocalPosition::Begin(Handle<SceneObject> object, float duration, Vec3 to) {

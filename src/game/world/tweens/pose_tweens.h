@@ -19,7 +19,14 @@ class TweenPosition : public ValueTween<TweenPosition, Vec3> {
                             OnFinished finished, Method method);
 
   Vec3 Value() const override { return Position(); }
-  void SetValue(Vec3 value) override { SetPosition(value); }
+  void SetValue(Vec3 value) override;
+
+  /// For as long as the object stays a child of `carrier`, the rest of this run goes wherever that is taken.
+  void MoveWith(const SceneObject& carrier);
+
+ private:
+  Handle<const SceneObject> carrier_;
+  Vec3 carrier_start_, carried_to_;
 };
 
 /// Moves its object within its parent.
