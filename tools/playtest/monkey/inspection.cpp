@@ -19,7 +19,8 @@ bool IsLost(const GravityObject& thing) {
   const auto person = thing.GetComponentInParent<Character>();
   if (person && person->m_InGUI) return false;
   const Rect floor = App::Instance()->m_Camera->GetCurrentFloorRect();
-  return !Rect::FromCorners(floor.Min() - kLeeway, floor.Max() + kLeeway).Contains(Vec2(thing.Position()));
+  return !Rect::FromCorners(floor.Min() - kLeeway, floor.Max() + kLeeway)
+              .Contains(Vec2(thing.m_Bottom().GetCenterPoint()));
 }
 
 const char* FaultOf(const Component& component) {

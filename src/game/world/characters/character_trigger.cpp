@@ -144,7 +144,7 @@ void CharacterTrigger::RemoveCurrentMount(Handle<MountRefactor> next, bool) {
 
 void CharacterTrigger::ReleaseObject(Handle<MountRefactor> mount, bool force) {
   if (!mount || !mount->m_IsMounted || !(force || mount->m_CanUnmount)) return;
-  TakeOff(*mount, FloorObject(m_Parent->m_Floor()));
+  TakeOff(*mount, m_Parent->m_InGUI ? CurrentFloorObject() : FloorObject(m_Parent->m_Floor()));
   if (m_MountedObject && m_MountedObject->m_CanKillMyAnim)
     m_Parent->PlayFacialExpressionFast(ExpressionType::Neutral);
   m_MountedObject = nullptr;

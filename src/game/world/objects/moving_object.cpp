@@ -1,5 +1,6 @@
 #include "game/world/objects/moving_object.h"
 
+#include "game/world/camera/camera_controll.h"
 #include "game/world/tweens/object_tweens.h"
 
 namespace game {
@@ -31,7 +32,7 @@ void MovingObject::ActionDown(Vec3 pointer) {
   Base::ActionDown(pointer);
   if (!m_CanDrag) return;
   // It may have come to this floor on somebody's head, by way of the strip.
-  FindFloor(Position());
+  SetFloor(m_CameraControll().m_CurrentFloor);
   m_StartDragOffset = WithZ(PointerToWorld(pointer) - Position(), 0);
   m_StartDragPosition = Position();
 }

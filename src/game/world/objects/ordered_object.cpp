@@ -62,7 +62,8 @@ Vec3 OrderedObject::LimitCameraBounds(Rect corners, Vec3 point) {
 }
 
 Vec3 OrderedObject::GetOrderedPosition(Vec3 point, ZLayer layer) {
-  FindFloor(point);
+  // By the foot: the pivot of a hat at the front of the ground lies in the floor below.
+  FindFloor(point + m_Bottom().m_Center);
   return GetOrdered(point, layer);
 }
 
