@@ -166,7 +166,8 @@ void InputProcess::Clear() {
 
 void InputProcess::CheckEdges() {
   for (const auto& [id, finger] : fingers_) {
-    if (!finger.object || !finger.object->GetComponent<GravityObject>()) continue;
+    const auto held = finger.object ? finger.object->GetComponent<InteractableObject>() : nullptr;
+    if (!held || !held->m_GravityObject()) continue;
     if (const auto person = finger.object->GetComponent<Character>(); person && person->m_InGUI) continue;
     CameraControl().ProcessDragToEgdes(Camera::Main()->WorldToViewport(finger.object->Position()).x);
   }
