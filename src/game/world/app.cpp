@@ -11,6 +11,7 @@
 #include "game/world/gravity/gravity_manager.h"
 #include "game/world/gravity/zorder.h"
 #include "game/world/input/input_process.h"
+#include "game/world/objects/gravity_object.h"
 #include "game/world/scenery/particles.h"
 #include "game/world/shell/hospital_fader.h"
 #include "game/world/shell/states.h"
@@ -18,10 +19,12 @@
 #include "game/world/strip/char_selection_refactor.h"
 #include "game/world/tweens/pose_tweens.h"
 #include "library/functional/log.h"
+#include "services/remote_config/remote_config.h"
 
 namespace game {
 namespace {
 
+constexpr char SPECIAL_EVENT_KEY[] = "SpecialEvent";
 constexpr int kTopFloor = 3;
 constexpr float kPressedButtonScale = 1.2f;
 constexpr char kHomeButton[] = "GUI/H/h/Home";
@@ -42,6 +45,7 @@ DEFINE_TYPE(App) {
   FIELD(m_CharRepositioning);
   FIELD(m_CharSelectionR);
   FIELD(m_GameRoot);
+  FIELD(_xmasGiftsEvent);
   OPERATION(LowerFloor);
   OPERATION(UpperFloor);
   OPERATION(LoadMenu);
@@ -54,7 +58,29 @@ void App::OnCreate() {
   m_Camera->Init();
   m_Inputs->Init();
   m_Gravity->Init();
+  InitXmasEvent();
   Log::Info("App: Initialization complete.");
+}
+
+void App::InitXmasEvent() {
+  if (services::RemoteConfig::instance().string_().GetUnreliable({SPECIAL_EVENT_KEY}) != "xmas") return;
+  const auto event = std::make_shared<XmasGiftsEvent::Init>(*_xmasGiftsEvent, *m_Camera->m_Camera,
+                                                            m_Camera->m_FloorObjects, &App::OnGiftSpawned);
+  xmas_init_ = Some(event);
+  m_Camera->on_floor_change.Add(this, [this, event] { event->FloorChanged(GetCurrentFloor()); });
+}
+
+void App::OnGiftSpawned(SceneObject& gift, Vec3 position, int floor) {
+  CreateParticle(ParticleType::GiftOpen, position);
+  GravityObject& box = *gift.GetComponent<GravityObject>();
+  box.SetFloor(floor);
+  box.ManualInit();
+  const auto first_press = [&box] {
+    box.m_Mask = LayerMask::Of(GravityObject::kGroundLayer);
+    box.RemoveAllEvents();
+  };
+  box.AddEvent(ActionType::Down, gift, {box, first_press}, 1);
+  box.ActionUp({});
 }
 
 void App::OnStart() {

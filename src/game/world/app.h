@@ -1,6 +1,8 @@
 #pragma once
 
 #include "game/game.h"
+#include "game/world/gifts/xmas_gifts_event.h"
+#include "library/functional/option.h"
 #include "library/util/instance_behaviour.h"
 
 namespace game {
@@ -36,6 +38,9 @@ class App : public InstanceBehaviour<App> {
   /// Fades over to the choice of a floor.
   void OnBack();
 
+  /// The Christmas event, while remote configuration has it on.
+  const Option<std::shared_ptr<XmasGiftsEvent::Init>>& xmasInit() const { return xmas_init_; }
+
   void OnCreate() override;
   void OnStart() override;
 
@@ -51,11 +56,16 @@ class App : public InstanceBehaviour<App> {
   Handle<SceneObject> m_GameRoot;
 
  private:
+  void InitXmasEvent();
+  static void OnGiftSpawned(SceneObject& gift, Vec3 position, int floor);
   void RideBy(int floors);
   void ShowArrow(const std::string& path, bool usable);
   /// Makes a button swell while it is pressed.
   void SetUpButton(std::string_view path);
   static void ScaleUp(SceneObject& button, float target);
+
+  Handle<XmasGiftsEvent> _xmasGiftsEvent;
+  Option<std::shared_ptr<XmasGiftsEvent::Init>> xmas_init_;
 };
 
 }  // namespace game

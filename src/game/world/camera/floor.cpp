@@ -2,6 +2,8 @@
 
 namespace game {
 
-DEFINE_TYPE(Floor) {}
+DEFINE_TYPE(Floor) {
+  FIELD(_xmasGiftsPositions);
+}
 
 }  // namespace game

@@ -12,6 +12,12 @@ enum class FloorSide { Left, Right };
 class Floor : public Component {
  public:
   DECLARE_TYPE(Floor, Component);
+
+  /// Where Christmas gifts appear after the first ride here.
+  std::vector<Handle<SceneObject>>& xmasGiftsPositions() { return _xmasGiftsPositions; }
+
+ private:
+  std::vector<Handle<SceneObject>> _xmasGiftsPositions;
 };
 
 }  // namespace game

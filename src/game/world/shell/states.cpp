@@ -149,6 +149,7 @@ void GameState::OwnStart() {
   app.m_Camera->SetFloorSide(m_FloorSide);
   app.ReactivateButtons();
   Show(kGameElements);
+  if (app.xmasInit()) app.xmasInit().unsafeGet()->SpawnInitialGifts(m_Id);
 }
 
 void GameState::Destroy() {
