@@ -1,0 +1,131 @@
+#include "engine/animation/animator.h"
+#include "game/props/clinic/kits/cases.h"
+#include "game/props/clinic/liquids/drips.h"
+#include "game/props/clinic/liquids/glasses.h"
+#include "game/props/clinic/tethered/monitored_mounts.h"
+#include "game/props/clinic/treatments/casts.h"
+#include "game/props/clinic/treatments/medicines.h"
+#include "game/props/everyday/salon/shoes.h"
+#include "game/world/characters/character.h"
+#include "game/world/tweens/display_tweens.h"
+#include "tests/support/world_test.h"
+
+namespace game {
+namespace {
+
+class TreatmentsTest : public tests::WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    patient = Put("people/doctor_kofi", {22, -4})->GetComponent<Character>();
+  }
+
+  template <class T>
+  static Handle<T> Lay(std::string_view name, std::string_view keys = "") {
+    return Put(name, {25, -4}, keys)->GetComponentInChildren<T>();
+  }
+  template <class T>
+  Handle<T> OnFeet(std::string_view name, std::string_view keys = "") {
+    const Handle<T> mount = Lay<T>(name, keys);
+    patient->GetComponentInChildren<ShoeTrigger>()->PutOn(*mount);
+    return mount;
+  }
+  Handle<ShoeMount> WearShoes() {
+    return OnFeet<ShoeMount>(
+        "base/wearable",
+        "ShoeMount: {replaces: MountRefactor, m_Type: Shoes}, children: {Left: {}, Right: {}}");
+  }
+
+  Handle<Character> patient;
+};
+
+TEST_F(TreatmentsTest, ALegCastHidesOnlyTheShoeThatIsWornUnderIt) {
+  const auto shoes = WearShoes();
+  const auto cast = OnFeet<LegCastMount>("treatments/leg_cast");
+  EXPECT_FALSE(shoes->m_LeftShoe->IsActiveSelf());
+  EXPECT_TRUE(shoes->m_RightShoe->IsActiveSelf());
+  LetGo(cast->Owner());
+  EXPECT_TRUE(shoes->m_LeftShoe->IsActiveSelf());
+
+  OnFeet<LegCastMount>("treatments/leg_cast");
+  LetGo(shoes->Owner());
+  OnFeet<LegCastMount>("treatments/right_leg_cast");
+  EXPECT_TRUE(shoes->m_LeftShoe->IsActiveSelf());
+  EXPECT_TRUE(shoes->m_RightShoe->IsActiveSelf());
+}
+
+TEST_F(TreatmentsTest, ShoesStayHiddenUntilTheBodyCastComesOff) {
+  const auto shoes = WearShoes();
+  const auto body_cast = Lay<CastClothesSnapper>("treatments/body_cast", "name: CastBody");
+  body_cast->ApplyClothes(patient);
+  LetGo(OnFeet<LegCastMount>("treatments/right_leg_cast")->Owner());
+  EXPECT_FALSE(shoes->m_RightShoe->IsActiveSelf());
+
+  patient->RemoveUpper();
+  EXPECT_TRUE(shoes->m_RightShoe->IsActiveSelf());
+  EXPECT_EQ(body_cast->Owner().Find("Parts")->ChildCount(), 5);
+}
+
+TEST_F(TreatmentsTest, APackThatOpensInAHandFreesIt) {
+  const auto pack = Lay<OpenablePack>("treatments/pill_pack");
+  patient->m_RightTrigger->PutOn(*pack->GetComponent<MountRefactor>());
+  pack->Explode();
+  EXPECT_FALSE(patient->m_RightTrigger->m_MountedObject);
+}
+
+TEST_F(TreatmentsTest, ThePulseFollowsTheSpeedWithHalvesToTheEven) {
+  const auto clip = Lay<HeartBeatClip>("treatments/pulse_monitor");
+  const auto pulse = clip->m_NumbersTween->GetComponent<TweenTextNumber>();
+  for (const auto [speed, step, from, to] :
+       {std::tuple{0.f, 0, 74, 77}, {2.5f, 2, 102, 107}, {3.5f, 4, 130, 137}}) {
+    clip->BeatFor(speed);
+    EXPECT_EQ(Vec2(pulse->from, pulse->to), Vec2(from, to));
+    EXPECT_EQ(clip->m_HeartAudio->Clip(), clip->m_HeartSounds[step]);
+  }
+}
+
+TEST_F(TreatmentsTest, AShockLeavesThePoseAlone) {
+  patient->SetAnimatorState("Sit", true);
+  Carry(Put("treatments/emergency_cart", {25, -4})->Find("Paddles"), {22.2f, -3});
+  EXPECT_TRUE(patient->m_Animator->GetBool("ElectrickShock"));
+  Release();
+  EXPECT_FALSE(patient->m_Animator->GetBool("ElectrickShock"));
+  EXPECT_EQ(patient->m_AnimationStateName, "Sit");
+}
+
+TEST_F(TreatmentsTest, TheDripBaresTheArmAndOutlivesItsBag) {
+  const auto needle = Lay<DripMount>("treatments/drip_stand");
+  const auto bag = Lay<BloodBag>("liquids/blood_bag");
+  needle->GetComponent<BloodTransfer>()->m_BagHolder->SimulateSnap(*bag);
+  ASSERT_TRUE(patient->m_ArmLeftSprite2->IsActiveSelf());
+  patient->m_LeftTrigger->PutOn(*needle);
+  Advance(1);
+  EXPECT_FALSE(patient->m_ArmLeftSprite2->IsActiveSelf());
+  EXPECT_TRUE(needle->GetComponent<AudioSource>()->IsPlaying());
+
+  Destroy(bag->Owner());
+  Advance(0.1f);
+  EXPECT_FALSE(needle->GetComponent<AudioSource>()->IsPlaying());
+  LetGo(needle->Owner());
+  EXPECT_TRUE(patient->m_ArmLeftSprite2->IsActiveSelf());
+}
+
+TEST_F(TreatmentsTest, AnOfferFromAHandThatHasGoneDoesNotLockTheKit) {
+  const auto kit = Lay<MedKit>("treatments/first_aid_kit");
+  kit->AddEvent(ActionType::Up, patient->Owner(), {kit, [] {}}, 1);
+  Tap({25, -3.5f});
+  EXPECT_TRUE(kit->m_Open);
+}
+
+TEST_F(TreatmentsTest, AJugForgetsAGlassThatIsTakenAway) {
+  const auto jug = Lay<FillWaterToGlass>("liquids/juice_jug");
+  const auto glass = Lay<FillWaterToGlass>("liquids/juice_glass");
+  Advance(0.1f);
+  ASSERT_EQ(jug->m_Glass, glass);
+  glass->SetPosition({33, -4, 0});
+  Advance(0.1f);
+  EXPECT_FALSE(jug->m_Entered);
+}
+
+}  // namespace
+}  // namespace game
