@@ -76,7 +76,7 @@ TEST_F(TreatmentsTest, APackThatOpensInAHandFreesIt) {
 TEST_F(TreatmentsTest, ThePulseFollowsTheSpeedWithHalvesToTheEven) {
   const auto clip = Lay<HeartBeatClip>("treatments/pulse_monitor");
   const auto pulse = clip->m_NumbersTween->GetComponent<TweenTextNumber>();
-  for (const auto [speed, step, from, to] :
+  for (const auto& [speed, step, from, to] :
        {std::tuple{0.f, 0, 74, 77}, {2.5f, 2, 102, 107}, {3.5f, 4, 130, 137}}) {
     clip->BeatFor(speed);
     EXPECT_EQ(Vec2(pulse->from, pulse->to), Vec2(from, to));
