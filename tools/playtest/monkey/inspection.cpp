@@ -4,6 +4,7 @@
 #include "game/world/app.h"
 #include "game/world/camera/camera_controll.h"
 #include "game/world/characters/character.h"
+#include "game/world/holders/mount_only.h"
 #include "game/world/holders/snapper_holder.h"
 #include "game/world/input/input_process.h"
 
@@ -38,8 +39,9 @@ const char* FaultOf(const Component& component) {
   }
   if (const auto* holder = dynamic_cast<const SnapperHolder*>(&component);
       holder && holder->m_HoldingObject) {
-    if (!holder->m_SnapObject || holder->m_SnapObject->m_Parent != holder)
-      return "holds a thing that it does not have";
+    const bool snapped = holder->m_SnapObject && holder->m_SnapObject->m_Parent == holder;
+    const auto hung = holder->GetComponentInChildren<MountOnly>();
+    if (!snapped && !(hung && hung->m_IsMounted)) return "holds a thing that it does not have";
   }
   return nullptr;
 }
