@@ -114,7 +114,12 @@ Node Codec<Color>::Write(const Color& color) {
   return Node::Text(color.ToString());
 }
 
-void Codec<LayerMask>::Read(LayerMask& mask, const Node& node, const ReadContext&) {
+void Codec<LayerMask>::Read(LayerMask& mask, const Node& node, const ReadContext& context) {
+  if (const Node* left_out = node.IsMap() ? node.Find("except") : nullptr) {
+    Read(mask, *left_out, context);
+    mask.bits = ~mask.bits;
+    return;
+  }
   mask = node.Is("all") ? LayerMask::All() : LayerMask();
   if (node.Is("all")) return;
   for (const Node& item : node.Items()) mask.bits |= LayerMask::Of(ReadLayer(item)).bits;
