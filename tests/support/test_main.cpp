@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/base/app_wide.h"
+#include "engine/math/random.h"
 #include "engine/platform/links.h"
 #include "engine/platform/temporary_folder.h"
 
@@ -18,6 +19,7 @@ class FreshApp : public testing::EmptyTestEventListener {
     setenv("LANGUAGE", "en", true);
     setenv("no_proxy", "*", true);
     engine::Links::Intercept([](const std::string&) {});
+    engine::Random::Seed(1);
   }
 
   void OnTestEnd(const testing::TestInfo&) override {
