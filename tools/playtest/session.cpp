@@ -11,6 +11,7 @@
 #include "engine/platform/settings.h"
 #include "engine/render/camera.h"
 #include "services/privacy_notice/intro_privacy.h"
+#include "services/promo/promo_popup.h"
 #include "tools/playtest/studio.h"
 
 namespace playtest {
@@ -29,7 +30,10 @@ void Session::Start() {
   if (std::exchange(running_, true)) return;
   app::Prepare(set_up.device);
   Settings::Override(set_up.settings);
-  if (!set_up.first_launch) Preferences::SetInt(services::IntroPrivacyPopup::WAS_SHOWN_KEY, 1);
+  if (!set_up.first_launch) {
+    Preferences::SetInt(services::IntroPrivacyPopup::WAS_SHOWN_KEY, 1);
+    services::PromoPopup::CountShowing();
+  }
   Random::Seed(set_up.seed);
   Calendar::Replace([start = set_up.date] {
     return start + std::chrono::milliseconds(std::llround(AppWide<Clocks>().real * 1000));

@@ -11,6 +11,10 @@ namespace engine {
 class Painter;
 }
 
+namespace promo_server {
+class PromoServer;
+}
+
 namespace playtest {
 
 struct Studio;
@@ -35,7 +39,7 @@ class Session {
     app::Device device{.language = DeviceLanguage::English};
     Node settings;
     uint64_t seed = 1;
-    /// Otherwise the privacy notice counts as read.
+    /// Otherwise the privacy notice and the promo popup count as seen.
     bool first_launch = false;
     Calendar::TimePoint date =
         std::chrono::sys_days(std::chrono::year(2026) / 6 / 1) + std::chrono::hours(12);
@@ -68,6 +72,8 @@ class Session {
   /// back.
   std::function<void()> play_frame;
   Journal journal;
+  /// The studio's server, while the script has one up.
+  std::shared_ptr<promo_server::PromoServer> server;
   /// The objects that the script has given names of its own.
   std::map<std::string, Handle<SceneObject>, std::less<>> nicknames;
   /// The finger that the verbs use.

@@ -19,16 +19,18 @@ struct Opener {
   std::function<void(const std::string&)> open = OpenOnDesktop;
 };
 
-bool IsWebOrMail(const std::string& url) {
-  return std::ranges::any_of(std::array{"http://", "https://", "mailto:"}, [&](const char* scheme) {
-    return SDL_strncasecmp(url.c_str(), scheme, SDL_strlen(scheme)) == 0;
-  });
+bool HasScheme(const std::string& url, const char* scheme) {
+  return SDL_strncasecmp(url.c_str(), scheme, SDL_strlen(scheme)) == 0;
 }
 
 }  // namespace
 
+bool IsWeb(const std::string& url) {
+  return HasScheme(url, "http://") || HasScheme(url, "https://");
+}
+
 void Open(const std::string& url) {
-  if (IsWebOrMail(url)) {
+  if (IsWeb(url) || HasScheme(url, "mailto:")) {
     AppWide<Opener>().open(url);
   } else {
     LogWarning(fmt::format("Not opening \"{}\": it is no web or mail address.", url));

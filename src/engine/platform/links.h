@@ -9,6 +9,9 @@ namespace engine::Links {
 /// other kind is refused with a warning.
 void Open(const std::string& url);
 
+/// Whether it is an http or https address.
+bool IsWeb(const std::string& url);
+
 /// Sends the addresses to `opener` in place of the desktop.
 void Intercept(std::function<void(const std::string& url)> opener);
 

@@ -33,6 +33,8 @@ class Bitmap {
 
   /// Reads a PNG or JPEG file's bytes; nothing if they are neither.
   static std::optional<Bitmap> Decode(std::string_view bytes);
+  /// The size that such a file claims, without decoding it.
+  static std::optional<Vec2i> SizeOf(std::string_view bytes);
   std::string EncodePng() const;
 
   Vec2i Size() const { return size_; }

@@ -23,7 +23,33 @@ Stream WriterTo(std::string& bytes) {
   return stream;
 }
 
+int BigEndian(std::string_view bytes, size_t at, size_t length) {
+  uint32_t number = 0;
+  for (const uint8_t byte : bytes.substr(at, length)) number = number << 8 | byte;
+  return static_cast<int>(number);
+}
+
+/// Walks the segments up to the one that starts the frame.
+std::optional<Vec2i> JpegSize(std::string_view bytes) {
+  for (size_t at = 2; at + 9 <= bytes.size(); at += 2 + BigEndian(bytes, at + 2, 2)) {
+    const int marker = BigEndian(bytes, at, 2);
+    if (marker >= 0xFFC0 && marker <= 0xFFC2)
+      return Vec2i(BigEndian(bytes, at + 7, 2), BigEndian(bytes, at + 5, 2));
+    const bool is_table_or_note =
+        marker == 0xFFC4 || marker == 0xFFDB || marker == 0xFFDD || (marker >= 0xFFE0 && marker < 0xFFFF);
+    if (!is_table_or_note) break;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
+
+std::optional<Vec2i> Bitmap::SizeOf(std::string_view bytes) {
+  if (bytes.starts_with("\xFF\xD8")) return JpegSize(bytes);
+  if (bytes.size() < 24 || !bytes.starts_with("\x89PNG") || bytes.substr(12, 4) != "IHDR")
+    return std::nullopt;
+  return Vec2i(BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4));
+}
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
   const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));

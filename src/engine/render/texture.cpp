@@ -1,5 +1,7 @@
 #include "engine/render/texture.h"
 
+#include <utility>
+
 #include "engine/render/gpu.h"
 
 namespace engine {
@@ -10,7 +12,13 @@ Texture::Texture(Bitmap pixels) : size_(pixels.Size()) {
 
 Texture::Texture(Vec2i size, int pages) : size_(size), pages_(pages) {}
 
+Texture::Texture(Vec2i size, std::function<Bitmap()> source) : size_(size), source_(std::move(source)) {}
+
 Texture::~Texture() = default;
+
+void Texture::TakeFromSource() const {
+  if (source_) pending_.insert(pending_.begin(), {{}, 0, std::exchange(source_, nullptr)()});
+}
 
 void Texture::Write(Vec2i corner, Bitmap patch, int page) {
   if (patch.Empty()) return;
@@ -23,6 +31,7 @@ void Texture::Write(Vec2i corner, Bitmap patch, int page) {
 }
 
 Bitmap Texture::Read() const {
+  TakeFromSource();
   Bitmap image = uploaded_ && uploaded_->IsAlive() ? uploaded_->Read() : Bitmap(size_);
   for (const Patch& patch : pending_) {
     if (patch.page == 0) image.Paste(patch.corner, patch.pixels);
@@ -31,6 +40,7 @@ Bitmap Texture::Read() const {
 }
 
 GpuTexture& Texture::Upload(Gpu& gpu) const {
+  TakeFromSource();
   if (!uploaded_ || !uploaded_->IsAlive()) uploaded_ = gpu.CreateTexture(size_, pages_);
   for (const Patch& patch : pending_) uploaded_->Write(patch.corner, patch.page, patch.pixels);
   pending_.clear();

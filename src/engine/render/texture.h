@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "engine/render/bitmap.h"
@@ -16,6 +17,8 @@ class Texture {
   explicit Texture(Bitmap pixels);
   /// A clear texture. Only the atlas has several pages.
   explicit Texture(Vec2i size, int pages = 1);
+  /// Calls `source` only when the pixels are first needed.
+  Texture(Vec2i size, std::function<Bitmap()> source);
   ~Texture();
 
   Vec2i Size() const { return size_; }
@@ -37,8 +40,11 @@ class Texture {
     Bitmap pixels;
   };
 
+  void TakeFromSource() const;
+
   Vec2i size_;
   int pages_ = 1;
+  mutable std::function<Bitmap()> source_;
   mutable std::vector<Patch> pending_;
   mutable std::unique_ptr<GpuTexture> uploaded_;
 };

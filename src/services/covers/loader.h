@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/data/event.h"
 #include "library/util/instance_behaviour.h"
 #include "services/services.h"
 
@@ -13,8 +14,13 @@ class Loader : public InstanceBehaviour<Loader> {
   void Open() { m_Root->SetActive(true); }
   void Close() { m_Root->SetActive(false); }
 
+  /// An ad of the app's own that opens ends the wait.
+  void OnActivated() override;
+  void OnDeactivated() override;
+
  private:
   Handle<SceneObject> m_Root;
+  ListenerId ad_listener_{};
 };
 
 }  // namespace services

@@ -53,6 +53,7 @@ class Services : public InstanceBehaviour<Services> {
 
  private:
   void Boot();
+  void ShowOtherPopups();
   Handle<SceneObject> InstantiateService(const std::string& name, Handle<SceneObject> parent);
 
   /// Creates and registers a service.

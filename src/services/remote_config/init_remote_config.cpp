@@ -1,5 +1,6 @@
 #include "services/remote_config/init_remote_config.h"
 
+#include "services/analytics/analytics_manager.h"
 #include "services/dev_console/dev_console.h"
 #include "services/remote_config/quality_control.h"
 #include "services/remote_config/remote_config.h"
@@ -65,6 +66,7 @@ void InitRemoteConfig::OnStart() {
 }
 
 Routine InitRemoteConfig::Fetch() {
+  while (!AnalyticsManager::Instance()->FirebaseInitialized()) co_await NextFrame();
   const auto provider = RemoteConfigProvider();
   provider->SetSettings({provider->GetSettings().timeout_ms, kFetchIntervalMs});
 

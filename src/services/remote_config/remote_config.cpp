@@ -90,6 +90,10 @@ const IRemoteConfig& instance() {
   return AppWide<ImplWithRemote>();
 }
 
+bool HasArrived() {
+  return ImplInit::instance().isCompleted();
+}
+
 std::unique_ptr<IRemoteConfig> WithoutRemote() {
   return std::make_unique<ImplWithoutRemote>();
 }

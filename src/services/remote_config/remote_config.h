@@ -26,6 +26,9 @@ namespace RemoteConfig {
 /// Throws if the defaults document is faulty, and tries again at the next call.
 const IRemoteConfig& instance();
 
+/// Whether the remote values have been fetched.
+bool HasArrived();
+
 /// A configuration that answers from the defaults alone.
 std::unique_ptr<IRemoteConfig> WithoutRemote();
 

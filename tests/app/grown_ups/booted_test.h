@@ -6,6 +6,7 @@
 #include "engine/scene/scenes.h"
 #include "services/analytics/analytics_binding.h"
 #include "services/privacy_notice/intro_privacy.h"
+#include "services/promo/promo_popup.h"
 #include "tests/support/scene_test.h"
 
 namespace tests {
@@ -22,7 +23,7 @@ class BootedTest : public SceneTest {
 
   static void Boot(Launch launch = Launch::Later) {
     Preferences::SetInt(IntroPrivacyPopup::WAS_SHOWN_KEY, launch == Launch::Later);
-    Analytics::AnalyticsBinding::instance().onEvent.Add([](const std::string&) {});
+    PromoPopup::CountShowing();
     Scenes::LoadNow("BG", LoadMode::InPlace);
     Step();
   }

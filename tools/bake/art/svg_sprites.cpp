@@ -118,7 +118,7 @@ class SpritePainter {
 
 std::vector<PaintedSprite> PaintSprites(const File& file) {
   const SvgDocument svg(file);
-  const std::string name = file.path.lexically_relative("art").replace_extension();
+  const std::string name = file.path.lexically_relative(*file.path.begin()).replace_extension();
   std::vector<PaintedSprite> sprites;
   std::set<std::string> ids;
   for (const SvgDocument::Element group : svg.NamedGroups()) {

@@ -9,6 +9,8 @@
 #include "game/world/strip/char_selection_refactor.h"
 #include "game/world/tweens/object_tweens.h"
 #include "game/world/tweens/pose_tweens.h"
+#include "library/functional/log.h"
+#include "services/ads/interstitial_ads_provider.h"
 
 namespace game {
 namespace {
@@ -21,6 +23,21 @@ constexpr float kSlabHeight = 0.5f;
 
 InputProcess& Inputs() {
   return *App::Instance()->m_Inputs;
+}
+
+void TryShowInterstitial() {
+  using namespace services;
+  const auto pacing = std::dynamic_pointer_cast<InterstitialAdsProvider>(
+      IAdsManager::Instance().value()->interstitialAdsProvider());
+  if (!pacing) return Log::Error("InterstitialAdsProvider was not set.");
+  pacing->RegisterLevelChange();
+  const IInterstitialResult result = pacing->TryGetInterstitial();
+  if (const auto ad = result.AsCanShow()) {
+    ad->Show();
+  } else {
+    Log::Debug(fmt::format("CameraControll: Not showing interstitial ad because the result was {}.",
+                           result.ToString()));
+  }
 }
 
 }  // namespace
@@ -49,6 +66,7 @@ void CameraControll::ElevatorSwitchFloor(int floor, float delay) {
     PlaySound(m_ArrivalSound);
   };
   SwitchFloor(floor, delay == 0 ? 0 : kDoorTime, {this, open_up});
+  TryShowInterstitial();
 }
 
 void CameraControll::SwitchFloor(int floor, float delay, Callback on_arrive) {

@@ -7,6 +7,7 @@
 #include "game/world/shell/hospital_fader.h"
 #include "game/world/shell/intro.h"
 #include "library/async/future_tasks.h"
+#include "services/ads/i_ads_manager.h"
 #include "services/covers/splash_screen.h"
 #include "services/defines.h"
 #include "services/gui_elements/gui_elements_manager.h"
@@ -124,6 +125,7 @@ void LevelSelectState::OnLevel(int id, FloorSide side) {
 }
 
 void GameState::Start() {
+  services::IAdsManager::Instance().value()->GameplayStart();
   MenuLoops::Pause(true);
   if (App::Instance()) {
     Log::Info("GameState OwnStart from Start().");
@@ -153,6 +155,7 @@ void GameState::OwnStart() {
 }
 
 void GameState::Destroy() {
+  services::IAdsManager::Instance().value()->GamePlayStop();
   Log::Info("GameState Destroy().");
   Hide(kGameElements);
   if (App::Instance()) App::Instance()->EnableGame(false);

@@ -8,7 +8,11 @@
 namespace library {
 
 Bitmap DecodePicture(std::string_view bytes, const std::string& source) {
-  std::optional<Bitmap> picture = Bitmap::Decode(bytes);
+  // A small file can claim a size that takes seconds and gigabytes to unpack.
+  constexpr double kMostPixels = 2048 * 2048;
+  const std::optional<Vec2i> size = Bitmap::SizeOf(bytes);
+  const bool fits = size && static_cast<double>(size->x) * size->y <= kMostPixels;
+  std::optional<Bitmap> picture = fits ? Bitmap::Decode(bytes) : std::nullopt;
   if (!picture) throw std::runtime_error("Cant load image " + source);
   return *std::move(picture);
 }

@@ -16,7 +16,7 @@ void ServerRequest::Reset() {
 }
 
 bool PngRequest::Run() {
-  Www = std::make_shared<HttpTransfer>(HttpRequest{.url = m_Url});
+  Www = std::make_shared<HttpTransfer>(HttpRequest{.url = m_Url, .max_bytes = MaxBytes});
   return true;
 }
 
@@ -36,7 +36,8 @@ JsonRequestBase::JsonRequestBase(std::string url, std::string json, const std::s
 
 bool JsonRequestBase::Run() {
   if (CompleteFromCache()) return false;
-  Www = std::make_shared<HttpTransfer>(HttpRequest{.url = m_Url, .form = {{"text", m_IniJson}}});
+  Www = std::make_shared<HttpTransfer>(
+      HttpRequest{.url = m_Url, .form = {{"text", m_IniJson}}, .max_bytes = MaxBytes});
   return true;
 }
 
@@ -46,8 +47,7 @@ bool JsonRequestBase::CompleteFromCache() {
   try {
     Completed();
   } catch (const ContentError&) {
-    Preferences::DeleteKey(cache_key_);
-    Preferences::Save();
+    ForgetCached();
     Reset();
     return false;
   }
@@ -69,6 +69,11 @@ void JsonRequestBase::Reset() {
 
 void JsonRequestBase::SaveCache(const std::string& json) const {
   Preferences::SetString(cache_key_, json);
+  Preferences::Save();
+}
+
+void JsonRequestBase::ForgetCached() const {
+  Preferences::DeleteKey(cache_key_);
   Preferences::Save();
 }
 

@@ -43,6 +43,7 @@ class ServerRequest {
   ServerRequestState State = ServerRequestState::Initial;
   int Tries = ServerRequestConstant::DefaultTries;          ///< Attempts left after the present one.
   int RetryWait = ServerRequestConstant::defaultRetryWait;  ///< Seconds of game time.
+  size_t MaxBytes = HttpRequest().max_bytes;                ///< A longer answer fails the attempt.
 };
 
 /// Downloads a picture.
@@ -72,6 +73,7 @@ class JsonRequestBase : public ServerRequest {
   void Reset() override;
 
   void SaveCache(const std::string& json) const;
+  void ForgetCached() const;
   /// Empty if there is none.
   std::string GetCached() const;
   const std::string& GetJson() const { return m_Json; }

@@ -1,0 +1,71 @@
+#include <thread>
+#include "engine/data/json.h"
+#include "engine/data/resources.h"
+#include "engine/data/text_resource.h"
+#include "engine/data/yaml.h"
+#include "engine/platform/files.h"
+#include "services/more_apps/more_apps.h"
+#include "tools/playtest/condition.h"
+#include "tools/playtest/script.h"
+#include "tools/promo_server/promo_server.h"
+
+namespace playtest {
+namespace {
+
+/// Far longer than the loopback needs, even on a busy machine.
+constexpr float kPatienceSeconds = 60;
+
+void SetSetting(Session& session, const std::string& yaml) {
+  session.set_up.settings = Merged(session.set_up.settings, ParseYaml(yaml, "a setting"));
+}
+
+void Server(Session& session, Words& words) {
+  if (words.Accept("down")) return session.server.reset();
+  words.Require("up");
+  session.server = std::make_shared<promo_server::PromoServer>();
+  SetSetting(session, fmt::format("more_apps: {{server: '{}'}}", session.server->Address()));
+}
+
+/// Game time runs far ahead of a real connection unless each frame takes a moment.
+void Await(Session& session, Words& words) {
+  const Words condition = words;
+  WaitUntil(
+      session,
+      [&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        words = condition;
+        return Judge(session, words);
+      },
+      kPatienceSeconds);
+}
+
+void Remote(Session& session, Words& words) {
+  const auto file = session.set_up.device.data_folder / "remote_config.json";
+  Node table = ParseJson(Files::Exists(file) ? Files::Read(file) : LoadTextResource("remote_config"));
+  const std::string key = words.Next("a key");
+  const bool from_file = words.Accept("from");
+  const std::string value = words.Next("a value");
+  table.Set(key, Node::Text(from_file ? LoadTextResource(value) : value));
+  Files::Write(file, WriteJson(table));
+}
+
+void Creatives(Session& session, Words& words) {
+  const std::string network = words.Next("a network");
+  const auto folder = Resources::Locate("promo_server/version").value().parent_path();
+  SetSetting(session, fmt::format("ads: {{{}: {{creatives: '{}'}}}}", network, folder.string()));
+}
+
+void MoreApps(Session& session, Words&) {
+  session.Start();
+  services::MoreApps::Instance()->OpenStore();
+}
+
+const Rows<Verb> kVerbs{{"server", Server},
+                        {"await", Await},
+                        {"remote", Remote},
+                        {"creatives", Creatives},
+                        {"more_apps", MoreApps}};
+
+}  // namespace
+
+}  // namespace playtest
