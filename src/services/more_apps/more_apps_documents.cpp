@@ -51,7 +51,15 @@ std::string AppRequestInfo::GetJson() const {
 }
 
 std::string MoreAppsInfo::LanguageTable() const {
-  return Utf8::FromUtf16LittleEndian(Base64::Decode(Languages));
+  std::string table = Utf8::FromUtf16LittleEndian(Base64::Decode(Languages));
+  RequireFewValues(table);
+  return table;
+}
+
+void RequireFewValues(std::string_view json) {
+  constexpr int kMostCommas = 3000;
+  if (std::ranges::count(json, ',') > kMostCommas)
+    throw ContentError("More Apps: a document has too many values.");
 }
 
 }  // namespace services

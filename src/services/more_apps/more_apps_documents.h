@@ -8,6 +8,9 @@
 
 namespace services {
 
+/// Throws for a JSON text with far more values than any of the server's has. Reading it could take minutes.
+void RequireFewValues(std::string_view json);
+
 /// Where the studio's server is, and what it calls this app.
 struct MaServicesDataJson {
   DECLARE_TYPE(MaServicesDataJson);
@@ -36,7 +39,7 @@ struct MoreAppsOtherApps {
 struct MoreAppsInfo {
   DECLARE_TYPE(MoreAppsInfo);
 
-  /// The language document with the descriptions. Throws if it is not Base64.
+  /// The language document with the descriptions. Throws if it cannot be used.
   std::string LanguageTable() const;
 
   std::string CurAppName, CurOs, RateUrl;

@@ -10,6 +10,21 @@ namespace {
 /// A document is read, decoded and stored within single frames.
 constexpr size_t kLargestDocument = 2 << 20;
 
+/// A request that takes only as much as the app can handle without a stall.
+template <class Document>
+class BoundedRequest final : public JsonRequest<Document> {
+ public:
+  BoundedRequest(std::string url, std::string json, const std::string& version)
+      : JsonRequest<Document>(std::move(url), std::move(json), version) {
+    this->MaxBytes = kLargestDocument;
+  }
+
+  void SetData(std::string data) override {
+    RequireFewValues(data);
+    JsonRequest<Document>::SetData(std::move(data));
+  }
+};
+
 }  // namespace
 
 template <class Document>
@@ -41,9 +56,8 @@ void VersionedDownload<Document>::DownloadMainJson(const std::string& version) {
 template <class Document>
 void VersionedDownload<Document>::Download(const std::string& version, bool use_cache) {
   const MaServicesDataJson server = *MAServicesData::GetData();
-  const auto request = std::make_shared<JsonRequest<Document>>(
+  const auto request = std::make_shared<BoundedRequest<Document>>(
       server.*places_.address, AppRequestInfo{server.MoreAppsName}.GetJson(), version);
-  request->MaxBytes = kLargestDocument;
   if (!use_cache) request->ForgetCached();
   this->m_JsonRequest = request;
   this->Request(request);

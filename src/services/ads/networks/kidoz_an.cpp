@@ -15,7 +15,7 @@ void LogMessage(const std::string& message, LogT level) {
 
 Task<bool> TryToInitialize(Config::Kidoz account) {
   Option<bool> started;
-  StepSubscriptions events;
+  ScopedSubscriptions events;
   events.On(KidozSdk()->initSuccess, [&](const std::string& message) {
     LogMessage("OnKidozInitSuccess: " + message, LogT::Info);
     started = Some(true);

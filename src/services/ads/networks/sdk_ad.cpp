@@ -1,5 +1,6 @@
 #include "services/ads/networks/sdk_ad.h"
 
+#include "engine/base/app_wide.h"
 #include "library/functional/option.h"
 
 namespace services {
@@ -26,7 +27,7 @@ class SdkUnit : public Kind, public std::enable_shared_from_this<SdkUnit<Kind>> 
         loaded = Some(event == AdEvent::CanShow);
       };
     };
-    StepSubscriptions events;
+    ScopedSubscriptions events;
     events.On(ad_.ready, answer(AdEvent::CanShow));
     for (const SdkAd::Signal& failure : ad_.load_failures) events.On(failure, answer(AdEvent::RequestFail));
 
@@ -76,7 +77,7 @@ class Rewarded final : public SdkUnit<IRewardedAd> {
     if (!IsAdLoaded()) co_return RewardedAd::Error("Rewarded is not loaded.");
     const auto keep_alive = shared_from_this();
     Option<std::pair<bool, Parameters>> outcome;
-    StepSubscriptions events;
+    ScopedSubscriptions events;
     events.On(ad_.opened, [&](const Parameters& info) { Report(AdEvent::Show, info); });
     events.On(ad_.rewarded, [&](const Parameters& info) { outcome = Some(std::pair(true, info)); });
     events.On(ad_.closed, [&](const Parameters& info) { outcome = outcome | Some(std::pair(false, info)); });
@@ -94,8 +95,9 @@ class Rewarded final : public SdkUnit<IRewardedAd> {
 std::shared_ptr<IInterstitialAd> SdkAd::CreateInterstitial(const std::string& ad_unit_id,
                                                            const AdEventsReporter& reporter) const {
   const auto unit = std::make_shared<Interstitial>(*this, ad_unit_id, reporter);
-  opened.Subscribe([unit](const Parameters& info) { unit->Report(AdEvent::Show, info); });
-  closed.Subscribe([unit](const Parameters& info) { unit->Report(AdEvent::WatchSuccess, info); });
+  auto& for_the_run = AppWide<ScopedSubscriptions>();
+  for_the_run.On(opened, [unit](const Parameters& info) { unit->Report(AdEvent::Show, info); });
+  for_the_run.On(closed, [unit](const Parameters& info) { unit->Report(AdEvent::WatchSuccess, info); });
   return unit;
 }
 

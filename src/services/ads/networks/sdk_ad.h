@@ -26,12 +26,12 @@ struct SdkAd {
   std::vector<Signal> load_failures;
 };
 
-/// Subscriptions that last as long as one step waits for a network's answer.
-class StepSubscriptions {
+/// Subscriptions that end with this object, as when a step has had its answer.
+class ScopedSubscriptions {
  public:
-  StepSubscriptions() = default;
-  StepSubscriptions(const StepSubscriptions&) = delete;
-  ~StepSubscriptions() {
+  ScopedSubscriptions() = default;
+  ScopedSubscriptions(const ScopedSubscriptions&) = delete;
+  ~ScopedSubscriptions() {
     for (const IDisposable& subscription : subscriptions_) subscription.Dispose();
   }
 
