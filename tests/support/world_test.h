@@ -9,7 +9,6 @@
 #include "game/world/camera/camera_controll.h"
 #include "services/ads/ads_manager.h"
 #include "services/ads/interstitial_ads_provider.h"
-#include "services/analytics/analytics_binding.h"
 #include "tests/support/scene_test.h"
 
 namespace tests {
@@ -27,9 +26,6 @@ class WorldTest : public SceneTest {
     for (int floor = 0; floor < 4; ++floor)
       AddTemplate(fmt::format("floors/floor{}", floor), "template: base/storey");
     AddTemplate("people/waiting", "{}");
-    auto& analytics = services::Analytics::AnalyticsBinding::instance();
-    analytics.onEvent.Add([](const auto&) {});
-    analytics.onEventWithParams.Add([](const auto&, const auto&) {});
     // Every ride asks for an ad. Without the frame's panel there never is one.
     services::AdsManager::Initialize(std::make_shared<services::InterstitialAdsProvider>(),
                                      std::make_shared<services::AttributionReporterNoOp>());

@@ -87,13 +87,13 @@ class Monkey {
     return offered;
   }
 
-  /// The paws may have opened a dialog or gone home.
+  /// The paws may have opened a dialog, ridden into an ad or gone home.
   void GetBackToPlay() {
     for (int attempt = 0; attempt < 10; ++attempt) {
       session_.Wait(3);
       if (IsOffered("GUI/Home") || IsOffered("GUI/Selection/Button")) return;
       if (IsOffered("Play") || IsOffered("Levels/Left0")) return EnterAnywhere();
-      if (!TapIfOffered("Close")) PlayLine(session_, "back");
+      if (!TapIfOffered("Close") && !TapIfOffered("CloseAd")) PlayLine(session_, "back");
     }
     throw Failure("there is no way back into the hospital");
   }
