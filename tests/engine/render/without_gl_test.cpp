@@ -99,5 +99,16 @@ children: {Arm: {SpriteRenderer: {}}, Trunk: {SkinnedSpriteRenderer: {}}, Eye: {
   EXPECT_EQ(doll->Find("Eye")->GetComponent<SpriteRenderer>()->color, Color::White());
 }
 
+TEST(BitmapSizeTest, AFileTellsItsSizeWithoutBeingDecoded) {
+  using namespace std::string_view_literals;
+  const std::string png = Bitmap({300, 2}).EncodePng();
+  EXPECT_EQ(Bitmap::SizeOf(png), Vec2i(300, 2));
+  EXPECT_FALSE(Bitmap::SizeOf(png.substr(0, 20)));
+
+  const auto jpeg = "\xFF\xD8\xFF\xE0\0\x04..\xFF\xC2\0\x11\x08\x01\x02\x03\x04"sv;
+  EXPECT_EQ(Bitmap::SizeOf(jpeg), Vec2i(0x304, 0x102));
+  EXPECT_FALSE(Bitmap::SizeOf(jpeg.substr(0, jpeg.size() - 1)));
+}
+
 }  // namespace
 }  // namespace engine
