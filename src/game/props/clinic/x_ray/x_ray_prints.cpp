@@ -69,7 +69,7 @@ void XrayPrinter::ActionDown(Vec3 pointer) {
   const Handle<AudioSource> audio = GetComponent<AudioSource>();
   audio ? audio->Play() : Log::Error("Could not find audio source.");
   if (!m_PrinterLights->IsActiveSelf() && currentPhotoCount < MAX_PHOTO_COUNT) {
-    TweenLocalPosition::Begin(CreatePhoto(), kPrintTime, m_TweenTarget->Position());
+    TweenLocalPosition::Begin(CreatePhoto(), kPrintTime, m_TweenTarget->LocalPosition());
   }
   Base::ActionDown(pointer);
   for (const Handle<UITweener>& tween : m_Tweens) {
@@ -80,7 +80,7 @@ void XrayPrinter::ActionDown(Vec3 pointer) {
 
 Handle<SceneObject> XrayPrinter::CreatePhoto() {
   ++currentPhotoCount;
-  const Handle<SceneObject> photo = Instantiate(*m_PhotoReference, m_PhotoReference->Position());
+  const Handle<SceneObject> photo = Instantiate(*m_PhotoReference, Owner());
   photo->Find("XRay_Photo/Texture")->GetComponent<Renderer>()->OwnMaterial()->texture =
       Sprite::Of(m_XRayTexture->texture->Copy());
   photo->SetActive(true);
