@@ -95,6 +95,10 @@ TEST_F(GiftsTest, EachFloorGetsItsShareOnceWhileTheSupplyLasts) {
   XmasGiftsEvent::Init event(*data->GetComponent<XmasGiftsEvent>(), *CameraControl().m_Camera,
                              CameraControl().m_FloorObjects,
                              [&](SceneObject&, Vec3, int floor) { floors.push_back(floor); });
+  // Nothing falls on a floor that has been left again, and nothing is lost by that.
+  event.FloorChanged(1);
+  Advance(1.1f);
+  for (int floor = 0; floor < 4; ++floor) FloorObject(floor).SetActive(true);
   event.SpawnInitialGifts(2);
   event.SpawnInitialGifts(2);
   Advance(0.9f);

@@ -39,7 +39,13 @@ XmasGiftsEvent::Init::Init(XmasGiftsEvent& backing, Camera& main_camera,
 void XmasGiftsEvent::Init::Visit(int floor, void (Init::*drop)(int)) {
   if (floor < 0 || floor >= std::ssize(spawnStates)) return;
   if (std::exchange(spawnStates[floor].state, LevelSpawnState::Spawned) != LevelSpawnState::Pending) return;
-  backing->Invoke([this, drop, floor] { (this->*drop)(floor); }, kDropDelay);
+  const auto drop_if_there = [this, drop, floor] {
+    Level& level = spawnStates[floor];
+    if (level.floor->Owner().IsActiveInHierarchy()) return (this->*drop)(floor);
+    // The child has left already, and a sleeping floor has no ground: its gifts wait for the next visit.
+    level.state = LevelSpawnState::Pending;
+  };
+  backing->Invoke(drop_if_there, kDropDelay);
 }
 
 void XmasGiftsEvent::Init::DropInView(int floor) {
