@@ -1,0 +1,67 @@
+#include "game/props/everyday/ambulance/ambulance.h"
+
+#include "engine/physics/collider.h"
+#include "game/props/everyday/ambulance/car_doors.h"
+#include "game/props/everyday/ambulance/car_seats.h"
+#include "game/world/characters/character.h"
+#include "game/world/strip/char_selection_refactor.h"
+#include "tests/support/world_test.h"
+
+namespace game {
+namespace {
+
+class AmbulanceTest : public tests::WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    bay_ = Put("garage/bay", {0, 0});
+  }
+
+  template <class T>
+  T& Part() const {
+    return *bay_->GetComponentInChildren<T>();
+  }
+  static Handle<Character> Waiting() {
+    const auto person = Put("people/doctor_kofi", {22, -4})->GetComponent<Character>();
+    App::Instance()->m_CharSelectionR->MoveCharacterToGUI(*person);
+    return person;
+  }
+
+  Thing bay_;
+};
+
+TEST_F(AmbulanceTest, FetchesNobodyWhomAFingerHolds) {
+  const Handle<Character> person = Waiting();
+  person->SetPressed(true);
+  Part<Ambulance>().FirstEntry();
+  EXPECT_FALSE(Part<CarBedAnimationSnapper>().m_HoldingObject);
+
+  person->SetPressed(false);
+  Part<Ambulance>().CharacterToStretchers();
+  EXPECT_TRUE(Part<CarBedAnimationSnapper>().m_HoldingObject);
+  EXPECT_TRUE(person->IsSick());
+}
+
+TEST_F(AmbulanceTest, OpeningEnablesOnlyTheCollidersThatTheDoorSwitchedOff) {
+  const Handle<Character> person = Waiting();
+  const Handle<Collider> off_on_purpose = person->Owner().Find("BodyTrigger")->GetComponent<Collider>();
+  off_on_purpose->SetEnabled(false);
+  Part<Ambulance>().FirstEntry();
+  Advance(6.5f);
+  EXPECT_FALSE(person->GetComponent<Collider>()->IsEnabled());
+
+  Part<CarSlidingDoor>().ActionDown({});
+  EXPECT_TRUE(person->GetComponent<Collider>()->IsEnabled());
+  EXPECT_FALSE(off_on_purpose->IsEnabled());
+}
+
+TEST_F(AmbulanceTest, ASecondGlimpseOfTheGarageDoesNotRestartTheArrival) {
+  Part<GarageTrigger>().OnBecameVisible();
+  Advance(0.8f);
+  Part<GarageTrigger>().OnBecameVisible();
+  Advance(6.4f);
+  EXPECT_NEAR(Part<Ambulance>().Position().x, 8.5f, 0.001f);
+}
+
+}  // namespace
+}  // namespace game
