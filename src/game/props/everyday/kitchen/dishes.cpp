@@ -4,6 +4,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/world/characters/character.h"
 #include "game/world/objects/custody.h"
+#include "library/functional/log.h"
 
 namespace game {
 namespace {
@@ -39,7 +40,8 @@ void Plate::OnContactExit(Collider& other) {
   const Handle<GravityObject> thing = other.GetComponent<GravityObject>();
   if (!thing) return;
   std::erase(arriving_, thing);
-  if (IsInTheAir(*thing) && thing->Owner().IsWithin(Owner())) thing->Owner().SetParent(FloorObject(m_Floor()));
+  if (IsInTheAir(*thing) && thing->Owner().IsWithin(Owner()))
+    thing->Owner().SetParent(FloorObject(m_Floor()));
 }
 
 void Plate::OnFrame() {
