@@ -6,6 +6,8 @@ namespace game {
 namespace {
 
 constexpr float kCargoDepth = -0.06f;
+constexpr float kLeastHover = 0.01f;
+constexpr float kSettleSpeed = 6;
 
 }  // namespace
 
@@ -14,10 +16,13 @@ DEFINE_TYPE(CarryingSurface) {}
 void CarryingSurface::OnLateFrame() {
   for (int i = 0; i < Owner().ChildCount(); ++i) {
     SceneObject& cargo = Owner().Child(i);
-    if (cargo.LocalPosition().z == kCargoDepth) continue;
     const Handle<GravityObject> thing = cargo.GetComponent<GravityObject>();
-    if (thing && !thing->m_Pressed && !thing->m_IsFalling)
+    if (!thing || thing->m_Pressed || thing->m_IsFalling) continue;
+    if (cargo.LocalPosition().z != kCargoDepth)
       cargo.SetLocalPosition(WithZ(cargo.LocalPosition(), kCargoDepth));
+    const float hover = thing->m_Bottom().GetCenterPoint().y - Position().y;
+    if (thing->m_UseGravity && hover > kLeastHover)
+      cargo.SetPosition(cargo.Position() - Vec3(0, std::min(hover, kSettleSpeed * Time::Delta()), 0));
   }
 }
 
