@@ -118,12 +118,13 @@ void ToggleLamp::ActionClick(Vec3 pointer) {
 }
 
 DEFINE_TYPE(EnableTweenOnDown) {
+  FIELD(m_Tween);
   FIELD(m_Toggle);
 }
 
 void EnableTweenOnDown::OnStart() {
   Base::OnStart();
-  m_Tween = GetComponent<UITweener>();
+  if (!m_Tween) m_Tween = GetComponent<UITweener>();
 }
 
 void EnableTweenOnDown::ActionDown(Vec3 pointer) {

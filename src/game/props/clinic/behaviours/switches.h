@@ -102,7 +102,7 @@ class EnableTweenOnDown : public InteractableObject {
   void OnStart() override;
   void ActionDown(Vec3 pointer) override;
 
-  Handle<UITweener> m_Tween;
+  Handle<UITweener> m_Tween;  ///< Its own unless another is named.
   bool m_Toggle = false;
 };
 

@@ -1,0 +1,44 @@
+#include "game/props/clinic/check_up/eye_board.h"
+
+namespace game {
+
+DEFINE_TYPE(EyeBoardPowerPlug) {
+  FIELD(m_SoundOn);
+  FIELD(m_SoundOff);
+  FIELD(m_On);
+}
+
+void EyeBoardPowerPlug::OnStart() {
+  Base::OnStart();
+  m_Audio = GetComponent<AudioSource>();
+}
+
+void EyeBoardPowerPlug::ActionUp(Vec3 pointer) {
+  Base::ActionUp(pointer);
+  m_On = !m_On;
+  m_Audio->SetClip(m_On ? m_SoundOn : m_SoundOff);
+  m_Audio->Play();
+  GetComponent<EyeBoardToggle>()->DelayedToggle(m_On, 0.1f);
+}
+
+DEFINE_TYPE(EyeBoardToggle) {
+  FIELD(m_On);
+}
+
+void EyeBoardToggle::OnActivated() {
+  if (m_On) return;
+  m_State = false;
+  Toggle();
+}
+
+void EyeBoardToggle::DelayedToggle(bool state, float delay) {
+  m_State = state;
+  Invoke([this] { Toggle(); }, delay);
+}
+
+void EyeBoardToggle::Toggle() {
+  m_On = m_State;
+  Owner().Find("ON")->SetActive(m_On);
+}
+
+}  // namespace game
