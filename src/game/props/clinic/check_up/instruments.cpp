@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/math/random.h"
 #include "engine/physics/collider.h"
+#include "game/props/clinic/nursery/baby.h"
 #include "game/world/characters/character.h"
 #include "game/world/tweens/pose_tweens.h"
 
@@ -20,7 +21,7 @@ DEFINE_TYPE(Thermometer) {
 }
 
 void Thermometer::OnContactEnter(Collider& other) {
-  if (m_Pressed && other.GetComponent<Character>()) m_Current = other;
+  if (m_Pressed && (other.GetComponent<Character>() || other.GetComponent<Baby>())) m_Current = other;
 }
 
 void Thermometer::OnContactExit(Collider& other) {

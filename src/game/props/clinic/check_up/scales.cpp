@@ -32,4 +32,11 @@ void ScalesCharSnapperHolder::Weigh(float weight) {
   m_Text->CountTo(weight, {this, [this, weight] { ShowLoad(weight >= kLeastLoad); }});
 }
 
+DEFINE_TYPE(ScalesSnapperHolder) {}
+
+void ScalesSnapperHolder::Weigh(float weight) {
+  m_Text->CountTo(weight);
+  ShowLoad(weight > 0);
+}
+
 }  // namespace game

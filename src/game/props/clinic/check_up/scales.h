@@ -7,6 +7,7 @@
 
 #include "engine/math/random.h"
 #include "game/props/clinic/check_up/scales_display.h"
+#include "game/props/clinic/nursery/baby_snapper_holder.h"
 #include "game/world/holders/animation_snapper.h"
 
 namespace game {
@@ -86,6 +87,15 @@ class ScalesInteraction : public ScalesMember<InteractableObject> {
 class ScalesCharSnapperHolder : public ScalesHolder<AnimationSnapper> {
  public:
   DECLARE_TYPE(ScalesCharSnapperHolder, ScalesHolder<AnimationSnapper>);
+
+ private:
+  void Weigh(float weight) override;
+};
+
+/// Where a baby sits or lies on a scale.
+class ScalesSnapperHolder : public ScalesHolder<BabySnapperHolder> {
+ public:
+  DECLARE_TYPE(ScalesSnapperHolder, ScalesHolder<BabySnapperHolder>);
 
  private:
   void Weigh(float weight) override;

@@ -22,7 +22,7 @@ void ScalesDisplay::CountTo(float target, Callback started) {
   StopAllRoutines();
   if (m_UseTween) Show(m_TextTween->Value());
   target_ = target;
-  started_ = std::move(started);
+  std::exchange(started_, std::move(started))();
   if (IsActiveAndEnabled()) StartRoutine(AnimateNumbers(target));
 }
 

@@ -14,7 +14,7 @@ class ScalesDisplay : public Component {
   /// A count that the child walked out on is over when she is back.
   void OnActivated() override;
 
-  /// The count starts after a short pause, and `started` runs then.
+  /// The count starts after a short pause, and `started` runs then, or as soon as the count is cut short.
   void CountTo(float target, Callback started = {});
 
   float m_CurrentValue = 0;
