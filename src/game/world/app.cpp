@@ -58,8 +58,8 @@ void App::OnCreate() {
   m_Camera->Init();
   m_Inputs->Init();
   m_Gravity->Init();
-  InitXmasEvent();
   Log::Info("App: Initialization complete.");
+  InitXmasEvent();
 }
 
 void App::InitXmasEvent() {

@@ -5,6 +5,7 @@
 #include "engine/platform/product.h"
 #include "engine/platform/settings.h"
 #include "services/analytics/analytics.h"
+#include "services/analytics/analytics_manager.h"
 #include "services/gate/kid_lock.h"
 #include "services/popups/popup_manager.h"
 
@@ -20,6 +21,13 @@ bool WasShownInThisVersion() {
 void Report(const std::string& event, const SpritePtr& picture) {
   Analytics::instance().LogEvent(event,
                                  {Analytics::Parameter::Create("image", picture ? picture->Name() : "-")});
+}
+
+/// After an update the popup shows during the boot, when analytics would still drop the event.
+Task<> ReportShowing(SpritePtr picture) {
+  const Handle<AnalyticsManager> backend = AnalyticsManager::Instance();
+  while (backend && !backend->FirebaseInitialized()) co_await NextFrame();
+  Report("PromoPopup_Show", picture);
 }
 
 }  // namespace
@@ -65,7 +73,7 @@ bool PromoPopup::ShowIfNeededNonStatic(Gate gate) {
   }
 
   CountShowing();
-  Report("PromoPopup_Show", _image->GetSprite());
+  ReportShowing(_image->GetSprite());
   const PopupPtr<bool> popup = ToPopup();
   PopupManager::Instance()->ShowPopupNewSystem(popup);
   popup->finalResultFuture().Subscribe([self = Handle(this), gate](bool accepted) {

@@ -27,9 +27,12 @@ InputProcess& Inputs() {
 
 void TryShowInterstitial() {
   using namespace services;
-  const auto pacing = std::dynamic_pointer_cast<InterstitialAdsProvider>(
-      IAdsManager::Instance().value()->interstitialAdsProvider());
-  if (!pacing) return Log::Error("InterstitialAdsProvider was not set.");
+  const std::shared_ptr<IAdsManager> ads = IAdsManager::Instance().value();
+  const auto pacing = std::dynamic_pointer_cast<InterstitialAdsProvider>(ads->interstitialAdsProvider());
+  if (!pacing) {
+    const bool switched_off = ads == AdsManagerNonOperational::instance();
+    return Log::LogT("InterstitialAdsProvider was not set.", switched_off ? LogT::Debug : LogT::Error);
+  }
   pacing->RegisterLevelChange();
   const IInterstitialResult result = pacing->TryGetInterstitial();
   if (const auto ad = result.AsCanShow()) {

@@ -61,7 +61,8 @@ void PlaceSameObjetOnAnother::SnapToObject(Self& target) {
   Owner().SetParent(target.Owner());
   EnableGravity(false);
   TweenPosition::Begin(Owner(), 0.4f, target.m_SnapPoint->Position(), Position(),
-                       {this, [this] { EnableGravity(true); }}, UITweener::Method::Linear);
+                       {this, [this] { EnableGravity(true); }}, UITweener::Method::Linear)
+      ->MoveWith(target.Owner());
 }
 
 void PlaceSameObjetOnAnother::ActionUp(Vec3 pointer) {

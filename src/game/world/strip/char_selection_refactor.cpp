@@ -28,7 +28,7 @@ constexpr float kSpentPower = 0.01f;
 constexpr float kDecayPerFrame = 1.15f;
 
 // How far the screen's buttons move: up with the strip, and the strip's own button out of sight.
-constexpr Vec3 kButtonRise{0, 330, 0};
+constexpr Vec3 kButtonRise{0, 372, 0};
 constexpr Vec3 kButtonHide{-189, 0, 0};
 
 void Resize(Character& character, float scale) {
