@@ -55,7 +55,7 @@ void AnimationSnapper::OnSnapped(Snapper& thing) {
   Base::OnSnapped(thing);
   const GravityObject& occupant = *thing.GetComponent<GravityObject>();
   if (occupant.m_LimitRadius) TetherLike(occupant);
-  const Handle<GravityObject> own = GetComponent<GravityObject>();
+  const Handle<GravityObject> own = m_GravityObject();
   if (own && !occupant.m_CanChangeFloor) own->m_CanChangeFloor = false;
 }
 

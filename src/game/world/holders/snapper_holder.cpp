@@ -145,7 +145,7 @@ void SnapperHolder::PlayEffect() {
 }
 
 void SnapperHolder::TetherLike(const GravityObject& occupant) {
-  const Handle<GravityObject> own = GetComponent<GravityObject>();
+  const Handle<GravityObject> own = m_GravityObject();
   if (!own) return;
   if (!std::exchange(tethered_, true)) own->LimitRadius(true);
   own->m_LimitRadius = true;
@@ -155,7 +155,7 @@ void SnapperHolder::TetherLike(const GravityObject& occupant) {
 }
 
 void SnapperHolder::Untether() {
-  const Handle<GravityObject> own = GetComponent<GravityObject>();
+  const Handle<GravityObject> own = m_GravityObject();
   if (!own) return;
   own->m_CanChangeFloor = true;
   if (!std::exchange(tethered_, false)) return;

@@ -1,6 +1,7 @@
 #include "game/props/clinic/tethered/monitored_mounts.h"
 
 #include "engine/animation/animator.h"
+#include "game/props/everyday/gym/run_track.h"
 #include "game/world/characters/character.h"
 #include "game/world/characters/character_trigger.h"
 #include "game/world/tweens/display_tweens.h"
@@ -30,6 +31,8 @@ void MonitoredMount::ShowReadings(bool shown) {
 }
 
 DEFINE_TYPE(HeartBeatClip) {
+  FIELD(m_RunTrack);
+  FIELD(m_RunTrackSpeed);
   FIELD(m_HBAnimator);
   FIELD(m_HeartAudio);
   FIELD(m_HeartSounds);
@@ -45,13 +48,18 @@ void HeartBeatClip::ApplyMountVisual(CharacterTrigger& trigger) {
   Base::ApplyMountVisual(trigger);
   m_MountChar = trigger.m_Parent;
   m_CharacterAnimator = m_MountChar->GetComponent<Animator>();
-  BeatFor(0);
+  CheckSounds();
 }
 
 void HeartBeatClip::ResetVisual(CharacterTrigger& trigger) {
   Base::ResetVisual(trigger);
   m_MountChar = nullptr;
   m_CharacterAnimator = nullptr;
+}
+
+void HeartBeatClip::CheckSounds() {
+  const bool running = m_RunTrack && m_MountChar && m_RunTrack->m_Character == m_MountChar;
+  BeatFor(running ? m_RunTrackSpeed->m_TargetSpeed : 0);
 }
 
 void HeartBeatClip::BeatFor(float speed) {

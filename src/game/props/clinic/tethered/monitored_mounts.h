@@ -10,6 +10,9 @@ class Animator;
 // Instruments on a cord that light their machine's monitor while they are worn.
 namespace game {
 
+class RunTrackButton;
+class RunTrackSnapper;
+
 /// Base of the clip and the needle: shows the monitor's line, number and heart while it is worn.
 class MonitoredMount : public LimitedPositionMount {
  public:
@@ -33,14 +36,19 @@ class HeartBeatClip : public MonitoredMount {
   void ApplyMountVisual(CharacterTrigger& trigger) override;
   void ResetVisual(CharacterTrigger& trigger) override;
 
-  /// Chooses the heart's sound and the pulse for a running speed from 0 to 4.
-  void BeatFor(float speed);
+  /// Beats for the treadmill's speed if the wearer is its runner, and otherwise as at rest.
+  void CheckSounds();
 
+  Handle<RunTrackSnapper> m_RunTrack;  ///< Optional, with its button.
+  Handle<RunTrackButton> m_RunTrackSpeed;
   Handle<Animator> m_HBAnimator;
   Handle<AudioSource> m_HeartAudio;
   std::vector<AudioClipPtr> m_HeartSounds;  ///< One for each whole speed.
 
  private:
+  /// Chooses the heart's sound and the pulse for a running speed from 0 to 4.
+  void BeatFor(float speed);
+
   Handle<Character> m_MountChar;
   Handle<Animator> m_CharacterAnimator;
 };

@@ -1,7 +1,6 @@
 #include "game/props/everyday/washroom/wc_sink.h"
 
-#include "engine/audio/audio_source.h"
-#include "engine/particles/particle_system.h"
+#include "game/props/everyday/washroom/flow.h"
 
 namespace game {
 
@@ -12,19 +11,11 @@ DEFINE_TYPE(WC_Sink) {
 }
 
 void WC_Sink::ActionClick(Vec3) {
-  const bool was_running = m_Water->IsPlaying();
   if (m_On) {
-    m_On->SetActive(was_running);
+    m_On->SetActive(m_Water->IsPlaying());
     PlaySound(CustomSoundType::SnapSound);
   }
-  AudioSource& rush = *GetComponent<AudioSource>();
-  if (was_running) {
-    m_Water->Stop();
-    rush.Stop();
-  } else {
-    m_Water->Play();
-    rush.Play();
-  }
+  ToggleFlow(*m_Water, *GetComponent<AudioSource>());
 }
 
 }  // namespace game
