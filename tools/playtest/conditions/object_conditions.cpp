@@ -1,3 +1,6 @@
+#include <fmt/ranges.h>
+
+#include "engine/animation/animator.h"
 #include "tools/playtest/aiming.h"
 #include "tools/playtest/comparison.h"
 #include "tools/playtest/names.h"
@@ -57,9 +60,19 @@ Verdict Position(Session& session, Words& words) {
           fmt::format("it is at {:.2f},{:.2f}, which is {:.2f} away", position.x, position.y, distance)};
 }
 
-const Rows<Condition> kConditions{{"exists", Exists},       {"count", Count},   {"active", Active},
-                                  {"touchable", Touchable}, {"parent", Parent}, {"inside", Inside},
-                                  {"position", Position}};
+Verdict Playing(Session& session, Words& words) {
+  const Handle<Animator> animator = NextObject(session, words).GetComponent<Animator>();
+  const std::string state = words.Next("a state");
+  if (!animator || !animator->IsActiveAndEnabled()) return {false, "it has no running animator"};
+  std::vector<std::string> states;
+  for (int layer = 0; layer < animator->LayerCount(); ++layer)
+    states.push_back(animator->CurrentState(layer));
+  return {std::ranges::count(states, state) > 0, fmt::format("it plays {}", fmt::join(states, ", "))};
+}
+
+const Rows<Condition> kConditions{{"exists", Exists},       {"count", Count},    {"active", Active},
+                                  {"touchable", Touchable}, {"parent", Parent},  {"inside", Inside},
+                                  {"position", Position},   {"playing", Playing}};
 
 }  // namespace
 }  // namespace playtest

@@ -3,6 +3,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/physics/physics.h"
 #include "game/world/audio/sound_manager.h"
+#include "game/world/camera/camera_controll.h"
 #include "game/world/characters/character.h"
 #include "game/world/holders/animation_snapper.h"
 #include "game/world/objects/inertable_object.h"
@@ -70,10 +71,19 @@ void ToyMashineController::RunMotor(bool running) {
     running ? motor->Play() : motor->Stop();
 }
 
+bool ToyMashineController::HasTrackAhead() const {
+  constexpr float kReach = 0.7f;
+  const Vec3 probe = m_Car->Position() + Vec3(0.3f * m_Dirrection, -0.2f, 0);
+  // The ground runs on beyond the outer walls, where the child could not follow.
+  const Rect floor = m_CameraControll().GetCurrentFloorRect();
+  const float tip = probe.x + kReach * m_Dirrection;
+  if (m_Dirrection > 0 ? tip > floor.Max().x : tip < floor.Min().x) return false;
+  return static_cast<bool>(Physics::Raycast(probe, {m_Dirrection, 0}, kReach, m_Mask));
+}
+
 void ToyMashineController::MoveCar() {
   if (!m_Car || !m_Car->IsActiveInHierarchy()) return;
-  const Vec3 probe = m_Car->Position() + Vec3(0.3f * m_Dirrection, -0.2f, 0);
-  const bool at_the_end = !Physics::Raycast(probe, {m_Dirrection, 0}, 0.7f, m_Mask);
+  const bool at_the_end = !HasTrackAhead();
   if (at_the_end) CarHit();
   m_Hit = at_the_end;
   if (at_the_end) return;

@@ -43,6 +43,7 @@ class ToyMashineController : public InteractableObject {
   LayerMask m_Mask;  ///< What the car drives on.
 
  private:
+  bool HasTrackAhead() const;
   void RunMotor(bool running);
 
   Vec3 m_InitPosition;
