@@ -1,4 +1,6 @@
 #include "engine/animation/animator.h"
+#include "game/props/clinic/conditions/sick_mode.h"
+#include "game/props/clinic/dentist/dentist_chair.h"
 #include "game/props/clinic/kits/cases.h"
 #include "game/props/clinic/liquids/drips.h"
 #include "game/props/clinic/liquids/glasses.h"
@@ -64,6 +66,36 @@ TEST_F(TreatmentsTest, ShoesStayHiddenUntilTheBodyCastComesOff) {
   patient->RemoveUpper();
   EXPECT_TRUE(shoes->m_RightShoe->IsActiveSelf());
   EXPECT_EQ(body_cast->Owner().Find("Parts")->ChildCount(), 5);
+}
+
+TEST_F(TreatmentsTest, TheBodyCastHealsEveryLimbAndNothingElse) {
+  using enum ConditionType;
+  const auto body_cast = Lay<CastClothesSnapper>("treatments/body_cast", "name: CastBody");
+  for (const auto& [condition, heals] : {std::pair{BrokenArm, true}, {BrokenArmRight, true}, {BrokenLeg, true}, {BrokenLegRight, true}, {Flu, false}, {BrokenHead, false}, {TeethAche, false}}) {
+    patient->m_SickMode()->m_SickType = condition;
+    patient->m_SickMode()->ApplyCondition(condition, true);
+    body_cast->ApplyClothes(patient);
+    EXPECT_EQ(patient->IsSick(), !heals) << static_cast<int>(condition);
+    patient->RemoveUpper();
+  }
+}
+
+TEST_F(TreatmentsTest, XRaySeatsOutliveAPatientWhoHasLeft) {
+  const auto table = Lay<XRaySnapper>("x_ray/machine");
+  const auto chair = Lay<DentistChairSnapper>("dentist/chair");
+  for (const Handle<XRaySnapper>& seat : {table, Handle<XRaySnapper>(chair)}) {
+    seat->SimulateSnap(*patient->GetComponent<Snapper>());
+    Advance(1);
+    ASSERT_TRUE(seat->m_Bones->IsActiveSelf());
+    LetGo(patient->Owner());
+    EXPECT_FALSE(seat->m_Bones->IsActiveSelf());
+  }
+  Destroy(patient->Owner());
+  Advance(0.1f);
+  const auto tilt = chair->GetComponentInChildren<DentistChairRotate>();
+  const float before = tilt->m_Value;
+  tilt->ActionStay({});
+  EXPECT_GT(tilt->m_Value, before);
 }
 
 TEST_F(TreatmentsTest, APackThatOpensInAHandFreesIt) {

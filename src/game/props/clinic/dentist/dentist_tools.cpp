@@ -2,11 +2,8 @@
 
 #include "engine/animation/animator.h"
 #include "engine/particles/particle_system.h"
-#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
-#include "game/world/characters/character.h"
-#include "game/world/characters/character_trigger.h"
 #include "game/world/objects/custody.h"
 #include "game/world/tweens/pose_tweens.h"
 
@@ -15,7 +12,6 @@ namespace {
 
 constexpr float kWorkingTilt = 15;
 constexpr float kTiltTime = 0.2f;
-constexpr float kDrillingTime = 1.5f;
 
 }  // namespace
 
@@ -56,21 +52,8 @@ void DentistDrill::SetRunning(bool running) {
   GetComponent<Animator>()->SetTrigger(running ? "Play" : "Stop");
 }
 
-void DentistDrill::OnContactEnter(Collider& other) {
-  if (const auto head = other.GetComponent<HatTrigger>()) m_Head = head;
-}
-
-void DentistDrill::OnContactExit(Collider& other) {
-  if (!m_Head || other.GetComponent<HatTrigger>() != m_Head) return;
-  m_Head = nullptr;
-  m_TriggerTime = 0;
-}
-
 void DentistDrill::ActionStay(Vec3 pointer) {
-  if (m_Head) {
-    m_TriggerTime += Time::Delta();
-    if (m_TriggerTime > kDrillingTime) m_Head->m_Parent->Heal(ConditionType::TeethAche);
-  }
+  treatment_.Hold();
   Base::ActionStay(pointer);
 }
 

@@ -3,6 +3,7 @@
 // What hangs on hoses and arms around the dentist's chair.
 
 #include "engine/audio/audio_source.h"
+#include "game/props/clinic/handling/head_treatment.h"
 #include "game/world/objects/gravity_object.h"
 
 namespace engine {
@@ -12,7 +13,6 @@ class ParticleSystem;
 
 namespace game {
 
-class HatTrigger;
 class TweenPosition;
 
 /// A tool that runs while it is held, and glides back to its stand when it is let go.
@@ -39,15 +39,14 @@ class DentistDrill : public DentistHandpiece {
  public:
   DECLARE_TYPE(DentistDrill, DentistHandpiece);
 
-  void OnContactEnter(Collider& other) override;
-  void OnContactExit(Collider& other) override;
+  void OnContactEnter(Collider& other) override { treatment_.OnContactEnter(other); }
+  void OnContactExit(Collider& other) override { treatment_.OnContactExit(other); }
   void ActionStay(Vec3 pointer) override;
 
  private:
   void SetRunning(bool running) override;
 
-  Handle<HatTrigger> m_Head;
-  float m_TriggerTime = 0;
+  HeadTreatment treatment_{ConditionType::TeethAche, 1.5f};
 };
 
 /// Squirts water from its child "Particles".

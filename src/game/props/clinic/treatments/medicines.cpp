@@ -2,15 +2,12 @@
 
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
-#include "game/world/characters/character.h"
-#include "game/world/characters/character_trigger.h"
 #include "game/world/mounts/arms_up_mount.h"
 #include "game/world/tweens/pose_tweens.h"
 
 namespace game {
 namespace {
 
-constexpr float kDoseTime = 2;
 constexpr float kPopTime = 0.3f;
 
 /// Runs the thing's own scale tween, whose end calls on the thing.
@@ -40,21 +37,8 @@ void Unpack(SceneObject& content, int floor, Vec3 scale) {
 
 DEFINE_TYPE(NoseDrops) {}
 
-void NoseDrops::OnContactEnter(Collider& other) {
-  if (const auto head = other.GetComponent<HatTrigger>()) m_Head = head;
-}
-
-void NoseDrops::OnContactExit(Collider& other) {
-  if (!m_Head || &m_Head->Owner() != &other.Owner()) return;
-  m_Head = nullptr;
-  m_TriggerTime = 0;
-}
-
 void NoseDrops::ActionStay(Vec3 pointer) {
-  if (m_Head) {
-    m_TriggerTime += Time::Delta();
-    if (m_TriggerTime > kDoseTime) m_Head->m_Parent->Heal(ConditionType::Flu);
-  }
+  treatment_.Hold();
   Base::ActionStay(pointer);
 }
 

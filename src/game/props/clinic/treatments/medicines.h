@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/props/clinic/handling/head_treatment.h"
 #include "game/world/characters/condition_type.h"
 #include "game/world/characters/mouths.h"
 #include "game/world/objects/interactable_object.h"
@@ -7,7 +8,6 @@
 // Drops and pills, and the packaging that they come out of.
 namespace game {
 
-class HatTrigger;
 class MovingObject;
 
 /// Cures the flu of a head that it is held against for two seconds.
@@ -15,13 +15,12 @@ class NoseDrops : public InteractableObject {
  public:
   DECLARE_TYPE(NoseDrops, InteractableObject);
 
-  void OnContactEnter(Collider& other) override;
-  void OnContactExit(Collider& other) override;
+  void OnContactEnter(Collider& other) override { treatment_.OnContactEnter(other); }
+  void OnContactExit(Collider& other) override { treatment_.OnContactExit(other); }
   void ActionStay(Vec3 pointer) override;
 
  private:
-  Handle<HatTrigger> m_Head;
-  float m_TriggerTime = 0;
+  HeadTreatment treatment_{ConditionType::Flu, 2};
 };
 
 /// Base of what can be carried about, and gives up its content at a tap, unless a hand has it.
