@@ -71,7 +71,13 @@ TEST_F(TreatmentsTest, ShoesStayHiddenUntilTheBodyCastComesOff) {
 TEST_F(TreatmentsTest, TheBodyCastHealsEveryLimbAndNothingElse) {
   using enum ConditionType;
   const auto body_cast = Lay<CastClothesSnapper>("treatments/body_cast", "name: CastBody");
-  for (const auto& [condition, heals] : {std::pair{BrokenArm, true}, {BrokenArmRight, true}, {BrokenLeg, true}, {BrokenLegRight, true}, {Flu, false}, {BrokenHead, false}, {TeethAche, false}}) {
+  for (const auto& [condition, heals] : {std::pair{BrokenArm, true},
+                                         {BrokenArmRight, true},
+                                         {BrokenLeg, true},
+                                         {BrokenLegRight, true},
+                                         {Flu, false},
+                                         {BrokenHead, false},
+                                         {TeethAche, false}}) {
     patient->m_SickMode()->m_SickType = condition;
     patient->m_SickMode()->ApplyCondition(condition, true);
     body_cast->ApplyClothes(patient);

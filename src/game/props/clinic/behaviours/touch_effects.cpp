@@ -28,16 +28,12 @@ DEFINE_TYPE(LoopSoundWhileDragging) {}
 
 void LoopSoundWhileDragging::ActionDown(Vec3 pointer) {
   Base::ActionDown(pointer);
-  m_LastPosition = Position();
+  noise_.StartAt(Position());
 }
 
 void LoopSoundWhileDragging::ActionStay(Vec3 pointer) {
-  constexpr float kLoudestSpeed = 10;
   Base::ActionStay(pointer);
-  if (!m_Audio || Time::Delta() <= 0) return;
-  const float speed = glm::distance(std::exchange(m_LastPosition, Position()), Position()) / Time::Delta();
-  m_SoundVolume = Lerp(m_SoundVolume, Clamp01(speed / kLoudestSpeed), 0.5f);
-  m_Audio->SetVolume(m_SoundVolume);
+  if (m_Audio) noise_.Follow(Position(), *m_Audio);
 }
 
 DEFINE_TYPE(EmitParticlesOnDown) {

@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/particles/particle_system.h"
+#include "game/props/clinic/handling/rubbing_noise.h"
 #include "game/world/objects/interactable_object.h"
 
 namespace game {
@@ -18,7 +19,6 @@ class EnableAudioOnDown : public InteractableObject {
   void ActionUp(Vec3 pointer) override;
 
   Handle<AudioSource> m_Audio;  ///< Its own unless another is named.
-  float m_SoundVolume = 0;
 };
 
 /// The same, and the faster it is dragged, the louder.
@@ -29,7 +29,8 @@ class LoopSoundWhileDragging : public EnableAudioOnDown {
   void ActionDown(Vec3 pointer) override;
   void ActionStay(Vec3 pointer) override;
 
-  Vec3 m_LastPosition;
+ private:
+  RubbingNoise noise_{0.5f, 1};
 };
 
 /// Its particles flow while it is held.

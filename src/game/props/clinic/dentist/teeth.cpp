@@ -13,7 +13,6 @@ namespace {
 
 constexpr float kPasteLasts = 5;
 constexpr float kPasteFadeTime = 0.4f;
-constexpr float kLoudestSpeed = 10;
 /// Teeth that are put in sooner after their start were authored there, and do not sparkle.
 constexpr float kSettlingTime = 1;
 
@@ -49,11 +48,7 @@ void ToothBrush::ActionUp(Vec3 pointer) {
 }
 
 void ToothBrush::Scrub() {
-  if (Time::Delta() <= 0) return;
-  const float speed = glm::distance(Position(), m_LastPosition) / Time::Delta();
-  m_LastPosition = Position();
-  m_SoundVolume += (std::min(speed / kLoudestSpeed, 1.f) - m_SoundVolume) / 2;
-  m_Audio->SetVolume(m_SoundVolume);
+  scrubbing_.Follow(Position(), *m_Audio);
   m_BrushTimer += Time::Delta();
   if (m_BrushTimer > kPasteLasts) EnableToothPaste(false);
 }

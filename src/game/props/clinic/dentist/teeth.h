@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/render/sprite.h"
+#include "game/props/clinic/handling/rubbing_noise.h"
 #include "game/world/characters/character_trigger.h"
 #include "game/world/characters/mouths.h"
 #include "game/world/mounts/mount_refactor.h"
@@ -35,8 +36,8 @@ class ToothBrush : public InteractableObject {
   Handle<SceneObject> m_Toothpaste;
   Handle<AudioSource> m_Audio;
   Handle<ParticleSystem> m_Particle;
-  float m_BrushTimer = 0, m_SoundVolume = 0;
-  Vec3 m_LastPosition;
+  float m_BrushTimer = 0;
+  RubbingNoise scrubbing_{0.5f, 1};
 };
 
 /// Puts paste on a dry brush that it is held against.
