@@ -38,6 +38,8 @@ class HeartBeatClip : public MonitoredMount {
 
   /// Beats for the treadmill's speed if the wearer is its runner, and otherwise as at rest.
   void CheckSounds();
+  /// Chooses the heart's sound and the pulse for a running speed from 0 to 4.
+  void BeatFor(float speed);
 
   Handle<RunTrackSnapper> m_RunTrack;  ///< Optional, with its button.
   Handle<RunTrackButton> m_RunTrackSpeed;
@@ -46,9 +48,6 @@ class HeartBeatClip : public MonitoredMount {
   std::vector<AudioClipPtr> m_HeartSounds;  ///< One for each whole speed.
 
  private:
-  /// Chooses the heart's sound and the pulse for a running speed from 0 to 4.
-  void BeatFor(float speed);
-
   Handle<Character> m_MountChar;
   Handle<Animator> m_CharacterAnimator;
 };
