@@ -10,6 +10,7 @@
 #include "tools/playtest/monkey/paw.h"
 #include "tools/playtest/names.h"
 #include "tools/playtest/script.h"
+#include "tools/playtest/studio.h"
 
 namespace playtest {
 namespace {
@@ -38,6 +39,9 @@ class Monkey {
     }
   }
 
+  void Photograph(const std::filesystem::path& file) {
+    SavePicture(session_.GetPainter().Screenshot(), file);
+  }
   const std::set<std::string>& Reached() const { return reached_; }
 
  private:
@@ -128,6 +132,8 @@ void RunMonkey(Words& words) {
   try {
     monkey.Play(minutes);
   } catch (const Failure& failure) {
+    monkey.Photograph(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "shots" /
+                      fmt::format("monkey-{}.png", seed));
     throw Failure("seed {}, after {:.2f} s: {}", seed, Time::Now(), failure.what());
   }
   fmt::print("Pressed {} classes: {}\n", monkey.Reached().size(), fmt::join(monkey.Reached(), " "));

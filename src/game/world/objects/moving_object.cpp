@@ -31,8 +31,6 @@ DEFINE_TYPE(MovingObject) {
 void MovingObject::ActionDown(Vec3 pointer) {
   Base::ActionDown(pointer);
   if (!m_CanDrag) return;
-  // It may have come to this floor on somebody's head, by way of the strip.
-  SetFloor(m_CameraControll().m_CurrentFloor);
   m_StartDragOffset = WithZ(PointerToWorld(pointer) - Position(), 0);
   m_StartDragPosition = Position();
 }
@@ -72,6 +70,8 @@ void MovingObject::ProcessOffset() {
 
 void MovingObject::ProcessMovement(Vec3 pointer) {
   if (!m_CanDrag) return;
+  // It may have come to this floor in somebody's hand, by way of the strip.
+  if (const int floor = m_CameraControll().m_CurrentFloor; m_Floor() != floor) SetFloor(floor);
   Vec3 target = WithZ(PointerToWorld(pointer) - m_StartDragOffset, Position().z);
   target = GetRadiusLimitPosition(GetBoarderLimitPosition(target));
   if (m_Speed > 0) target = MoveTowards(Position(), target, m_Speed * Time::Delta());

@@ -62,8 +62,10 @@ Vec3 OrderedObject::LimitCameraBounds(Rect corners, Vec3 point) {
 }
 
 Vec3 OrderedObject::GetOrderedPosition(Vec3 point, ZLayer layer) {
-  // By the foot: the pivot of a hat at the front of the ground lies in the floor below.
-  FindFloor(point + m_Bottom().m_Center);
+  // The point can mislead: at the front of the ground, a hat's pivot or a tilted flask reaches into the floor
+  // below.
+  const auto floor = GetComponentInParent<Floor>();
+  FindFloor(floor ? floor->Position() + Vec3(GetCorners(0).Center(), 0) : point + m_Bottom().m_Center);
   return GetOrdered(point, layer);
 }
 
