@@ -157,6 +157,7 @@ void Character::RecalculateAnimator(bool force) {
 
 void Character::SetClosedEyes(bool value) {
   m_EyeAnimator().SetBool("InverseBlinking", value);
+  m_EyeAnimator().SetBool("Sick", IsSick());
   m_PrivateClosedEyes = value;
 }
 
