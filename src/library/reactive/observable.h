@@ -18,18 +18,26 @@ UntypedSource ToUntypedSource(SubscribeToSource<A> subscribe) {
   };
 }
 
-/// Makes a sub-tracker that `tracker` owns, and gives a handler that empties it and then calls `on_change`
-/// with its values and with it.
+/// A handler with a sub-tracker that `tracker` owns. It empties that, and then calls `on_change` with its
+/// values and with it.
 template <class F>
-auto WithSubTracker(const ITracker& tracker, F on_change) {
-  const DisposableTracker sub_tracker;
-  tracker.Track(sub_tracker);
-  return [sub_tracker,
-          on_change](const auto&... values) mutable -> decltype(void(on_change(values..., tracker))) {
-    sub_tracker.Dispose();
-    on_change(values..., static_cast<const ITracker&>(sub_tracker));
-  };
-}
+class WithSubTracker {
+ public:
+  WithSubTracker(const ITracker& tracker, F on_change) : on_change_(std::move(on_change)) {
+    tracker.Track(sub_tracker_);
+  }
+
+  template <class... Values>
+  requires std::invocable<F&, const Values&..., const ITracker&>
+  void operator()(const Values&... values) {
+    sub_tracker_.Dispose();
+    on_change_(values..., static_cast<const ITracker&>(sub_tracker_));
+  }
+
+ private:
+  F on_change_;
+  DisposableTracker sub_tracker_;
+};
 
 /// What a stream offers whatever the type of its events. Copies are the same stream.
 class UntypedObservable {

@@ -60,10 +60,7 @@ template <class TData, class... TKinds, class... Extracts>
 void ShowList(const IRxVal<std::vector<TData>>& list, const ITracker& tracker,
               Kind<TKinds, Extracts>... kinds) {
   (kinds.entry.disableTemplate(), ...);
-  const DisposableTracker copies;
-  tracker.Track(copies);
-  list.Subscribe(tracker, [copies, kinds...](const std::vector<TData>& elements) {
-    copies.Dispose();
+  list.SubscribeWithSubTracker(tracker, [kinds...](const std::vector<TData>& elements, const ITracker& copies) {
     for (const TData& element : elements) {
       if ((kinds.TryShow(element, copies) || ...)) continue;
       Log::Error(fmt::format("Unexpected data type: `{}`, should be: `{}`", TextOf(element),
