@@ -60,13 +60,14 @@ template <class TData, class... TKinds, class... Extracts>
 void ShowList(const IRxVal<std::vector<TData>>& list, const ITracker& tracker,
               Kind<TKinds, Extracts>... kinds) {
   (kinds.entry.disableTemplate(), ...);
-  list.SubscribeWithSubTracker(tracker, [kinds...](const std::vector<TData>& elements, const ITracker& copies) {
-    for (const TData& element : elements) {
-      if ((kinds.TryShow(element, copies) || ...)) continue;
-      Log::Error(fmt::format("Unexpected data type: `{}`, should be: `{}`", TextOf(element),
-                             fmt::join(std::array{TypeName<TKinds>()...}, "` or `")));
-    }
-  });
+  list.SubscribeWithSubTracker(
+      tracker, [kinds...](const std::vector<TData>& elements, const ITracker& copies) {
+        for (const TData& element : elements) {
+          if ((kinds.TryShow(element, copies) || ...)) continue;
+          Log::Error(fmt::format("Unexpected data type: `{}`, should be: `{}`", TextOf(element),
+                                 fmt::join(std::array{TypeName<TKinds>()...}, "` or `")));
+        }
+      });
 }
 
 }  // namespace detail

@@ -1,22 +1,10 @@
 #include "library/ui/rich_text_links.h"
 
-#include <strings.h>
-
 #include "engine/gui/text.h"
 #include "engine/platform/links.h"
 #include "library/functional/log.h"
 
 namespace library {
-namespace {
-
-bool IsWebAddress(const std::string& id) {
-  const auto has_scheme = [&](std::string_view scheme) {
-    return strncasecmp(id.c_str(), scheme.data(), scheme.size()) == 0;
-  };
-  return has_scheme("http://") || has_scheme("https://");
-}
-
-}  // namespace
 
 DEFINE_TYPE(RichTextLinkHandler) {}
 
@@ -37,7 +25,7 @@ DEFINE_TYPE(RichTextOpenWebLinks) {
 
 void RichTextOpenWebLinks::OnClicked(const PointerEvent& event) {
   const auto id = _text->LinkAt(event.position);
-  if (id && IsWebAddress(*id)) Links::Open(*id);
+  if (id && Links::IsWeb(*id)) Links::Open(*id);
 }
 
 }  // namespace library

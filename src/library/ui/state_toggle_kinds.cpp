@@ -70,12 +70,15 @@ template <class Record, class Rule, class Value = decltype(Record().Get())>
 class Named : public BlendingElement<Record, Value, Rule> {
   void Apply(const Value& value) const override { this->_target.Set(value); }
   Value Extract() const override { return this->_target.Get(); }
+
+  bool CanShow(int index) const override { return Named::Self::CanShow(index) && this->_target.Exists(); }
 };
 
 struct IntegerParameter {
   DECLARE_TYPE(IntegerParameter);
 
   Handle<Object> object() const { return animator; }
+  bool Exists() const { return animator->HasParameter(parameterName); }
   int Get() const { return animator->GetInteger(parameterName); }
   void Set(int value) const { animator->SetInteger(parameterName, value); }
 
@@ -93,6 +96,12 @@ struct MaterialColorSlot {
   DECLARE_TYPE(MaterialColorSlot);
 
   Handle<Object> object() const { return spriteRenderer; }
+  bool Exists() const try {
+    Material().GetColor(propertyName);
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
   Color Get() const { return spriteRenderer->SharedMaterial()->GetColor(propertyName); }
   void Set(Color value) const { spriteRenderer->OwnMaterial()->SetColor(propertyName, value); }
 

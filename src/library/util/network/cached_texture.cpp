@@ -68,13 +68,15 @@ CachedTexture::Loading CachedTexture::LoadFromCache(CancellationToken token) {
 CachedTexture::Loading CachedTexture::TryLoadFromRemote(RemoteContent image, CancellationToken token) {
   const Option<std::string> bytes = co_await WebRequestHelpers::Get(image.url, 0);
   if (!bytes) co_return None;
-  std::optional<Bitmap> picture = Bitmap::Decode(*bytes);
-  if (!picture) {
-    WebRequestHelpers::LogFailure(image.url, "The answer is not a picture");
+  Bitmap picture;
+  try {
+    picture = DecodePicture(*bytes, image.url);
+  } catch (const std::runtime_error&) {
+    WebRequestHelpers::LogFailure(image.url, "The answer is not a picture, or too large a one");
     co_return None;
   }
-  SaveToLocalCache(*picture, image.version, token);
-  co_return Some(ToTexture(*std::move(picture)));
+  SaveToLocalCache(picture, image.version, token);
+  co_return Some(ToTexture(std::move(picture)));
 }
 
 Task<> CachedTexture::SaveToLocalCache(Bitmap picture, uint32_t version, CancellationToken token) {
