@@ -30,6 +30,11 @@ std::string LocalizedText::GetKey() const {
   return label ? label->GetText() : "";
 }
 
+CustomErrors LocalizedText::Validate() const {
+  const std::string key = _isInitialized ? m_TextKey : GetKey();
+  return _excludeFromValidation || key.empty() ? CustomErrors() : LocalizedString(key).Validate();
+}
+
 void LocalizedText::ReTranslate() {
   m_CurLanguage = None;
   Translate();

@@ -3,6 +3,7 @@
 #include "engine/platform/locale.h"
 #include "engine/scene/component.h"
 #include "library/functional/option.h"
+#include "library/util/validation.h"
 #include "services/services.h"
 
 namespace engine {
@@ -26,7 +27,7 @@ class LocalizedBehaviour : public Component {
 };
 
 /// Translates the `Text` or `WorldText` beside it, whose authored text is the key.
-class LocalizedText : public LocalizedBehaviour {
+class LocalizedText : public LocalizedBehaviour, public ICustomValidation {
  public:
   DECLARE_TYPE(LocalizedText, LocalizedBehaviour);
 
@@ -39,6 +40,9 @@ class LocalizedText : public LocalizedBehaviour {
   void ReTranslate();
   void ReTranslateWithKey(std::string key);
   void ReTranslateWithKey(const LocalizedString& key);
+
+  /// An error if no built-in file has a text for the key. One that is left for code to set is empty.
+  CustomErrors Validate() const override;
 
   void OnCreate() override { ReTranslate(); }
 

@@ -1,5 +1,6 @@
 #include "library/ui/state_toggle.h"
 
+#include "engine/data/resources.h"
 #include "engine/particles/particle_system.h"
 #include "library/tween/properties.h"
 #include "tests/support/scene_test.h"
@@ -138,6 +139,20 @@ TEST_F(StateToggleTest, AMissingValueIsFoundByValidationAndFilledByTheAuthoringH
   toggle.BeforeDraw([](const std::string& label) { return label == "Test: No"; });
   EXPECT_EQ(object->LocalScale(), Vec3(2));
   EXPECT_TRUE(toggle.Validate().empty());
+}
+
+TEST_F(StateToggleTest, ValidationFindsAMisspeltParameterOrProperty) {
+  Resources::AddDocument("animation/counter", "{parameters: {Count: 0}, states: {Idle: {}}}");
+  const StateToggleBool& toggle = Flag(R"(
+      {type: Toggle.AnimatorParameterInt, _target: {animator: ., parameterName: Count}, _values: [0, 1]},
+      {type: Toggle.AnimatorParameterInt, _target: {animator: ., parameterName: Typo}, _values: [0, 1]},
+      {type: Toggle.MaterialProperty, _target: {spriteRenderer: ., propertyName: _Color}, _values: ["#000000", "#FFFFFF"]},
+      {type: Toggle.MaterialProperty, _target: {spriteRenderer: ., propertyName: _Typo}, _values: ["#000000", "#FFFFFF"]})",
+                                       "SpriteRenderer: {}, Animator: {graph: counter}");
+  const CustomErrors errors = toggle.Validate();
+  ASSERT_EQ(errors.size(), 2u);
+  EXPECT_THAT(errors[0]->AsString(), testing::HasSubstr("element 1"));
+  EXPECT_THAT(errors[1]->AsString(), testing::HasSubstr("element 3"));
 }
 
 TEST_F(StateToggleTest, AuthoredStatesAreFoundByTheirFirstVariant) {

@@ -211,6 +211,13 @@ TEST_F(Network, CachedTextureFetchesEachVersionOnce) {
                                             HasSubstr("Refusing")));
 }
 
+TEST_F(Network, APictureThatTheCacheCouldNotReadBackIsNotUnpacked) {
+  server.Answer("/huge", Bitmap({2049, 2048}).EncodePng());
+  EXPECT_FALSE(
+      Await(CachedTexture::GetOrCreate("huge").LoadAndCache({"huge", server.Url("/huge"), 1}, None)));
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("too large")));
+}
+
 TEST_F(Network, ASupersededLoadShowsAndStoresNothing) {
   server.Answer("/slow", {Reply{.body = Png(3), .delay = 0.1f}});
   server.Answer("/fast", Png(4));

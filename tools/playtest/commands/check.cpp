@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/data/json.h"
 #include "engine/data/resources.h"
 #include "engine/engine.h"
 #include "engine/physics/layer_rules.h"
@@ -14,6 +15,14 @@ namespace {
 void CheckObjects(const std::string& source) {
   SceneObject& root = BuildAsleep(source);
   for (const auto& [name, check] : Table<ObjectCheck>()) Guarded([&, check = check] { check(root); });
+}
+
+void CheckJson(const std::string& file) {
+  try {
+    ParseJson(Resources::ReadFile(file).value_or(""));
+  } catch (const ContentError& error) {
+    LogError(fmt::format("{} is not JSON: {}", file, error.what()));
+  }
 }
 
 void Check(Words&) {
@@ -32,6 +41,9 @@ void Check(Words&) {
       source = folder + "/" + name;
       Guarded([&, check = check] { check(name); });
     }
+  }
+  for (const std::string& file : Resources::ListFiles(".")) {
+    if (file.ends_with(".json")) Guarded([&] { CheckJson(source = file); });
   }
   for (const std::string& objects : ObjectSources()) Guarded([&] { CheckObjects(source = objects); });
   if (!faults.empty()) throw Failure("faults in the content: {}", faults.size());
