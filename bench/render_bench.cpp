@@ -8,7 +8,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/painter.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/scene/templates.h"
 
 namespace engine {
 namespace {
@@ -26,14 +25,21 @@ void Strew(int64_t count, Rect view) {
   }
 }
 
-/// One finished frame at 1280x720: the ground floor's scenery with `range(0)` sprites in front of it.
+void AddWall(Rect view) {
+  const auto wall = SceneObject::Create("Wall")->AddComponent<SpriteRenderer>();
+  wall->sprite = Sprite::Load(kWhiteSprite);
+  wall->size = view.Size();
+}
+
+/// One finished frame at 1280x720: a wall with `range(0)` sprites in front of it. `playtest bench` times the
+/// real floors.
 void Frame(benchmark::State& state) {
   const Window window({.size = {1280, 720}, .headless = true});
   Painter painter;
   Random::Seed(1);
-  Instantiate(Templates::Get("floors/floor0"));
   const auto camera = SceneObject::Create("Camera")->AddComponent<Camera>();
-  camera->SetPosition({22, 0, -10});
+  camera->SetPosition({0, 0, -10});
+  AddWall(camera->WorldRect());
   Strew(state.range(0), camera->WorldRect());
   painter.DrawFrame();
   for ([[maybe_unused]] auto _ : state) {
