@@ -1,7 +1,5 @@
 #include "game/props/everyday/washroom/cleaning.h"
 
-#include <numeric>
-
 #include "engine/animation/clip_player.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
@@ -111,9 +109,7 @@ void RecyclingBin::Digest(SceneObject& g) {
   Base::Digest(g);
 }
 
-DEFINE_TYPE(Broom) {
-  FIELD(m_Volume);
-}
+DEFINE_TYPE(Broom) {}
 
 void Broom::OnContactEnter(Collider& other) {
   constexpr float kFadePerStroke = 0.2f;
@@ -129,12 +125,8 @@ void Broom::ActionDown(Vec3 pointer) {
 }
 
 void Broom::ActionStay(Vec3 pointer) {
-  constexpr float kLoudestSpeed = 10;
   Base::ActionStay(pointer);
-  if (Time::Delta() <= 0) return;
-  const float speed = glm::distance(std::exchange(m_LastPosition, Position()), Position()) / Time::Delta();
-  m_Volume = std::midpoint(m_Volume, std::min(speed / kLoudestSpeed, 1.f));
-  GetComponent<AudioSource>()->SetVolume(m_Volume);
+  swish_.Follow(Position(), *GetComponent<AudioSource>());
 }
 
 void Broom::ActionUp(Vec3 pointer) {

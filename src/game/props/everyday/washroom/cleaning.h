@@ -2,6 +2,7 @@
 
 // Getting rid of things.
 
+#include "game/props/clinic/handling/rubbing_noise.h"
 #include "game/world/objects/interactable_object.h"
 
 namespace game {
@@ -57,10 +58,8 @@ class Broom : public InteractableObject {
   void ActionStay(Vec3 pointer) override;
   void ActionUp(Vec3 pointer) override;
 
-  float m_Volume = 0;
-
  private:
-  Vec3 m_LastPosition{};
+  RubbingNoise swish_{0.5f, 1};
 };
 
 }  // namespace game
