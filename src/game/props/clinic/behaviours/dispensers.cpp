@@ -1,6 +1,6 @@
 #include "game/props/clinic/behaviours/dispensers.h"
 
-#include "game/world/objects/custody.h"
+#include "game/world/objects/limited_supply.h"
 
 namespace game {
 
@@ -10,11 +10,7 @@ DEFINE_TYPE(ObjectInstanceLimiter) {
 }
 
 void ObjectInstanceLimiter::AddInstance(Handle<SceneObject> g) {
-  m_FruitList.push_back(g);
-  if (std::ssize(m_FruitList) <= m_MaxCount) return;
-  const Handle<SceneObject> oldest = m_FruitList.front();
-  m_FruitList.erase(m_FruitList.begin());
-  Discard(oldest);
+  AddToSupply(m_FruitList, g, m_MaxCount);
 }
 
 DEFINE_TYPE(ObjectInstanceCreator) {
