@@ -4,7 +4,7 @@
 #include "game/world/camera/camera_controll.h"
 #include "game/world/characters/character.h"
 #include "game/world/characters/character_trigger.h"
-#include "game/world/holders/snapper_holder.h"
+#include "game/world/mounts/tether.h"
 #include "game/world/tweens/pose_tweens.h"
 
 namespace game {
@@ -51,35 +51,16 @@ void LimitedPositionMount::ApplyMountVisual(CharacterTrigger& trigger) {
   if (m_TweenReturn) m_TweenReturn->SetEnabled(false);
   Base::ApplyMountVisual(trigger);
   m_CanChangeFloor = false;
-  trigger.m_Parent->LimitRadius(true);
-  Tether(*trigger.m_Parent);
+  TieWearer(*trigger.m_Parent, *this);
   if (const auto sound = GetComponent<AudioSource>()) sound->Play();
 }
 
 void LimitedPositionMount::ResetVisual(CharacterTrigger& trigger) {
   Base::ResetVisual(trigger);
   m_CanChangeFloor = true;
-  trigger.m_Parent->LimitRadius(false);
-  Untether(*trigger.m_Parent);
+  UntieWearer(*trigger.m_Parent);
   if (const auto sound = GetComponent<AudioSource>()) sound->Stop();
   if (!m_Pressed) EnableTweenReturn();
-}
-
-void LimitedPositionMount::Tether(Character& wearer) const {
-  wearer.m_Radius = m_Radius;
-  wearer.m_CenterObj = m_CenterObj;
-  wearer.m_LimitRadius = true;
-  wearer.m_CanChangeFloor = false;
-  if (const auto seat = wearer.Seat()) seat->TetherLike(wearer);
-}
-
-void LimitedPositionMount::Untether(Character& wearer) {
-  for (const auto& other : wearer.GetComponentsInChildren<Self>(Inactive::Include)) {
-    if (other->m_IsMounted) return other->Tether(wearer);
-  }
-  wearer.m_LimitRadius = false;
-  wearer.m_CanChangeFloor = true;
-  if (const auto seat = wearer.Seat()) seat->Untether();
 }
 
 DEFINE_TYPE(BreathMaskCar) {

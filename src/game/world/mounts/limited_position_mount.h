@@ -29,10 +29,6 @@ class LimitedPositionMount : public MountRefactor {
   Handle<SceneObject> m_Parent;  ///< Its machine.
   Vec3 m_StartPosition;
   Handle<TweenLocalPosition> m_TweenReturn;
-
- private:
-  void Tether(Character& wearer) const;
-  static void Untether(Character& wearer);
 };
 
 /// A breathing mask that keeps the robot that carries it on its floor.

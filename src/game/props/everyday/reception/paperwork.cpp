@@ -114,11 +114,7 @@ void Pen::ActionUp(Vec3 pointer) {
 
 void Pen::ActionStay(Vec3 pointer) {
   Base::ActionStay(pointer);
-  if (!m_Note || Time::Delta() <= 0) return;
-  const float speed =
-      glm::distance(std::exchange(m_LastPositionSound, Position()), Position()) / Time::Delta();
-  m_SoundVolume = Clamp(glm::mix(m_SoundVolume, std::min(speed / 10, 1.f), 0.1f), 0, 0.25f);
-  m_Audio->SetVolume(m_SoundVolume);
+  if (m_Note) scratching_.Follow(Position(), *m_Audio);
 }
 
 void Pen::OnContactEnter(Collider& other) {

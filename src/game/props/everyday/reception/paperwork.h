@@ -3,11 +3,11 @@
 // Sheets of paper: what prints them, what colours them in, and what shows them off. A sheet has the tag "Doc"
 // and a child "Mask", which hides its colours until the pen has rubbed it away.
 
+#include "game/props/clinic/handling/rubbing_noise.h"
 #include "game/world/holders/snapper_holder.h"
 #include "game/world/lasting_routine.h"
 
 namespace engine {
-class AudioSource;
 class Material;
 }  // namespace engine
 
@@ -56,8 +56,7 @@ class Pen : public InteractableObject {
   Handle<Collider> m_Note;
   std::shared_ptr<Material> m_NoteMask;
   Vec3 m_LastPosition;
-  Vec3 m_LastPositionSound;
-  float m_SoundVolume = 0;
+  RubbingNoise scratching_{0.1f};
 };
 
 /// A frame that swallows a sheet, and then looks as that sheet did.

@@ -3,7 +3,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/world/characters/character.h"
 #include "game/world/characters/character_trigger.h"
-#include "game/world/holders/snapper_holder.h"
+#include "game/world/mounts/tether.h"
 #include "game/world/scenery/show_only.h"
 #include "game/world/tweens/pose_tweens.h"
 
@@ -59,21 +59,13 @@ void PhoneTop::EnableTweenReturn() {
 
 void PhoneTop::ApplyMountVisual(CharacterTrigger& trigger) {
   Base::ApplyMountVisual(trigger);
-  Character& caller = *trigger.m_Parent;
-  caller.m_Radius = m_Radius;
-  caller.m_CenterObj = m_CenterObj;
-  caller.LimitRadius(true);
-  caller.m_LimitRadius = true;
-  if (const auto seat = caller.Seat()) seat->TetherLike(caller);
+  TieWearer(*trigger.m_Parent, *this);
   m_SpriteRenderer->flip_x = true;
 }
 
 void PhoneTop::ResetVisual(CharacterTrigger& trigger) {
   Base::ResetVisual(trigger);
-  Character& caller = *trigger.m_Parent;
-  caller.LimitRadius(false);
-  caller.m_LimitRadius = false;
-  if (const auto seat = caller.Seat()) seat->Untether();
+  UntieWearer(*trigger.m_Parent);
   m_SpriteRenderer->flip_x = false;
   if (!m_Pressed) EnableTweenReturn();
 }

@@ -4,6 +4,8 @@
 
 #include "engine/physics/collider.h"
 #include "engine/text/world_text.h"
+#include "game/props/clinic/nursery/baby.h"
+#include "game/props/everyday/robot/robot.h"
 #include "game/world/characters/character.h"
 #include "game/world/tweens/pose_tweens.h"
 
@@ -14,7 +16,8 @@ constexpr float kScanTime = 0.5f;
 constexpr float kNoteGlideTime = 0.3f;
 
 bool IsForSale(const SceneObject& thing) {
-  return thing.GetComponent<GravityObject>() && !thing.GetComponent<Character>();
+  return thing.GetComponent<GravityObject>() && !thing.GetComponent<Character>() &&
+         !thing.GetComponent<Robot>() && !thing.GetComponent<Baby>();
 }
 
 /// From "0.09" to "8.89", and the same every time.
