@@ -1,16 +1,9 @@
 #include "game/props/everyday/street/stretchers.h"
 
-#include "engine/physics/collider.h"
-
 namespace game {
 namespace {
 
 constexpr float kLeastGlidePower = 0.01f;
-
-void Fit(BoxCollider& box, Rect settings) {
-  box.SetOffset({settings.x, settings.y});
-  box.SetSize(settings.Size());
-}
 
 }  // namespace
 
@@ -21,14 +14,12 @@ DEFINE_TYPE(PatientCouch) {
 
 void PatientCouch::OnSnapped(Snapper& thing) {
   Base::OnSnapped(thing);
-  BoxCollider& box = *thing.GetComponent<BoxCollider>();
-  m_InitColliderSettings = {box.Offset().x, box.Offset().y, box.Size().x, box.Size().y};
-  Fit(box, m_ColliderSettings);
+  m_InitColliderSettings.Apply(thing, m_ColliderSettings);
 }
 
 void PatientCouch::OnReleased(Snapper& thing) {
   Base::OnReleased(thing);
-  Fit(*thing.GetComponent<BoxCollider>(), m_InitColliderSettings);
+  m_InitColliderSettings.Restore(thing);
 }
 
 DEFINE_TYPE(StretchersAnimationSnapper) {}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/props/clinic/handling/patient.h"
 #include "game/world/holders/animation_snapper.h"
 #include "game/world/holders/snapper.h"
 #include "game/world/objects/inertable_object.h"
@@ -19,7 +20,8 @@ class PatientCouch : public CustomParentAnimationSnapper {
 
  private:
   std::string m_StateName2, m_LastState;
-  Rect m_ColliderSettings, m_InitColliderSettings;  ///< A box collider's offset and size.
+  Rect m_ColliderSettings;  ///< A box collider's offset and size.
+  ColliderSwap m_InitColliderSettings;
 };
 
 /// The bed of the rolling stretcher. On the stretcher's own object, it ties that to its patient's tether.
