@@ -10,6 +10,7 @@
 #include "game/world/characters/character.h"
 #include "game/world/characters/character_trigger.h"
 #include "game/world/mounts/limited_position_mount.h"
+#include "game/world/scenery/show_only.h"
 #include "game/world/tweens/color_tweens.h"
 #include "game/world/tweens/pose_tweens.h"
 
@@ -204,7 +205,7 @@ Routine Robot::ShowFaceSoon(int function, bool use_sound) {
 }
 
 void Robot::ShowFace(int function) {
-  for (const auto& face : m_FaceObjs) face->SetEnabled(face == m_FaceObjs.at(function));
+  ShowOnly(m_FaceObjs, function);
   TweenSpriteColor::Begin(m_FaceColor, kFaceTintTime, m_Colors.at(function));
 }
 

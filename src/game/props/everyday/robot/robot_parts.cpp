@@ -3,6 +3,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/world/objects/gravity_object.h"
+#include "game/world/scenery/show_only.h"
 #include "game/world/tweens/pose_tweens.h"
 
 namespace game {
@@ -50,7 +51,7 @@ void RobotMusicChange::ActionDown(Vec3 pointer) {
   m_Index = (m_Index + 1) % static_cast<int>(m_Sounds.size());
   m_Source->SetClip(m_Sounds[m_Index]);
   m_Source->Play();
-  for (const auto& picture : m_Sprites) picture->SetEnabled(picture == m_Sprites.at(m_Index));
+  ShowOnly(m_Sprites, m_Index);
 }
 
 DEFINE_TYPE(RobotSounds) {
