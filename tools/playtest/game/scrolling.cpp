@@ -46,12 +46,12 @@ float FromMiddle(Vec2 pixel) {
 
 Vec2 BareSpot(float from_middle) {
   for (const float nudge : {0.f, 0.05f, -0.05f, 0.1f, -0.1f}) {
-  for (float height = 0.97f; height > 0.3f; height -= 0.04f) {
-    const Vec2 pixel = PixelAt(from_middle + nudge, height);
-    if (!EventSystem::HitAt(pixel) && !Physics::Pick(MainCamera().ScreenToWorld(WithZ(pixel, 0))))
-      return pixel;
+    for (float height = 0.97f; height > 0.3f; height -= 0.04f) {
+      const Vec2 pixel = PixelAt(from_middle + nudge, height);
+      if (!EventSystem::HitAt(pixel) && !Physics::Pick(MainCamera().ScreenToWorld(WithZ(pixel, 0))))
+        return pixel;
+    }
   }
-}
   throw Failure("there is no bare wall to scroll by");
 }
 

@@ -64,8 +64,12 @@ Vec3 OrderedObject::LimitCameraBounds(Rect corners, Vec3 point) {
 Vec3 OrderedObject::GetOrderedPosition(Vec3 point, ZLayer layer) {
   // The point can mislead: at the front of the ground, a hat's pivot or a tilted flask reaches into the floor
   // below.
-  const auto floor = GetComponentInParent<Floor>();
-  FindFloor(floor ? floor->Position() + Vec3(GetCorners(0).Center(), 0) : point + m_Bottom().m_Center);
+  // Between rides only one floor is awake, so there is no need to ask.
+  if (Owner().IsActiveInHierarchy() && !m_CameraControll().IsRiding()) {
+    SetFloor(m_CameraControll().m_CurrentFloor);
+  } else {
+    FindFloor(point + m_Bottom().m_Center);
+  }
   return GetOrdered(point, layer);
 }
 
