@@ -58,7 +58,7 @@ void LimitedPositionMount::ApplyMountVisual(CharacterTrigger& trigger) {
 void LimitedPositionMount::ResetVisual(CharacterTrigger& trigger) {
   Base::ResetVisual(trigger);
   m_CanChangeFloor = true;
-  UntieWearer(*trigger.m_Parent);
+  UntieWearer(*trigger.m_Parent, *this);
   if (const auto sound = GetComponent<AudioSource>()) sound->Stop();
   if (!m_Pressed) EnableTweenReturn();
 }

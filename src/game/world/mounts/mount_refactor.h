@@ -48,6 +48,7 @@ class MountRefactor : public GravityObject, public IKeeper {
   bool m_IsMounted = false;
   Handle<CharacterTrigger> m_Trigger;  ///< Set by `ApplyMountVisual`, though not by every subclass's.
   Handle<CharacterTrigger> worn_on;    ///< Kept by the trigger itself.
+  bool ties_wearer = false;            ///< Kept by `TieWearer` and `UntieWearer`: its cord holds the wearer.
 
  protected:
   /// Does nothing for a mount that can be taken off.

@@ -1,5 +1,7 @@
 #include "game/world/mounts/tether.h"
 
+#include <utility>
+
 #include "game/world/characters/character.h"
 #include "game/world/holders/snapper_holder.h"
 #include "game/world/mounts/mount_refactor.h"
@@ -17,15 +19,17 @@ void FollowCord(Character& wearer, const MountRefactor& corded) {
 
 }  // namespace
 
-void TieWearer(Character& wearer, const MountRefactor& corded) {
+void TieWearer(Character& wearer, MountRefactor& corded) {
   wearer.LimitRadius(true);
+  corded.ties_wearer = true;
   FollowCord(wearer, corded);
 }
 
-void UntieWearer(Character& wearer) {
+void UntieWearer(Character& wearer, MountRefactor& corded) {
+  if (!std::exchange(corded.ties_wearer, false)) return;
   wearer.LimitRadius(false);
   for (const auto& other : wearer.GetComponentsInChildren<MountRefactor>(Inactive::Include)) {
-    if (wearer.IsLimited() && other->m_IsMounted && other->m_CenterObj) return FollowCord(wearer, *other);
+    if (other->ties_wearer && other->m_IsMounted) return FollowCord(wearer, *other);
   }
   wearer.m_LimitRadius = false;
   wearer.m_CanChangeFloor = true;

@@ -9,8 +9,8 @@ namespace game {
 class Character;
 class MountRefactor;
 
-void TieWearer(Character& wearer, const MountRefactor& corded);
-/// Undoes one `TieWearer`, once that thing is off. Another cord that is still worn takes over.
-void UntieWearer(Character& wearer);
+void TieWearer(Character& wearer, MountRefactor& corded);
+/// Undoes the `TieWearer` of that thing, once it is off. Another cord that is still worn takes over.
+void UntieWearer(Character& wearer, MountRefactor& corded);
 
 }  // namespace game

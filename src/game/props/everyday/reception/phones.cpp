@@ -65,7 +65,7 @@ void PhoneTop::ApplyMountVisual(CharacterTrigger& trigger) {
 
 void PhoneTop::ResetVisual(CharacterTrigger& trigger) {
   Base::ResetVisual(trigger);
-  UntieWearer(*trigger.m_Parent);
+  UntieWearer(*trigger.m_Parent, *this);
   m_SpriteRenderer->flip_x = false;
   if (!m_Pressed) EnableTweenReturn();
 }
