@@ -52,7 +52,8 @@ void NrDispenser::ShowDigits() const {
 }
 
 void NrDispenser::PushOutTicket() {
-  SceneObject& floor = CurrentFloorObject();
+  // Its own floor, not the one on view: the tap may be the release that a ride forces.
+  SceneObject& floor = FloorObject(m_Floor());
   m_LastTicket = Instantiate(*m_TicketReference, Owner());
   m_LastTicket->SetParent(floor);
   // The slide is authored within the machine, so that the machine can stand anywhere.
