@@ -1,6 +1,7 @@
 #include "library/ui/state_toggle.h"
 
 #include "engine/data/resources.h"
+#include "engine/data/yaml.h"
 #include "engine/particles/particle_system.h"
 #include "library/tween/properties.h"
 #include "tests/support/scene_test.h"
@@ -139,6 +140,27 @@ TEST_F(StateToggleTest, AMissingValueIsFoundByValidationAndFilledByTheAuthoringH
   toggle.BeforeDraw([](const std::string& label) { return label == "Test: No"; });
   EXPECT_EQ(object->LocalScale(), Vec3(2));
   EXPECT_TRUE(toggle.Validate().empty());
+}
+
+TEST_F(StateToggleTest, TheAuthoringHookFitsTheValuesToTheStatesAndKeepsThoseThatStay) {
+  using StateToggleElement::StateLabel;
+  using Entries = std::vector<std::pair<float, std::string>>;
+  const StateLabel zero{"Zero", 0}, one{"One", 1}, two{"Two", 2};
+  const std::tuple<const char*, std::vector<StateLabel>, Entries> cases[] = {
+      {"[]", {zero, two}, {{0, "Zero"}, {0, ""}, {0, "Two"}}},
+      {"[1, 2, 3, 4]", {one, zero}, {{1, "Zero"}, {2, "One"}}},
+      {"[1, 2, 3]", {zero, two}, {{1, "Zero"}, {2, "???"}, {3, "Two"}}},
+  };
+  for (const auto& [values, states, expected] : cases) {
+    const auto element =
+        ParseYaml(fmt::format("{{type: Toggle.AnchoredPositionX, _values: {}}}", values), "element")
+            .As<std::shared_ptr<StateToggleElement::IElementBase>>();
+    element->SetValuesCount(states);
+    Entries entries;
+    for (const auto& entry : dynamic_cast<StateToggleElement::ElementBase<float>&>(*element)._values)
+      entries.emplace_back(entry.value, entry.DisplayName);
+    EXPECT_EQ(entries, expected) << values;
+  }
 }
 
 TEST_F(StateToggleTest, ValidationFindsAMisspeltParameterOrProperty) {

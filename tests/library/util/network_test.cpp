@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include "engine/data/resources.h"
 #include "engine/platform/files.h"
 #include "engine/platform/preferences.h"
@@ -209,6 +211,32 @@ TEST_F(Network, CachedTextureFetchesEachVersionOnce) {
   EXPECT_FALSE(load(1, "../p"));
   EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Could not download"), HasSubstr("Cant load image"),
                                             HasSubstr("Refusing")));
+}
+
+TEST_F(Network, AFailedCacheWriteKeepsTheGoodCopyAndItsVersion) {
+  server.Answer("/p", {Reply{Png(3)}, {Png(4)}});
+  server.Answer("/doc", {Reply{R"({"name": "good"})"}, {R"({"name": "new"})"}});
+  const auto width_of_version = [&](uint32_t version) {
+    return Await(CachedTexture::GetOrCreate("p").LoadAndCache({"p", server.Url("/p"), version}, None))
+        .unsafeGet()
+        ->size.x;
+  };
+  const CachedJson<Offer> text("offer");
+  EXPECT_EQ(width_of_version(1), 3);
+  EXPECT_EQ(Await(text.LoadAndCache(server.Url("/doc")))->name, "good");
+
+  // A folder where a file's draft would be written makes the next write of that file fail.
+  for (const char* file : {"CachedTextures/p.png", "CachedTexts/offer.json"}) {
+    std::filesystem::create_directories(
+        fmt::format("{}.{}.draft", (Files::PersistentFolder() / file).string(), getpid()));
+  }
+  EXPECT_EQ(width_of_version(2), 4);
+  EXPECT_EQ(Await(text.LoadAndCache(server.Url("/doc")))->name, "new");
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Cannot open"), HasSubstr("Cannot open")));
+
+  EXPECT_EQ(width_of_version(1), 3);
+  EXPECT_EQ(Await(text.TryLoadCurrentLocal())->name, "good");
+  EXPECT_THAT(server.Requests(), SizeIs(4));
 }
 
 TEST_F(Network, APictureThatTheCacheCouldNotReadBackIsNotUnpacked) {
