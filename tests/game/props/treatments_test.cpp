@@ -1,9 +1,11 @@
 #include "engine/animation/animator.h"
+#include "engine/render/sprite_renderer.h"
 #include "game/props/clinic/conditions/sick_mode.h"
 #include "game/props/clinic/dentist/dentist_chair.h"
 #include "game/props/clinic/kits/cases.h"
 #include "game/props/clinic/liquids/drips.h"
 #include "game/props/clinic/liquids/glasses.h"
+#include "game/props/clinic/scanner/resonance.h"
 #include "game/props/clinic/tethered/monitored_mounts.h"
 #include "game/props/clinic/treatments/casts.h"
 #include "game/props/clinic/treatments/medicines.h"
@@ -102,6 +104,26 @@ TEST_F(TreatmentsTest, XRaySeatsOutliveAPatientWhoHasLeft) {
   const float before = tilt->m_Value;
   tilt->ActionStay({});
   EXPECT_GT(tilt->m_Value, before);
+}
+
+TEST_F(TreatmentsTest, APersonWithoutAConditionIsWellOnEveryMachine) {
+  const Thing visitor = Put("people/doctor_kofi", {30, -4}, "SickMode: remove");
+  Snapper& lying = *visitor->GetComponent<Snapper>();
+  const auto table = Lay<XRaySnapper>("x_ray/machine");
+  table->SimulateSnap(lying);
+  Advance(1);
+  ASSERT_TRUE(table->m_Bones->IsActiveSelf());
+  EXPECT_EQ(table->m_RightLeg.at(1)->Child(0).GetComponent<SpriteRenderer>()->sprite, table->m_HealthyLeg);
+  LetGo(*visitor);
+
+  const Thing scanner = Put("scanner/resonance", {25, -2.4f});
+  const auto lever = scanner->GetComponentInChildren<ResonanceChairHorizontal>();
+  lever->m_Value = 1;
+  scanner->GetComponentInChildren<ResonanceBedSnapper>()->SimulateSnap(lying);
+  Advance(1);
+  scanner->GetComponentInChildren<ResonanceButton>()->ActionDown({});
+  lever->ActionStay({});
+  EXPECT_FALSE(visitor->GetComponent<Character>()->IsSick());
 }
 
 TEST_F(TreatmentsTest, APackThatOpensInAHandFreesIt) {
