@@ -47,6 +47,28 @@ TEST_F(LifeCycle, ActivityFollowsReparenting) {
   EXPECT_THAT(Probe::TakeDiary(), ElementsAre("A.Create", "A.Activated", "A.Deactivated"));
 }
 
+TEST_F(LifeCycle, ACopyOfASleeperSleepsAndNoCopyTakesOverRoutinesOrDelayedCalls) {
+  const auto original = Make("{name: Original, active: false, Probe: }");
+  const auto sleeper = Instantiate(*original);
+  sleeper->SetName("Sleeper");
+  EXPECT_FALSE(sleeper->IsActiveSelf());
+  EXPECT_THAT(Probe::TakeDiary(), IsEmpty());
+  sleeper->SetActive(true);
+  EXPECT_THAT(Probe::TakeDiary(), ElementsAre("Sleeper.Create", "Sleeper.Activated"));
+
+  const auto probe = sleeper->GetComponent<Probe>();
+  probe->StartRoutine([](Probe* self) -> Routine {
+    for (;;) co_await Until([self] { return self->Note("Routine"), false; });
+  }(probe.Get()));
+  probe->Invoke([probe] { probe->Note("Late"); }, 0.05f);
+  Instantiate(*sleeper)->SetName("Copy");
+  Step(3);
+  const auto diary = Probe::TakeDiary();
+  EXPECT_THAT(diary, testing::IsSupersetOf({"Copy.Start", "Sleeper.Routine", "Sleeper.Late"}));
+  EXPECT_THAT(diary, testing::Not(testing::Contains("Copy.Routine")));
+  EXPECT_THAT(diary, testing::Not(testing::Contains("Copy.Late")));
+}
+
 TEST_F(LifeCycle, ComponentsComeAndGoDuringAFrame) {
   const auto root = Make("children: {A: {Probe: }, B: {Probe: }, C: {Probe: }, D: }");
   Step();
