@@ -1,4 +1,5 @@
 #include "engine/scene/scenes.h"
+#include "engine/scene/templates.h"
 #include "tests/engine/scene/probe.h"
 
 namespace engine {
@@ -37,6 +38,16 @@ TEST_F(LifeCycle, RunsInOrderAndOnlyForWhatWasEverActive) {
                                               "A.Destroyed", "B.Destroyed"));
   EXPECT_FALSE(a);
   EXPECT_THROW(a->Name(), std::logic_error);
+}
+
+TEST_F(LifeCycle, AnInstanceMadeDuringCreationIsCreatedAtOnce) {
+  AddTemplate("toy", "{name: Toy, Probe: }");
+  Probe::On("A.Create", [] {
+    const auto toy = Instantiate(Templates::Get("toy"));
+    EXPECT_TRUE(toy->GetComponent<Probe>()->IsActiveAndEnabled());
+  });
+  Make("{name: A, Probe: }");
+  EXPECT_THAT(Probe::TakeDiary(), ElementsAre("A.Create", "Toy.Create", "Toy.Activated", "A.Activated"));
 }
 
 TEST_F(LifeCycle, ActivityFollowsReparenting) {
