@@ -21,7 +21,9 @@ expect_refusal() {
   fi
 }
 
-expect_refusal "There is no display"
+expect_refusal "There is no display" SDL_VIDEODRIVER=x11,wayland
+# Left to choose, it may take the console where there is a graphics card to be had.
+compgen -G "/dev/dri/card*" >/dev/null || expect_refusal "There is no display"
 # A vendor list that names nothing leaves the display but takes OpenGL ES away.
 expect_refusal "OpenGL ES 3 is not available" SDL_VIDEODRIVER=offscreen __EGL_VENDOR_LIBRARY_FILENAMES=/nonexistent.json
 exit $failed
