@@ -165,11 +165,16 @@ TEST_F(Animation, BlendsAndLayersMixByWeight) {
   EXPECT_NEAR(ArmShift(), -3, 1e-3f);
 }
 
-TEST_F(Animation, CodeCanScrubAState) {
-  Build("states: {Height: {speed: 0, tracks: {Arm: {move.x: {0: 0, 2: 4, linear: true}}}}}");
+TEST_F(Animation, CodeCanScrubAStateAndAParameterCanDriveItsSpeed) {
+  Build(
+      "{parameters: {Rate: 0}, states: {Height: {speed: Rate, tracks: {Arm: {move.x: {0: 0, 2: 4, linear: "
+      "true}}}}}}");
   animator->PlayAt("Height", 0, 0.25f);
   Step(3);
   EXPECT_NEAR(ArmShift(), 1, 1e-4f);
+  animator->SetFloat("Rate", -1);
+  Advance(0.1f);
+  EXPECT_NEAR(ArmShift(), 0.8f, 1e-4f);
 }
 
 TEST_F(Animation, APlainClipEndsOnItsLastPose) {

@@ -1,4 +1,6 @@
+#include "engine/gui/canvas.h"
 #include "engine/gui/event_system.h"
+#include "engine/gui/rect_transform.h"
 #include "engine/gui/text.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/scenes.h"
@@ -23,12 +25,24 @@ class GuiGallery : public tests::PictureTest {
 
   /// The share of an area, in GUI units, that has this colour.
   float ShareOf(const char* color, Rect area) const {
+    return ShareOfPixels(color, Rect::FromCorners(PixelOf(area.Min()), PixelOf(area.Max())));
+  }
+  float ShareOfPixels(const char* color, Rect pixels) const {
     int matches = 0;
     for (int i = 0; i < 1600; ++i) {
-      const Vec2 point = area.Min() + area.Size() * Vec2(i % 40, i / 40) / 40.f;
-      matches += testing::Value(AtPixel(PixelOf(point)), LooksLike(color));
+      const Vec2 point = pixels.Min() + pixels.Size() * Vec2(i % 40, i / 40) / 40.f;
+      matches += testing::Value(AtPixel(point), LooksLike(color));
     }
     return matches / 1600.f;
+  }
+
+  /// Where an object's rectangle lies on the screen, in pixels.
+  static Rect ScreenRectOf(std::string_view name) {
+    const SceneObject& object = *Scenes::FindObject(name);
+    const Rect local = object.GetComponent<RectTransform>()->GetRect();
+    const auto canvas = object.GetComponentInParent<Canvas>();
+    return Rect::FromCorners(canvas->WorldToScreen(object.TransformPoint(WithZ(local.Min(), 0))),
+                             canvas->WorldToScreen(object.TransformPoint(WithZ(local.Max(), 0))));
   }
 };
 
@@ -54,6 +68,19 @@ TEST_F(GuiGallery, LooksRightFromFourByThreeToUltrawide) {
     EXPECT_GT(ShareOf("#00FF00", {-730, 480, 170, 40}), 0.05f) << "world text";
     EXPECT_EQ(ShareOf("#000000", {-545, 480, 90, 40}), 1) << "world text behind a sprite";
   }
+}
+
+TEST_F(GuiGallery, ArabicRunsFromTheRightOverThreeLines) {
+  ShootAt({1024, 768}, "gui_arabic");
+  const Rect paragraph = ScreenRectOf("Arabic");
+  const auto blank = [&](float left, float right, int line) {
+    const float top = paragraph.Max().y - paragraph.height * static_cast<float>(line + 1) / 3;
+    return ShareOfPixels("#FFFFFF", {paragraph.x + paragraph.width * left, top + paragraph.height / 12,
+                                     paragraph.width * (right - left), paragraph.height / 6});
+  };
+  EXPECT_LT(blank(0, 0.2f, 0), 0.9f) << "the first line is full";
+  EXPECT_LT(blank(0.8f, 1, 2), 0.9f) << "the last line ends at the right";
+  EXPECT_EQ(blank(0, 0.6f, 2), 1) << "and leaves the left empty";
 }
 
 TEST_F(GuiGallery, LabelsInARowShareADrawCall) {

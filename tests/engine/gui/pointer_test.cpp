@@ -100,6 +100,26 @@ TEST_F(Pointers, AButtonClicksOnlyWhileInteractableAndMayDestroyItself) {
   EXPECT_EQ(clicks, 21);
 }
 
+TEST_F(Pointers, ACopyMadeDuringAPressStartsUnpressed) {
+  Listener& key = ShowKey();
+  int clicks = 0;
+  Get<Button>("Key").on_click.Add([&] { ++clicks; });
+  Press({0, 0});
+  const auto copy = Instantiate(*canvas->Find("Key"), canvas);
+  copy->GetComponent<RectTransform>()->SetAnchoredPosition({500, 0});
+  Step();
+  EXPECT_EQ(copy->Find("Face")->GetComponent<Graphic>()->tint, Color());
+  EXPECT_FALSE(copy->GetComponent<Listener>()) << "a handler is no part of the copy";
+
+  Release();
+  EXPECT_EQ(key.Take(), "enter down up click leave ");
+  EXPECT_EQ(clicks, 1);
+  Press({500, 0});
+  EXPECT_NE(copy->Find("Face")->GetComponent<Graphic>()->tint, Color());
+  Release();
+  EXPECT_EQ(clicks, 1) << "the copy has the button's bindings, not its listeners";
+}
+
 TEST_F(Pointers, TheFrontmostCatchingObjectIsHit) {
   Show(
       R"(Popup: {Canvas: {order: 1}, children: {Top: {position: [0, 300], RectTransform: {size: [50, 50]}, Image: {}}}},

@@ -26,6 +26,27 @@ TEST(Window, DrawsHeadlessAndKeepsTheScreenAtItsSize) {
   EXPECT_EQ(Screen::Size(), Vec2i(100, 50));
 }
 
+TEST(Window, OpensFullScreenAndF11TogglesIt) {
+  Window window({.size = {64, 48}, .fullscreen = true, .headless = true});
+  SDL_DisplayMode desktop{};
+  ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &desktop), 0);
+  EXPECT_TRUE(window.IsFullscreen());
+  EXPECT_EQ(Screen::Size(), Vec2i(desktop.w, desktop.h));
+
+  const auto press_f11 = [&] {
+    SDL_Event key{.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_F11}}};
+    SDL_PushEvent(&key);
+    window.PollEvents();
+  };
+  // Giving back the old size is the window manager's work, and the headless driver has none.
+  press_f11();
+  EXPECT_FALSE(window.IsFullscreen());
+  window.Resize({100, 50});
+  press_f11();
+  EXPECT_TRUE(window.IsFullscreen());
+  EXPECT_EQ(Screen::Size(), Vec2i(desktop.w, desktop.h));
+}
+
 TEST(Window, LosingFocusCancelsTouches) {
   Window window({.size = {64, 48}, .headless = true});
   InputFeed::Press(0, {1, 1});

@@ -14,7 +14,8 @@ namespace {
 using tests::LooksLike;
 
 constexpr const char *kRed = "#FF0000", *kGreen = "#00FF00", *kBlue = "#0000FF", *kYellow = "#FFFF00",
-                     *kWhite = "#FFFFFF", *kBlack = "#000000", *kBackground = "#808080";
+                     *kWhite = "#FFFFFF", *kBlack = "#000000", *kMagenta = "#FF00FF",
+                     *kBackground = "#808080";
 
 struct Probe {
   const char* what;
@@ -90,6 +91,9 @@ TEST_F(Gallery, ShowsEveryKindOfShapeAtEverySize) {
         {"a trail's head", {2.3f, -2.5f}, kGreen},
         {"a trail's past", {1.3f, -2.5f}, kBackground},
         {"vertex colours", {2, -1.49f}, kRed},
+        {"a particle", {-0.8f, -2.2f}, kMagenta},
+        {"a particle's turned corner", {-0.62f, -2.2f}, kMagenta},
+        {"beside its corner", {-0.67f, -2.07f}, kBackground},
         {"a second camera", {4, -2.25f}, kRed},
         {"its background", {4, -2.9f}, kBlack},
         {"beside its viewport", {2.9f, -2.25f}, kBackground},

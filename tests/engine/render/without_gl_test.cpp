@@ -63,6 +63,11 @@ TEST_F(RenderLogic, AMaterialIsSharedUntilARendererAsksForItsOwn) {
   second->SharedMaterial()->SetFloat("_Alpha", 0.9f);
   EXPECT_EQ(first->OwnMaterial()->alpha, 0.1f);
   EXPECT_EQ(third->material->alpha, 0.9f);
+
+  const auto own_copy = Instantiate(*first), shared_copy = Instantiate(*third);
+  EXPECT_NE(own_copy->material, first->material);
+  EXPECT_EQ(own_copy->material->alpha, 0.1f);
+  EXPECT_EQ(shared_copy->material, third->material);
   EXPECT_THROW(first->material->SetFloat("_Alhpa", 1), std::invalid_argument);
 }
 

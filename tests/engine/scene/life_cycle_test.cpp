@@ -1,4 +1,5 @@
 #include "engine/scene/scenes.h"
+#include "engine/scene/templates.h"
 #include "tests/engine/scene/probe.h"
 
 namespace engine {
@@ -39,12 +40,44 @@ TEST_F(LifeCycle, RunsInOrderAndOnlyForWhatWasEverActive) {
   EXPECT_THROW(a->Name(), std::logic_error);
 }
 
+TEST_F(LifeCycle, AnInstanceMadeDuringCreationIsCreatedAtOnce) {
+  AddTemplate("toy", "{name: Toy, Probe: }");
+  Probe::On("A.Create", [] {
+    const auto toy = Instantiate(Templates::Get("toy"));
+    EXPECT_TRUE(toy->GetComponent<Probe>()->IsActiveAndEnabled());
+  });
+  Make("{name: A, Probe: }");
+  EXPECT_THAT(Probe::TakeDiary(), ElementsAre("A.Create", "Toy.Create", "Toy.Activated", "A.Activated"));
+}
+
 TEST_F(LifeCycle, ActivityFollowsReparenting) {
   const auto asleep = Make("{name: Asleep, active: false, children: {A: {Probe: }}}");
   const auto a = asleep->Find("A");
   a->SetParent(nullptr);
   a->SetParent(asleep);
   EXPECT_THAT(Probe::TakeDiary(), ElementsAre("A.Create", "A.Activated", "A.Deactivated"));
+}
+
+TEST_F(LifeCycle, ACopyOfASleeperSleepsAndNoCopyTakesOverRoutinesOrDelayedCalls) {
+  const auto original = Make("{name: Original, active: false, Probe: }");
+  const auto sleeper = Instantiate(*original);
+  sleeper->SetName("Sleeper");
+  EXPECT_FALSE(sleeper->IsActiveSelf());
+  EXPECT_THAT(Probe::TakeDiary(), IsEmpty());
+  sleeper->SetActive(true);
+  EXPECT_THAT(Probe::TakeDiary(), ElementsAre("Sleeper.Create", "Sleeper.Activated"));
+
+  const auto probe = sleeper->GetComponent<Probe>();
+  probe->StartRoutine([](Probe* self) -> Routine {
+    for (;;) co_await Until([self] { return self->Note("Routine"), false; });
+  }(probe.Get()));
+  probe->Invoke([probe] { probe->Note("Late"); }, 0.05f);
+  Instantiate(*sleeper)->SetName("Copy");
+  Step(3);
+  const auto diary = Probe::TakeDiary();
+  EXPECT_THAT(diary, testing::IsSupersetOf({"Copy.Start", "Sleeper.Routine", "Sleeper.Late"}));
+  EXPECT_THAT(diary, testing::Not(testing::Contains("Copy.Routine")));
+  EXPECT_THAT(diary, testing::Not(testing::Contains("Copy.Late")));
 }
 
 TEST_F(LifeCycle, ComponentsComeAndGoDuringAFrame) {

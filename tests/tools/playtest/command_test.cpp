@@ -32,5 +32,28 @@ TEST(Check, FindsEveryFaultyFileEvenIfNothingUsesIt) {
                                                        HasSubstr("NoSuchKey")}));
 }
 
+TEST(Commands, RefuseWhatTheyCannotUseBeforeTheyStart) {
+  const std::pair<const char*, const char*> refusals[] = {
+      {"", "\"\" is not a command"},
+      {"play", "\"play\" is not a command"},
+      {"check all", "\"all\" means nothing here"},
+      {"inventory --json", "\"--json\" means nothing here"},
+      {"bench fast", "\"fast\" means nothing here"},
+      {"monkey --seed one", "\"one\" is not a number"},
+      {"monkey --minutes 1 --fingers 3", "\"--fingers\" means nothing here"},
+      {"shots", "a folder is missing"},
+      {"shots pictures people", "\"people\" is not a series"},
+      {"shots pictures floors again", "\"again\" means nothing here"},
+      {"run", "a script is missing"},
+      {"run /no/such.play", "scripts that failed: 1"},
+  };
+  for (const auto& [line, reason] : refusals) {
+    Words arguments(line);
+    EXPECT_THAT([&] { NextRow<Command>(arguments, "a command")(arguments); },
+                testing::ThrowsMessage<Failure>(HasSubstr(reason)))
+        << line;
+  }
+}
+
 }  // namespace
 }  // namespace playtest

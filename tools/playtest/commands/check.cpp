@@ -25,7 +25,8 @@ void CheckJson(const std::string& file) {
   }
 }
 
-void Check(Words&) {
+void Check(Words& arguments) {
+  arguments.RequireEnd();
   // A fault in a template shows again wherever that is placed: each is told once.
   std::set<std::string, std::less<>> faults;
   std::string source = "config/physics";

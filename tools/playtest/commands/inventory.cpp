@@ -36,7 +36,8 @@ class Lister {
   int floors_ = 0;
 };
 
-void Inventory(Words&) {
+void Inventory(Words& arguments) {
+  arguments.RequireEnd();
   Engine::SetPlaying(false);
   for (const std::string& source : ObjectSources()) {
     SceneObject& root = BuildAsleep(source);

@@ -145,7 +145,8 @@ class Bench {
   std::map<std::string, double> worst_;
 };
 
-void RunBench(Words&) {
+void RunBench(Words& arguments) {
+  arguments.RequireEnd();
   fmt::print("{}\n", WriteJson(Bench().Run(), {.indent = 2}));
 }
 
