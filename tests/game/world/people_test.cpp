@@ -212,6 +212,17 @@ TEST_F(PeopleTest, AHatReplacesAHatButJoinsGlassesAndEachComesOffCleanly) {
   }
 }
 
+TEST_F(PeopleTest, PressingGlassesWornFromTheStartTakesOffThemAndNotTheHatPutOnLater) {
+  const auto person = Put("people/boy_leo", {22, -4})->GetComponent<Character>();
+  const Handle<MountRefactor> glasses = Head(person).m_MountedObject;
+  ASSERT_TRUE(glasses);
+  const auto hat = Wear(Head(person), "things/sun_hat");
+  glasses->ActionDown({});
+  EXPECT_FALSE(glasses->m_IsMounted);
+  EXPECT_TRUE(hat->m_IsMounted);
+  EXPECT_EQ(glasses->m_ExtraDownEvent.Count(), 0);
+}
+
 TEST_F(PeopleTest, AMountGoesToTheHandThatItIsMadeFor) {
   const auto person = Person();
   for (const auto& [type, hand] :
