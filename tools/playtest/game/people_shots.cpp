@@ -43,6 +43,11 @@ class Sheet {
     return *object->GetComponent<Character>();
   }
 
+  void Wait(float seconds) { session_.Wait(seconds); }
+
+  /// Leaves the rest of the row empty.
+  void EndRow() { count_ = (count_ + kColumns - 1) / kColumns * kColumns; }
+
   /// Lets the poses settle, photographs them and clears the stage.
   void Save(const std::filesystem::path& file, float seconds = 1.5f) {
     session_.Wait(seconds);
@@ -83,11 +88,22 @@ void ShootExpressions(Sheet& sheet, const std::filesystem::path& folder) {
   sheet.Save(folder / "expressions.png", 0.25f);
 }
 
-void ShootPoses(Sheet& sheet, const std::filesystem::path& folder) {
-  for (int idle = 0; idle < 4; ++idle) {
-    Character& person = sheet.Add("people/nurse_rosa");
-    person.m_Animator->SetInteger("IdleIndex", idle);
+/// Each idle makes its gesture at its own moment, so each row is that much older than the next.
+void ShootIdles(Sheet& sheet, const std::filesystem::path& folder) {
+  constexpr float kAges[] = {9.2f, 5.2f, 2.4f};
+  for (size_t row = 0; row < std::size(kAges); ++row) {
+    for (int idle = 0; idle < 4; ++idle) {
+      Character& person = sheet.Add("people/nurse_rosa");
+      person.m_IdleIndex = idle;
+      person.m_Animator->SetInteger("IdleIndex", idle);
+    }
+    sheet.EndRow();
+    if (row + 1 < std::size(kAges)) sheet.Wait(kAges[row] - kAges[row + 1]);
   }
+  sheet.Save(folder / "idles.png", kAges[std::size(kAges) - 1]);
+}
+
+void ShootPoses(Sheet& sheet, const std::filesystem::path& folder) {
   for (const char* bool_name : {"Sit", "Lie"})
     sheet.Add("people/teen_noah").SetAnimatorState(bool_name, true);
   for (const int layer : {4, 5}) sheet.Add("people/teen_noah").m_Animator->SetLayerWeight(layer, 1);
@@ -124,6 +140,7 @@ void ShootPeople(const std::filesystem::path& folder) {
   for (const std::string& person : Everyone()) sheet.Add(person);
   sheet.Save(folder / "people.png");
   ShootExpressions(sheet, folder);
+  ShootIdles(sheet, folder);
   ShootPoses(sheet, folder);
   ShootGarments(sheet, folder);
   session.Quit();
