@@ -86,6 +86,18 @@ TEST_F(PeopleTest, NothingBecomesItsOwnDescendant) {
   Carry(carrier, {23, 0});
   Advance(1);
   EXPECT_EQ(carrier->GetComponent<InteractableObject>()->m_ExtraUpEvent.Count(), 0);
+
+  const auto stack = Plate(28, 1);
+  const Thing twin = Make(
+      R"({template: base/loose_thing, name: Plate2, layer: 2, position: [3, 0.3], children: {SnapPoint: {}},
+    PlaceSameObjetOnAnother: {replaces: GravityObject, m_DontUseGravityOnStart: true}})",
+      stack->Owner());
+  Carry(stack->Owner(), {28, 0});
+  twin->SetLocalPosition({0, 0.3f, 0});
+  Advance(1);
+  Release();
+  EXPECT_FALSE(twin->GetComponent<PlaceSameObjetOnAnother>()->m_SnappedTop);
+  EXPECT_EQ(twin->Parent(), &stack->Owner());
 }
 
 TEST_F(PeopleTest, AThingPickedOutDuringItsGlideStaysWithTheFinger) {
@@ -210,6 +222,17 @@ TEST_F(PeopleTest, AHatReplacesAHatButJoinsGlassesAndEachComesOffCleanly) {
     EXPECT_FALSE(worn->m_IsMounted);
     EXPECT_EQ(worn->m_ExtraDownEvent.Count(), 0);
   }
+}
+
+TEST_F(PeopleTest, PressingGlassesWornFromTheStartTakesOffThemAndNotTheHatPutOnLater) {
+  const auto person = Put("people/boy_leo", {22, -4})->GetComponent<Character>();
+  const Handle<MountRefactor> glasses = Head(person).m_MountedObject;
+  ASSERT_TRUE(glasses);
+  const auto hat = Wear(Head(person), "things/sun_hat");
+  glasses->ActionDown({});
+  EXPECT_FALSE(glasses->m_IsMounted);
+  EXPECT_TRUE(hat->m_IsMounted);
+  EXPECT_EQ(glasses->m_ExtraDownEvent.Count(), 0);
 }
 
 TEST_F(PeopleTest, AMountGoesToTheHandThatItIsMadeFor) {
