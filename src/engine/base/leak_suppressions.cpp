@@ -7,8 +7,10 @@ extern "C" const char* __lsan_default_suppressions() {
   return "leak:libfontconfig\nleak:libdbus-1\n";
 }
 
+/// Tracking the thread storage of libraries that are opened at run time (the GL driver's) lets the checker
+/// read a stale record once such a thread has ended, and crash at exit instead of reporting.
 extern "C" const char* __lsan_default_options() {
-  return "print_suppressions=0";
+  return "print_suppressions=0:intercept_tls_get_addr=0";
 }
 
 #endif
