@@ -3,6 +3,7 @@
 #include "game/world/input/input_process.h"
 #include "game/world/objects/custody.h"
 #include "game/world/objects/inertable_object.h"
+#include "game/world/strip/char_selection_refactor.h"
 #include "game/world/tweens/pose_tweens.h"
 #include "tests/support/sound_log.h"
 #include "tests/support/world_test.h"
@@ -241,6 +242,22 @@ TEST_F(ElevatorTest, OfTwoPressedButtonsTheFirstReleasedStartsTheOnlyRide) {
   Advance(0.7f);
   EXPECT_THAT(ActiveFloors(), ElementsAre(3));
   EXPECT_FLOAT_EQ(CameraControl().GetCameraPosition().y, 31.5f);
+  EXPECT_TRUE(Inputs().m_InputsEnabled);
+}
+
+// Closing the panel moves the camera too, and that is no ride: the fingers let go and the first leg waits.
+TEST_F(ElevatorTest, ARideThatClosesThePeoplePanelStillStopsTheFingersAndWaitsForIt) {
+  App::Instance()->m_CharSelectionR->TogglePanel();
+  Advance(0.5f);
+  const auto thing = Loose({22, -3});
+  Carry(thing->Owner(), {24, 0});
+  App::Instance()->UpperFloor();
+  EXPECT_FALSE(thing->m_Pressed);
+  EXPECT_FALSE(Inputs().m_InputsEnabled);
+  Advance(1.5f);
+  EXPECT_LT(CameraControl().GetCameraPosition().y, 10.4f);
+  Advance(0.3f);
+  EXPECT_FLOAT_EQ(CameraControl().GetCameraPosition().y, 10.5f);
   EXPECT_TRUE(Inputs().m_InputsEnabled);
 }
 
