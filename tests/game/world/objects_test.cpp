@@ -168,12 +168,21 @@ TEST_F(ObjectsTest, AHeldThingIgnoresOtherFingers) {
   EXPECT_TRUE(thing->m_Pressed);
 }
 
-TEST_F(ObjectsTest, AFingerLiftedOverTheGuiStillLetsGo) {
+TEST_F(ObjectsTest, AFingerLiftedOverTheGuiOrUnseenStillLetsGo) {
   Make("{Canvas: {}, children: {Bar: {RectTransform: {anchor: StretchTop, size: [0, 300]}, Image: {}}}}");
   const auto thing = Loose({22, -3});
   Carry(thing->Owner(), {24, 0});
   MoveTo({24, 4.5f});
   Release();
+  Advance(0.5f);
+  EXPECT_FALSE(thing->m_Pressed);
+  EXPECT_THAT(thing, IsAt(24, kGround));
+
+  // The first frame without a touch lets go of what a release that nobody read has left held.
+  Carry(thing->Owner(), {24, 0});
+  Inputs().EnableInputs(false);
+  Release();
+  Inputs().EnableInputs(true);
   Advance(0.5f);
   EXPECT_FALSE(thing->m_Pressed);
   EXPECT_THAT(thing, IsAt(24, kGround));
