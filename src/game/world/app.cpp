@@ -57,6 +57,7 @@ void App::OnCreate() {
   m_Zorder->Init();
   m_Camera->Init();
   m_Inputs->Init();
+  m_Clothes->Init();
   m_Gravity->Init();
   Log::Info("App: Initialization complete.");
   InitXmasEvent();

@@ -3,6 +3,7 @@
 #include "game/world/input/input_process.h"
 #include "game/world/objects/custody.h"
 #include "game/world/objects/inertable_object.h"
+#include "game/world/strip/char_selection_refactor.h"
 #include "game/world/tweens/pose_tweens.h"
 #include "tests/support/sound_log.h"
 #include "tests/support/world_test.h"
@@ -167,12 +168,21 @@ TEST_F(ObjectsTest, AHeldThingIgnoresOtherFingers) {
   EXPECT_TRUE(thing->m_Pressed);
 }
 
-TEST_F(ObjectsTest, AFingerLiftedOverTheGuiStillLetsGo) {
+TEST_F(ObjectsTest, AFingerLiftedOverTheGuiOrUnseenStillLetsGo) {
   Make("{Canvas: {}, children: {Bar: {RectTransform: {anchor: StretchTop, size: [0, 300]}, Image: {}}}}");
   const auto thing = Loose({22, -3});
   Carry(thing->Owner(), {24, 0});
   MoveTo({24, 4.5f});
   Release();
+  Advance(0.5f);
+  EXPECT_FALSE(thing->m_Pressed);
+  EXPECT_THAT(thing, IsAt(24, kGround));
+
+  // The first frame without a touch lets go of what a release that nobody read has left held.
+  Carry(thing->Owner(), {24, 0});
+  Inputs().EnableInputs(false);
+  Release();
+  Inputs().EnableInputs(true);
   Advance(0.5f);
   EXPECT_FALSE(thing->m_Pressed);
   EXPECT_THAT(thing, IsAt(24, kGround));
@@ -241,6 +251,22 @@ TEST_F(ElevatorTest, OfTwoPressedButtonsTheFirstReleasedStartsTheOnlyRide) {
   Advance(0.7f);
   EXPECT_THAT(ActiveFloors(), ElementsAre(3));
   EXPECT_FLOAT_EQ(CameraControl().GetCameraPosition().y, 31.5f);
+  EXPECT_TRUE(Inputs().m_InputsEnabled);
+}
+
+// Closing the panel moves the camera too, and that is no ride: the fingers let go and the first leg waits.
+TEST_F(ElevatorTest, ARideThatClosesThePeoplePanelStillStopsTheFingersAndWaitsForIt) {
+  App::Instance()->m_CharSelectionR->TogglePanel();
+  Advance(0.5f);
+  const auto thing = Loose({22, -3});
+  Carry(thing->Owner(), {24, 0});
+  App::Instance()->UpperFloor();
+  EXPECT_FALSE(thing->m_Pressed);
+  EXPECT_FALSE(Inputs().m_InputsEnabled);
+  Advance(1.5f);
+  EXPECT_LT(CameraControl().GetCameraPosition().y, 10.4f);
+  Advance(0.3f);
+  EXPECT_FLOAT_EQ(CameraControl().GetCameraPosition().y, 10.5f);
   EXPECT_TRUE(Inputs().m_InputsEnabled);
 }
 
