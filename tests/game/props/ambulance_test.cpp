@@ -55,6 +55,30 @@ TEST_F(AmbulanceTest, OpeningEnablesOnlyTheCollidersThatTheDoorSwitchedOff) {
   EXPECT_FALSE(off_on_purpose->IsEnabled());
 }
 
+TEST_F(AmbulanceTest, TheBedTakesNobodyThroughTheShutDoor) {
+  Part<Ambulance>().FirstEntry();
+  Advance(6.5f);
+  CameraControl().m_Camera->SetPosition(WithX(CameraControl().GetCameraPosition(), 8.5f));
+  const Thing person = Put("people/doctor_kofi", {14, -4});
+  const auto& body = *person->GetComponent<BoxCollider>();
+  const Vec2 standing = body.Size();
+  Drag(person, Vec2(Part<CarBedAnimationSnapper>().Position()) + Vec2(0, 0.3f));
+  Advance(1);
+  EXPECT_FALSE(Part<CarBedAnimationSnapper>().m_HoldingObject);
+  EXPECT_EQ(body.Size(), standing);
+}
+
+TEST_F(AmbulanceTest, TheBackDoorReportsAColliderThatWentWhileItWasShut) {
+  const Handle<Character> person = Waiting();
+  Part<Ambulance>().FirstEntry();
+  Advance(6.5f);
+  DestroyImmediate(person->Owner().Find("BodyTrigger")->GetComponent<Collider>());
+  Part<CarSlidingDoor>().ActionDown({});
+  EXPECT_THAT(log.TakeErrors(),
+              testing::ElementsAre(testing::HasSubstr("ActionDown missing Collider in array")));
+  EXPECT_TRUE(person->GetComponent<Collider>()->IsEnabled());
+}
+
 TEST_F(AmbulanceTest, ASecondGlimpseOfTheGarageDoesNotRestartTheArrival) {
   Part<GarageTrigger>().OnBecameVisible();
   Advance(0.8f);
