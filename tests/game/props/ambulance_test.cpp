@@ -1,8 +1,10 @@
 #include "game/props/everyday/ambulance/ambulance.h"
 
 #include "engine/physics/collider.h"
+#include "engine/render/sprite_renderer.h"
 #include "game/props/everyday/ambulance/car_doors.h"
 #include "game/props/everyday/ambulance/car_seats.h"
+#include "game/props/everyday/ambulance/dirt.h"
 #include "game/world/characters/character.h"
 #include "game/world/strip/char_selection_refactor.h"
 #include "tests/support/world_test.h"
@@ -77,6 +79,24 @@ TEST_F(AmbulanceTest, TheBackDoorReportsAColliderThatWentWhileItWasShut) {
   EXPECT_THAT(log.TakeErrors(),
               testing::ElementsAre(testing::HasSubstr("ActionDown missing Collider in array")));
   EXPECT_TRUE(person->GetComponent<Collider>()->IsEnabled());
+}
+
+TEST_F(AmbulanceTest, MudThatIsRubbedAwayFreesItsSlotForFreshMud) {
+  DirtPositions& mud = Part<DirtPositions>();
+  const Handle<SceneObject> splash = mud.m_Dirt1[0];
+  ASSERT_TRUE(splash);
+  for (int frame = 0; frame < 200 && splash; ++frame) {
+    splash->GetComponentInChildren<Dirt>()->Clear();
+    Step();
+  }
+  ASSERT_FALSE(splash);
+  EXPECT_FALSE(mud.m_Dirt1[0]);
+
+  mud.RecreateDirt();
+  const Handle<SceneObject> fresh = mud.m_Dirt1[0];
+  ASSERT_TRUE(fresh);
+  EXPECT_EQ(fresh->GetComponent<SpriteRenderer>()->color.a, 1);
+  EXPECT_TRUE(fresh->IsActiveInHierarchy());
 }
 
 TEST_F(AmbulanceTest, ASecondGlimpseOfTheGarageDoesNotRestartTheArrival) {
