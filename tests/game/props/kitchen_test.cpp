@@ -1,3 +1,4 @@
+#include "game/props/everyday/kitchen/drinks_machines.h"
 #include "game/props/everyday/kitchen/food_exchanger.h"
 #include "tests/support/world_test.h"
 
@@ -22,6 +23,18 @@ TEST_F(KitchenTest, TheFoodMachineIsReadyAgainWhateverBecomesOfItsDish) {
   DestroyImmediate(dish);
   Advance(0.35f);
   EXPECT_TRUE(exchanger.m_CanChange);
+}
+
+TEST_F(KitchenTest, TheCoolerStopsPouringWhenItsCupGoes) {
+  const Thing cooler = Put("kitchen/water_cooler", {24, kGround});
+  const ParticleSystem& stream = *cooler->Find("Particle")->GetComponent<ParticleSystem>();
+  cooler->GetComponent<WaterDispenser>()->ActionClick({});
+  for (int frame = 0; frame < 200 && !stream.emission; ++frame) Step();
+  ASSERT_TRUE(stream.emission);
+
+  DestroyImmediate(cooler->Find("PaperCup"));
+  Step(2);
+  EXPECT_FALSE(stream.emission);
 }
 
 }  // namespace
