@@ -1,8 +1,10 @@
 #include "game/props/everyday/ambulance/ambulance.h"
 
 #include "engine/physics/collider.h"
+#include "engine/render/sprite_renderer.h"
 #include "game/props/everyday/ambulance/car_doors.h"
 #include "game/props/everyday/ambulance/car_seats.h"
+#include "game/props/everyday/ambulance/dirt.h"
 #include "game/world/characters/character.h"
 #include "game/world/strip/char_selection_refactor.h"
 #include "tests/support/world_test.h"
@@ -53,6 +55,48 @@ TEST_F(AmbulanceTest, OpeningEnablesOnlyTheCollidersThatTheDoorSwitchedOff) {
   Part<CarSlidingDoor>().ActionDown({});
   EXPECT_TRUE(person->GetComponent<Collider>()->IsEnabled());
   EXPECT_FALSE(off_on_purpose->IsEnabled());
+}
+
+TEST_F(AmbulanceTest, TheBedTakesNobodyThroughTheShutDoor) {
+  Part<Ambulance>().FirstEntry();
+  Advance(6.5f);
+  CameraControl().m_Camera->SetPosition(WithX(CameraControl().GetCameraPosition(), 8.5f));
+  const Thing person = Put("people/doctor_kofi", {14, -4});
+  const auto& body = *person->GetComponent<BoxCollider>();
+  const Vec2 standing = body.Size();
+  Drag(person, Vec2(Part<CarBedAnimationSnapper>().Position()) + Vec2(0, 0.3f));
+  Advance(1);
+  EXPECT_FALSE(Part<CarBedAnimationSnapper>().m_HoldingObject);
+  EXPECT_EQ(body.Size(), standing);
+}
+
+TEST_F(AmbulanceTest, TheBackDoorReportsAColliderThatWentWhileItWasShut) {
+  const Handle<Character> person = Waiting();
+  Part<Ambulance>().FirstEntry();
+  Advance(6.5f);
+  DestroyImmediate(person->Owner().Find("BodyTrigger")->GetComponent<Collider>());
+  Part<CarSlidingDoor>().ActionDown({});
+  EXPECT_THAT(log.TakeErrors(),
+              testing::ElementsAre(testing::HasSubstr("ActionDown missing Collider in array")));
+  EXPECT_TRUE(person->GetComponent<Collider>()->IsEnabled());
+}
+
+TEST_F(AmbulanceTest, MudThatIsRubbedAwayFreesItsSlotForFreshMud) {
+  DirtPositions& mud = Part<DirtPositions>();
+  const Handle<SceneObject> splash = mud.m_Dirt1[0];
+  ASSERT_TRUE(splash);
+  for (int frame = 0; frame < 200 && splash; ++frame) {
+    splash->GetComponentInChildren<Dirt>()->Clear();
+    Step();
+  }
+  ASSERT_FALSE(splash);
+  EXPECT_FALSE(mud.m_Dirt1[0]);
+
+  mud.RecreateDirt();
+  const Handle<SceneObject> fresh = mud.m_Dirt1[0];
+  ASSERT_TRUE(fresh);
+  EXPECT_EQ(fresh->GetComponent<SpriteRenderer>()->color.a, 1);
+  EXPECT_TRUE(fresh->IsActiveInHierarchy());
 }
 
 TEST_F(AmbulanceTest, ASecondGlimpseOfTheGarageDoesNotRestartTheArrival) {

@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/log.h"
+#include "engine/base/traits.h"
 #include "engine/physics/collider.h"
 #include "game/props/everyday/ambulance/ambulance.h"
 #include "game/props/everyday/ambulance/car_seats.h"
@@ -55,7 +56,7 @@ void CarDoor::ResetInteraction() {
 }
 
 void CarDoor::PlayClip(AudioClipPtr clip, float delay) {
-  if (!m_Audio) return LogError(Name() + " missing AudioSource component");
+  if (!m_Audio) return LogError(TypeName(typeid(*this)) + " missing AudioSource component");
   m_Audio->SetClip(std::move(clip));
   m_Audio->PlayDelayed(delay);
 }
@@ -71,7 +72,11 @@ void CarDoor::ShutIn(const SnapperHolder& seat) {
 
 void CarDoor::FreeOccupant() {
   for (const auto& collider : std::exchange(m_CollRef, {})) {
-    if (collider) collider->SetEnabled(true);
+    if (collider) {
+      collider->SetEnabled(true);
+    } else if (ReportsLostColliders()) {
+      LogError("ActionDown missing Collider in array");
+    }
   }
 }
 

@@ -33,6 +33,8 @@ class CarDoor : public InteractableObject {
  protected:
   virtual bool CanMove() const { return true; }
   virtual void SetOpen(bool open) = 0;
+  /// Whether a collider that went while the door was shut is worth an error.
+  virtual bool ReportsLostColliders() const { return false; }
 
   void PlayClip(std::shared_ptr<AudioClip> clip, float delay = 0);
   /// Switches off the colliders of whoever is in `seat`, until `FreeOccupant`.
@@ -76,6 +78,7 @@ class CarSlidingDoor : public CarDoor {
  private:
   bool CanMove() const override;
   void SetOpen(bool open) override;
+  bool ReportsLostColliders() const override { return true; }
 
   Handle<InteractableObject> m_BreathMask, m_Elektroshock;
   Handle<CarBedAnimationSnapper> m_StretchersInner;
