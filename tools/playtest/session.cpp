@@ -1,5 +1,7 @@
 #include "tools/playtest/session.h"
 
+#include <ctime>
+
 #include "app/start_up.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_clip.h"
@@ -16,8 +18,20 @@
 
 namespace playtest {
 
+namespace {
+
+double ThreadSeconds() {
+  timespec time{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+}
+
+}  // namespace
+
 Session::Session() {
-  set_up.device.data_folder = folder_.Path();
+  // Two levels down, so that whatever is written beside it stays in sight.
+  set_up.device.data_folder = folder_.Path() / "home" / "data";
+  std::filesystem::create_directories(set_up.device.data_folder);
   // An empty file, so that the settings of whoever runs the script play no part.
   set_up.device.settings_file = "/dev/null";
 }
@@ -54,9 +68,15 @@ void Session::Quit() {
 void Session::Step(int frames) {
   Start();
   for (int frame = 0; frame < frames; ++frame) {
-    play_frame ? play_frame() : PlayUnseenFrame();
+    PlayFrame();
     journal.RequireNoErrors();
   }
+}
+
+void Session::PlayFrame() {
+  const double start = ThreadSeconds();
+  play_frame ? play_frame() : PlayUnseenFrame();
+  slowest_frame = std::max(slowest_frame, ThreadSeconds() - start);
 }
 
 void Session::PlayUnseenFrame() {
@@ -97,6 +117,15 @@ void Session::CancelTouches() {
 const Finger& Session::FingerDown(int id) const {
   if (!fingers_.contains(id)) throw Failure("finger {} is not down", id);
   return fingers_.at(id);
+}
+
+std::vector<std::filesystem::path> Session::FilesOutsideData() const {
+  std::vector<std::filesystem::path> strays;
+  const std::string inside = (set_up.device.data_folder / "").string();
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder_.Path())) {
+    if (!entry.is_directory() && !entry.path().string().starts_with(inside)) strays.push_back(entry.path());
+  }
+  return strays;
 }
 
 Painter& Session::GetPainter() {

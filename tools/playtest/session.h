@@ -80,8 +80,14 @@ class Session {
   int finger = 1;
   /// A screenshot's name and ".png" are appended to this.
   std::filesystem::path screenshot_prefix;
+  /// The most processor time that this thread spent on one frame, in seconds.
+  double slowest_frame = 0;
+
+  /// The files that the app has written beside its data folder, rather than into it.
+  std::vector<std::filesystem::path> FilesOutsideData() const;
 
  private:
+  void PlayFrame();
   void PlayUnseenFrame();
 
   TemporaryFolder folder_;

@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+#include "engine/data/json.h"
 #include "engine/data/resources.h"
 #include "engine/platform/settings.h"
 
@@ -97,6 +98,21 @@ const std::string& PromoServer::Address() const {
 
 std::optional<std::string> PromoServer::File(const std::string& path) const {
   return state_->files.contains(path) ? std::optional(state_->files.at(path)) : std::nullopt;
+}
+
+std::string PromoServer::FileWith(const std::string& path, const std::string& member,
+                                  const Node& value) const {
+  Node document = ParseJson(File(path).value());
+  for (const Node& list : document.Entries()) {
+    if (!list.IsList() || list.Items().empty() || !list.Items()[0].Find(member)) continue;
+    Node entry = list.Items()[0], only = Node::List();
+    entry.Set(member, value);
+    only.Append(entry);
+    document.Set(std::string(list.Key()), only);
+    return WriteJson(document);
+  }
+  document.Set(member, value);
+  return WriteJson(document);
 }
 
 void PromoServer::Misbehave(const std::string& path, Mischief mischief) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/data/node.h"
+
 namespace promo_server {
 
 /// The studio's server, played on this machine's loopback for as long as the object lives. It answers GET and
@@ -31,6 +33,9 @@ class PromoServer {
 
   /// A shipped file, with the addresses in it pointing here. Nothing if there is none.
   std::optional<std::string> File(const std::string& path) const;
+  /// A shipped JSON document with one member set to `value`: in the first entry of its list, which is then
+  /// the only entry, if that entry has the member; otherwise at the top.
+  std::string FileWith(const std::string& path, const std::string& member, const engine::Node& value) const;
   /// Paths have no leading slash.
   void Misbehave(const std::string& path, Mischief mischief);
   void Behave();

@@ -6,6 +6,7 @@
 #include "library/util/diagnostics/fps_counter.h"
 #include "services/dev_console/debug_panel.h"
 #include "services/dev_console/pin_pad.h"
+#include "services/gui_elements/pop_away.h"
 
 namespace services {
 namespace {
@@ -111,7 +112,7 @@ void DevConsole::OnPinEntered(bool correct) {
     DebugPanel& panel = LastingScreen(panel_, "dev_console/DebugPanel");
     for (const DebugOption& option : options_) panel.Add(option);
   }
-  panel_->Owner().SetActive(true);
+  panel_->GetComponent<PopAway>()->Show();
   onFirstOpenPromise.TryComplete();
   AppWide<Shared>().pin_complete.Push(Unit());
 }

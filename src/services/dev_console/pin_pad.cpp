@@ -2,6 +2,7 @@
 
 #include "engine/gui/button.h"
 #include "engine/gui/image.h"
+#include "services/gui_elements/pop_away.h"
 #include "services/language/localized_text.h"
 
 namespace services {
@@ -10,6 +11,7 @@ DEFINE_TYPE(PinPad) {
   FIELD(keys_);
   FIELD(message_);
   FIELD(dots_);
+  FIELD(closing_);
   FIELD(typed_color_);
   FIELD(waiting_color_);
   OPERATION(Finish);
@@ -27,7 +29,7 @@ void PinPad::Ask(std::string pin, const std::string& message_key, std::function<
   typed_.clear();
   ShowDots();
   message_->ReTranslateWithKey(message_key);
-  Owner().SetActive(true);
+  closing_->Show();
 }
 
 void PinPad::Type(const std::string& digit) {
@@ -37,7 +39,7 @@ void PinPad::Type(const std::string& digit) {
 }
 
 void PinPad::Finish() {
-  Owner().SetActive(false);
+  closing_->Close();
   if (const auto on_entered = std::exchange(on_entered_, nullptr)) on_entered(typed_ == pin_);
 }
 

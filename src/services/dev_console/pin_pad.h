@@ -10,6 +10,7 @@ class Image;
 namespace services {
 
 class LocalizedText;
+class PopAway;
 
 /// Ten keys, and a dot for each digit typed. It closes after the last digit, right or wrong.
 class PinPad : public Component {
@@ -29,6 +30,7 @@ class PinPad : public Component {
   Handle<SceneObject> keys_;  ///< Its children are buttons named by their digit.
   Handle<LocalizedText> message_;
   std::vector<Handle<Image>> dots_;
+  Handle<PopAway> closing_;
   Color typed_color_, waiting_color_;
 
   std::string pin_, typed_;

@@ -2,6 +2,7 @@
 
 #include "engine/gui/button.h"
 #include "engine/gui/text.h"
+#include "services/gui_elements/pop_away.h"
 
 namespace services {
 namespace {
@@ -24,10 +25,11 @@ DEFINE_TYPE(PopupMessage) {
   FIELD(_title);
   FIELD(_description);
   FIELD(_okButton);
+  FIELD(_closing);
 }
 
 void PopupMessage::OnCreate() {
-  _okButton->on_click.Add(this, [this] { Owner().SetActive(false); });
+  _okButton->on_click.Add(this, [this] { _closing->Close(); });
   Owner().SetActive(false);
 }
 
@@ -35,7 +37,7 @@ void PopupMessage::Show(const std::string& title, const std::string& description
   _title->color = TitleColor(style);
   _title->SetText(title);
   _description->SetText(description);
-  Owner().SetActive(true);
+  _closing->Show();
 }
 
 }  // namespace services

@@ -10,6 +10,8 @@ class Text;
 
 namespace services {
 
+class PopAway;
+
 /// The box in which the developer console shows a result.
 class PopupMessage : public Component {
  public:
@@ -24,6 +26,7 @@ class PopupMessage : public Component {
  private:
   Handle<Text> _title, _description;
   Handle<Button> _okButton;
+  Handle<PopAway> _closing;
 };
 
 }  // namespace services

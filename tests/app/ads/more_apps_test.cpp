@@ -57,17 +57,8 @@ class MoreAppsTest : public AdsTest {
   static bool IconShows() { return GuiElementsManager::Instance()->GetVisualState("MoreAppsIcon"); }
 
   /// The sample catalogue with one member replaced, in the first row if it has that.
-  Mischief CatalogueWith(const std::string& member, Node value) const {
-    Node catalogue = ParseJson(*server.File("catalogue"));
-    Node row = catalogue.At("AppList").Items()[0], rows = Node::List();
-    if (row.Find(member)) {
-      row.Set(member, value);
-      rows.Append(row);
-      catalogue.Set("AppList", rows);
-    } else {
-      catalogue.Set(member, value);
-    }
-    return {.body = WriteJson(catalogue)};
+  Mischief CatalogueWith(const std::string& member, const Node& value) const {
+    return {.body = server.FileWith("catalogue", member, value)};
   }
 
   promo_server::PromoServer server;

@@ -1,6 +1,6 @@
 #include "engine/engine.h"
 #include "engine/scene/scenes.h"
-#include "tools/playtest/condition.h"
+#include "tools/playtest/comparison.h"
 
 namespace playtest {
 namespace {
@@ -30,6 +30,19 @@ Verdict Quitting(Session&, Words&) {
           Engine::IsQuitRequested() ? "the app has asked to quit" : "the app goes on"};
 }
 
+Verdict FilesOutsideData(Session& session, Words& words) {
+  words.Require("outside");
+  words.Require("data");
+  const std::vector<std::filesystem::path> strays = session.FilesOutsideData();
+  return {!strays.empty(), strays.empty() ? "everything is in the data folder"
+                                          : fmt::format("there is {}", strays.front().string())};
+}
+
+Verdict SlowestFrame(Session& session, Words& words) {
+  words.Require("frame");
+  return Compare("the slowest frame's seconds", WriteValue(session.slowest_frame), words);
+}
+
 Verdict Not(Session& session, Words& words) {
   const Verdict verdict = Judge(session, words);
   return {!verdict.holds, verdict.found};
@@ -40,6 +53,8 @@ const Rows<Condition> kConditions{{"log", Noted<Journal::Kind::Log>},
                                   {"link", Noted<Journal::Kind::Link>},
                                   {"scene", SceneIsActive},
                                   {"quitting", Quitting},
+                                  {"files", FilesOutsideData},
+                                  {"slowest", SlowestFrame},
                                   {"not", Not}};
 
 }  // namespace

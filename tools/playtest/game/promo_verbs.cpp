@@ -19,11 +19,41 @@ void SetSetting(Session& session, const std::string& yaml) {
   session.set_up.settings = Merged(session.set_up.settings, ParseYaml(yaml, "a setting"));
 }
 
+promo_server::PromoServer& RunningServer(const Session& session) {
+  if (!session.server) throw Failure("the server is down");
+  return *session.server;
+}
+
+/// What the server is to answer for a path in place of its file.
+promo_server::PromoServer::Mischief ReadMischief(const Session& session, const std::string& path,
+                                                 Words& words) {
+  promo_server::PromoServer::Mischief mischief;
+  if (words.Accept("says")) {
+    const std::string text = words.Next("a text");
+    mischief.body = std::string();
+    for (int times = RoundToInt(words.NumberAfter("times", 1)); times > 0; --times) *mischief.body += text;
+  } else if (words.Accept("with")) {
+    const std::string member = words.Next("a member");
+    mischief.body = RunningServer(session).FileWith(path, member, Node::Text(words.Next("a text")));
+  }
+  mischief.status = RoundToInt(words.NumberAfter("status", 200));
+  mischief.delay = words.NumberAfter("after", 0);
+  if (words.Accept("cut")) {
+    words.Require("off");
+    mischief.cut_off = true;
+  }
+  return mischief;
+}
+
 void Server(Session& session, Words& words) {
   if (words.Accept("down")) return session.server.reset();
-  words.Require("up");
-  session.server = std::make_shared<promo_server::PromoServer>();
-  SetSetting(session, fmt::format("more_apps: {{server: '{}'}}", session.server->Address()));
+  if (words.Accept("up")) {
+    session.server = std::make_shared<promo_server::PromoServer>();
+    return SetSetting(session, fmt::format("more_apps: {{server: '{}'}}", session.server->Address()));
+  }
+  if (words.Accept("behaves")) return RunningServer(session).Behave();
+  const std::string path = words.Next("a path");
+  RunningServer(session).Misbehave(path, ReadMischief(session, path, words));
 }
 
 /// Game time runs far ahead of a real connection unless each frame takes a moment.

@@ -31,17 +31,33 @@ constexpr Way kScreens[] = {
     {"reset", "enter 0 left\n tap GUI/Home\n wait 4\n tap Reload"},
 };
 
-void ShootScreens(const std::filesystem::path& folder) {
+/// `device` comes ahead of each way, as in "language German".
+void ShootScreensOn(const std::filesystem::path& folder, const std::string& device) {
   for (const Way& screen : kScreens) {
     Session session;
     session.screenshot_prefix = folder / "";
     Play(session,
-         fmt::format("{}\nwait {}\nscreenshot {}", screen.lines, screen.seconds_to_settle, screen.name),
+         fmt::format("{}{}\nwait {}\nscreenshot {}", device, screen.lines, screen.seconds_to_settle,
+                     screen.name),
          screen.name);
   }
 }
 
-const Rows<ShotSeries> kSeries{{"screens", ShootScreens}};
+void ShootScreens(const std::filesystem::path& folder) {
+  ShootScreensOn(folder, "");
+}
+
+/// The same in the languages that differ most in their letters and lengths, on windows from 4:3 to 21:9.
+void ShootScreensInLanguages(const std::filesystem::path& folder) {
+  for (const char* language : {"English", "German", "Russian", "Arabic"}) {
+    for (const char* size : {"1024x768", "1280x720", "2520x1080"}) {
+      ShootScreensOn(folder / fmt::format("{}-{}", language, size),
+                     fmt::format("language {}\nresize {}\n", language, size));
+    }
+  }
+}
+
+const Rows<ShotSeries> kSeries{{"screens", ShootScreens}, {"languages", ShootScreensInLanguages}};
 
 }  // namespace
 }  // namespace playtest
