@@ -16,6 +16,10 @@ void Show(Handle<SceneObject> object, bool shown) {
   if (object) object->SetActive(shown);
 }
 
+std::string_view ParentPath(std::string_view path) {
+  return path.substr(0, path.rfind('/'));
+}
+
 }  // namespace
 
 DEFINE_TYPE(XRaySnapper) {
@@ -71,9 +75,8 @@ void XRaySnapper::Switch(bool on) {
 void XRaySnapper::MatchJoints(const SceneObject& patient) {
   joints_.clear();
   if (!m_Bones) return;
-  const std::string_view head = rig::kHead;
-  MatchChain(patient, m_Body, head.substr(0, head.rfind('/')));
-  MatchChain(patient, {m_Head}, head);
+  MatchChain(patient, m_Body, ParentPath(rig::kHead));
+  MatchChain(patient, {m_Head}, rig::kHead);
   MatchChain(patient, m_LeftLeg, rig::kLeftFoot);
   MatchChain(patient, m_RightLeg, rig::kRightFoot);
   MatchChain(patient, m_LeftArm, rig::kLeftHand);
@@ -82,7 +85,7 @@ void XRaySnapper::MatchJoints(const SceneObject& patient) {
 
 void XRaySnapper::MatchChain(const SceneObject& patient, const Bones& own, std::string_view last) {
   const auto start = std::ssize(joints_);
-  for (auto bone = own.rbegin(); bone != own.rend(); ++bone, last = last.substr(0, last.rfind('/'))) {
+  for (auto bone = own.rbegin(); bone != own.rend(); ++bone, last = ParentPath(last)) {
     // A bone that the patient lacks stays where it is, and the others go on.
     if (const Handle<SceneObject> match = patient.Find(last))
       joints_.insert(joints_.begin() + start, {*bone, match});
