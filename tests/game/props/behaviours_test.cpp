@@ -143,5 +143,33 @@ TEST_F(Meshes, AQuadIsCutIntoTrianglesThatShareTheirPoints) {
   EXPECT_EQ(quad->m_MeshRenderer->mesh.vertices.size(), 7 * 7);
 }
 
+TEST_F(Meshes, AQuadAddsFourNumberedCornersAfterThoseItHas) {
+  for (const auto& [yaml, had] : {std::pair{std::string_view("CreateCube: {}"), 0}, {kSquare, 4}}) {
+    const auto quad = Make(yaml)->GetComponent<CreateCube>();
+    Step();
+    ASSERT_EQ(quad->m_GroundVertexes.size(), had + 4);
+    for (int i = 0; i < 4; ++i) {
+      const SceneObject& corner = *quad->m_GroundVertexes[had + i];
+      EXPECT_EQ(corner.Name(), std::to_string(had + i + 1));
+      EXPECT_EQ(corner.Parent(), &quad->Owner());
+    }
+    EXPECT_THAT(quad->m_GroundVertexes[had + 1]->LocalPosition(), IsNear(Vec3(2, 0, 0)));
+  }
+}
+
+TEST_F(Meshes, ACordRunsThroughItsWiresToTheEndAtItsOwnDepthOrTheEnds) {
+  for (const auto& [own_depth, depth] : {std::pair{0.f, 0.2f}, {0.5f, 0.5f}}) {
+    const auto cord = Make(fmt::format(R"(
+LineRenderer: {{}}
+LineRendererFromPoints: {{m_EndPoint: End, m_Z: {}}}
+children: {{Wire1: {{position: [0, 1, 3]}}, Wire2: {{position: [1, 1, 2]}}, End: {{position: [2, 0, 0.2]}}}})",
+                                       own_depth));
+    Step();
+    EXPECT_THAT(cord->GetComponent<LineRenderer>()->points,
+                testing::ElementsAre(IsNear(Vec3(0, 1, depth)), IsNear(Vec3(1, 1, depth)),
+                                     IsNear(Vec3(2, 0, depth))));
+  }
+}
+
 }  // namespace
 }  // namespace game

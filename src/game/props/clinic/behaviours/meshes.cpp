@@ -155,12 +155,13 @@ DEFINE_TYPE(CreateCube) {
 
 void CreateCube::OnStart() {
   for (const Vec3& corner : {Vec3(0, 0, 0), Vec3(2, 0, 0), Vec3(1, 1, 0), Vec3(0, 1, 0)})
-    AddPoint(m_GroundVertexes, corner);
+    AddPoint(m_GroundVertexes, corner, IconManager::LabelIcon::Gray);
 }
 
-void CreateCube::AddPoint(Corners& list, Vec3 position) {
+void CreateCube::AddPoint(Corners& list, Vec3 position, IconManager::LabelIcon icon) {
   list.push_back(SceneObject::Create(std::to_string(list.size() + 1), Owner()));
   list.back()->SetLocalPosition(position);
+  IconManager::SetIcon(*list.back(), icon);
 }
 
 void CreateCube::CreateMesh() {

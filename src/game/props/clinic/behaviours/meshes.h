@@ -4,6 +4,7 @@
 
 #include "engine/render/mesh_renderer.h"
 #include "game/game.h"
+#include "game/props/clinic/behaviours/icons.h"
 
 namespace game {
 
@@ -58,7 +59,8 @@ class CreateCube : public MeshBuilder {
   DECLARE_TYPE(CreateCube, MeshBuilder);
 
   void OnStart() override;
-  void AddPoint(Corners& list, Vec3 position);
+  /// A new child, named by its number in `list`, at `position` within this object.
+  void AddPoint(Corners& list, Vec3 position, IconManager::LabelIcon icon);
   static Vec3 GetPointOnLineWithFactor(Vec3 A, Vec3 B, float factor) { return LerpUnclamped(A, B, factor); }
   void CreateMesh();
 

@@ -16,6 +16,10 @@ void Show(Handle<SceneObject> object, bool shown) {
   if (object) object->SetActive(shown);
 }
 
+std::string_view ParentPath(std::string_view path) {
+  return path.substr(0, path.rfind('/'));
+}
+
 }  // namespace
 
 DEFINE_TYPE(XRaySnapper) {
@@ -71,20 +75,20 @@ void XRaySnapper::Switch(bool on) {
 void XRaySnapper::MatchJoints(const SceneObject& patient) {
   joints_.clear();
   if (!m_Bones) return;
-  const Handle<SceneObject> head = patient.Find(rig::kHead);
-  MatchChain(m_Body, head->Parent());
-  MatchChain({m_Head}, head);
-  MatchChain(m_LeftLeg, patient.Find(rig::kLeftFoot));
-  MatchChain(m_RightLeg, patient.Find(rig::kRightFoot));
-  MatchChain(m_LeftArm, patient.Find(rig::kLeftHand));
-  MatchChain(m_RightArm, patient.Find(rig::kRightHand));
+  MatchChain(patient, m_Body, ParentPath(rig::kHead));
+  MatchChain(patient, {m_Head}, rig::kHead);
+  MatchChain(patient, m_LeftLeg, rig::kLeftFoot);
+  MatchChain(patient, m_RightLeg, rig::kRightFoot);
+  MatchChain(patient, m_LeftArm, rig::kLeftHand);
+  MatchChain(patient, m_RightArm, rig::kRightHand);
 }
 
-void XRaySnapper::MatchChain(const Bones& own, Handle<SceneObject> patients_last) {
+void XRaySnapper::MatchChain(const SceneObject& patient, const Bones& own, std::string_view last) {
   const auto start = std::ssize(joints_);
-  for (auto bone = own.rbegin(); bone != own.rend(); ++bone) {
-    joints_.insert(joints_.begin() + start, {*bone, patients_last});
-    patients_last = patients_last->Parent();
+  for (auto bone = own.rbegin(); bone != own.rend(); ++bone, last = ParentPath(last)) {
+    // A bone that the patient lacks stays where it is, and the others go on.
+    if (const Handle<SceneObject> match = patient.Find(last))
+      joints_.insert(joints_.begin() + start, {*bone, match});
   }
 }
 

@@ -38,7 +38,9 @@ class XRaySnapper : public AnimationSnapper {
 
   void Switch(bool on);
   void MatchJoints(const SceneObject& patient);
-  void MatchChain(const Bones& own, Handle<SceneObject> patients_last);
+  /// `last` is the path to the patient's match of the last of `own`, and each bone's parent matches the one
+  /// before it.
+  void MatchChain(const SceneObject& patient, const Bones& own, std::string_view last);
   void CalcBrokenParts(const Character& patient);
 
   Handle<AudioSource> m_Audio;
