@@ -117,19 +117,26 @@ IRxObservable2<ResultOf<F, A...>> CombineStreams(F zipper, const IRxObservable2<
   });
 }
 
+/// Whether a family over `Low` to `High` sources takes these arguments, of which `Others` follow the sources.
+template <size_t Low, size_t High, size_t Others, class... Args>
+concept SourceCount = sizeof...(Args) >= Low + Others && sizeof...(Args) <= High + Others;
+
 }  // namespace zipping
 
 namespace RxValOps {
 
 /// `Zip(values..., zipper)`: a derived value that holds `zipper` of the values.
-auto Zip(const auto&... args) {
+template <class... Args>
+requires zipping::SourceCount<2, 15, 1, Args...>
+auto Zip(const Args&... args) {
   return zipping::CallWithLastFirst<1>([](const auto&... all) { return zipping::CombineValues(all...); },
                                        args...);
 }
 
 /// `ZipSubscribe(values..., tracker, on_event)`: calls `on_event` with all the values, now and at each
 /// change.
-ISubscription ZipSubscribe(const auto&... args) {
+template <class... Args>
+requires zipping::SourceCount<2, 15, 2, Args...> ISubscription ZipSubscribe(const Args&... args) {
   return zipping::CallWithLastFirst<2>([](const auto&... all) { return zipping::SubscribeToValues(all...); },
                                        args...);
 }
@@ -140,19 +147,24 @@ ISubscription ZipSubscribe(const auto&... args) {
 namespace ObservableSubscribeOps {
 
 /// `ZipObservable(streams..., zipper)`: the stream of `zipper` of the latest events.
-auto ZipObservable(const auto&... args) {
+template <class... Args>
+requires zipping::SourceCount<2, 7, 1, Args...>
+auto ZipObservable(const Args&... args) {
   return zipping::CallWithLastFirst<1>([](const auto&... all) { return zipping::CombineStreams(all...); },
                                        args...);
 }
 
 /// `ZipSubscribe(streams..., tracker, on_event)`: calls `on_event` with the latest events.
-ISubscription ZipSubscribe(const auto&... args) {
+template <class... Args>
+requires zipping::SourceCount<2, 7, 2, Args...> ISubscription ZipSubscribe(const Args&... args) {
   return zipping::CallWithLastFirst<2>([](const auto&... all) { return zipping::SubscribeToStreams(all...); },
                                        args...);
 }
 
 /// As `ZipSubscribe`, and the handler also takes a tracker that is emptied before each call.
-ISubscription ZipSubscribeWithSubTracker(const auto&... args) {
+template <class... Args>
+requires zipping::SourceCount<2, 7, 2, Args...> ISubscription
+ZipSubscribeWithSubTracker(const Args&... args) {
   const auto subscribe = [](const ITracker& tracker, const auto& on_change, const auto&... sources) {
     return zipping::SubscribeToStreams(tracker, WithSubTracker(tracker, on_change), sources...);
   };
