@@ -89,8 +89,16 @@ void Stream::Subscribe(const ITracker& tracker, UntypedHandler handler, ISubscri
   AddSubscriber(tracker, std::move(handler), subscription);
 }
 
+std::shared_ptr<const void> Stream::PushRight(const std::shared_ptr<Stream>& stream) {
+  return {nullptr, [stream = std::weak_ptr(stream)](const void*) {
+            if (const auto closing = stream.lock()) closing->Close();
+          }};
+}
+
 Stream::Record Stream::AddSubscriber(const ITracker& tracker, UntypedHandler handler,
                                      ISubscription& subscription) {
+  // Nothing could call it.
+  if (closed_ && !delivering_) return std::make_shared<ObservableSubscription>(std::move(handler), true);
   const auto record = std::make_shared<ObservableSubscription>(std::move(handler), !delivering_);
   const auto handle = std::make_shared<Handle>(weak_from_this(), record, tracker);
   records_.push_back(record);
@@ -192,6 +200,19 @@ void Stream::Connect() {
   }
   link_ = Link::Connected;
   if (!delivering_) DisconnectIfUnused();
+}
+
+void Stream::Close() {
+  closed_ = true;
+  if (!delivering_) ReleaseIfClosed();
+}
+
+// Their handlers may run any code as they go, so the list is emptied first.
+void Stream::ReleaseIfClosed() {
+  if (!closed_ || records_.empty()) return;
+  const std::vector<Record> released = std::exchange(records_, {});
+  pending_activations_ = 0;
+  pending_removals_ = 0;
 }
 
 void Stream::DisconnectIfUnused() {

@@ -48,12 +48,18 @@ class Stream : public std::enable_shared_from_this<Stream> {
   virtual void Subscribe(const ITracker& tracker, UntypedHandler handler, ISubscription& subscription);
   virtual Record AddSubscriber(const ITracker& tracker, UntypedHandler handler, ISubscription& subscription);
 
+  /// A share in the right to push into a stream without a source. Once the last share has gone nothing can
+  /// reach its subscribers, so the stream lets go of them, and of whatever they keep, after its delivery.
+  static std::shared_ptr<const void> PushRight(const std::shared_ptr<Stream>& stream);
+
   int subscriberCount() const;
   const UntypedSource& source() const { return source_; }
   virtual std::string ToString();
 
  protected:
   bool delivering() const { return delivering_; }
+  /// For the end of a delivery and of the events that it queued.
+  void ReleaseIfClosed();
   /// One whole delivery, with the tidying after it.
   void Deliver(const void* event);
 
@@ -71,11 +77,13 @@ class Stream : public std::enable_shared_from_this<Stream> {
   void Sweep();
   void Connect();
   void DisconnectIfUnused();
+  void Close();
 
   std::vector<Record> records_;
   bool delivering_ = false;
   int pending_activations_ = 0;
   int pending_removals_ = 0;
+  bool closed_ = false;
 
   UntypedSource source_;
   enum class Link { Disconnected, Connecting, Connected } link_ = Link::Disconnected;
@@ -103,9 +111,11 @@ class StreamOf : public Stream {
       Deliver(&event);
     } catch (...) {
       DeliverQueued();
+      ReleaseIfClosed();
       throw;
     }
     if (!queue_.empty()) DeliverQueued();
+    ReleaseIfClosed();
   }
 
  private:
