@@ -83,6 +83,7 @@ class Stream : public std::enable_shared_from_this<Stream> {
   bool delivering_ = false;
   int pending_activations_ = 0;
   int pending_removals_ = 0;
+  std::weak_ptr<const void> push_right_;
   bool closed_ = false;
 
   UntypedSource source_;

@@ -18,6 +18,16 @@ TEST_F(Values, AReferencePublishesOnlyChanges) {
   EXPECT_EQ(number.version(), RxVersion());
 }
 
+TEST_F(Values, ReferencesMadeApartOverOneValueShareTheRightToWriteIt) {
+  const auto shared = std::make_shared<RefStream<int>>(1);
+  auto first = std::make_unique<IRxRef<int>>(shared);
+  const IRxRef<int> second(shared);
+  const auto& seen = Record(second);
+  first.reset();
+  second.Set(2);
+  EXPECT_THAT(seen, ElementsAre(1, 2));
+}
+
 TEST_F(Values, AConstantEmitsAndKeepsNobody) {
   const auto constant = RxValFn::A(5);
   EXPECT_THAT(Record(constant), ElementsAre(5));
