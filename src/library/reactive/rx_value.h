@@ -79,6 +79,15 @@ class IRxVal : public IRxObservable2<A> {
   A value() const { return stream()->value(); }
   RxVersion version() const { return stream()->version(); }
 
+  /// The version, for a handler that this value calls: that runs only while the value lives, and keeping the
+  /// value there would make it keep itself.
+  std::function<RxVersion()> VersionWhileAlive() const {
+    return [stream = std::weak_ptr(stream())] {
+      const auto alive = stream.lock();
+      return alive ? alive->version() : RxVersion();
+    };
+  }
+
   /// Hears of later changes only. A derived value is not brought up to date first.
   ISubscription SubscribeWithoutEmit(const ITracker& tracker, ValueHandler<A> on_event) const {
     ISubscription subscription;

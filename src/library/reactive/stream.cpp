@@ -81,10 +81,6 @@ Stream::Stream(UntypedSource source) : source_(std::move(source)) {}
 
 Stream::~Stream() = default;
 
-std::shared_ptr<Stream> Stream::ForHandles(std::shared_ptr<Stream> stream) {
-  return {stream.get(), [stream](Stream*) { stream->source_ = nullptr; }};
-}
-
 void Stream::Subscribe(const ITracker& tracker, UntypedHandler handler, ISubscription& subscription) {
   AddSubscriber(tracker, std::move(handler), subscription);
 }

@@ -3,6 +3,7 @@
 // The machinery behind the handles of observable.h, rx_ref.h and rx_val.h. Only a new kind of stream needs
 // it.
 
+#include <concepts>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,7 +42,14 @@ class Stream : public std::enable_shared_from_this<Stream> {
 
   /// The pointer for the handles of a stream that has a source. When they have all gone nobody can subscribe
   /// again, so the stream lets go of the source, which would otherwise hold it and be held by it for ever.
-  static std::shared_ptr<Stream> ForHandles(std::shared_ptr<Stream> stream);
+  template <std::derived_from<Stream> T>
+  static std::shared_ptr<T> ForHandles(std::shared_ptr<T> stream) {
+    T* const handled = stream.get();
+    // Weak pointers may outlive the handles, and with them this deleter.
+    return {handled, [stream = std::shared_ptr<Stream>(std::move(stream))](T*) mutable {
+              std::exchange(stream, nullptr)->ReleaseSource();
+            }};
+  }
 
   /// These write `subscription` before the handler can be called. Only `Subscribe` gives a reactive value's
   /// current value.
@@ -66,6 +74,8 @@ class Stream : public std::enable_shared_from_this<Stream> {
   /// Whether an event whose turn has come goes to the subscribers.
   virtual bool Accept(const void*) { return true; }
   virtual void SubmitFromSource(const void* event) = 0;
+  /// Forgets what only a handle could ask for again, once no handle is left.
+  virtual void ReleaseSource() { source_ = nullptr; }
 
  private:
   class Handle;

@@ -54,10 +54,18 @@ IRxVal<ResultOf<F, A...>> CombineValues(F zipper, const IRxVal<A>&... sources) {
   const auto compute = [=] { return zip({sources.value()...}); };
   const auto connect = [=](const ValueHandler<R>& push) {
     const auto follow = [&]<class Position>(Position, const auto& source) {
-      return ListenToChanges(source, [last_seen, source, push, zip, sources...](const auto& value) {
-        last_seen.value()[Position::value] = source.version();
-        push(zip(ValuesWith<Position::value>(value, sources...)));
-      });
+      if constexpr (sizeof...(A) == 1) {
+        const auto version = source.VersionWhileAlive();
+        return ListenToChanges(source, [last_seen, version, push, zip](const auto& value) {
+          last_seen.value()[0] = version();
+          push(zip(std::tuple<A...>(value)));
+        });
+      } else {
+        return ListenToChanges(source, [last_seen, source, push, zip, sources...](const auto& value) {
+          last_seen.value()[Position::value] = source.version();
+          push(zip(ValuesWith<Position::value>(value, sources...)));
+        });
+      }
     };
     return SubscribeToEach(follow, sources...);
   };

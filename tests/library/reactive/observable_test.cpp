@@ -139,7 +139,8 @@ TEST_F(Streams, LetGoOfWhatWaitsOnThemOnceNobodyCanPushIntoThem) {
   auto pushed = std::make_unique<Subject2<int>>();
   const IRxVal<int> view = *reference;
   const IRxObservable2<int> events = *pushed;
-  Map(view, std::negate()).SubscribeWithoutEmitForOneEvent(NoOpDisposableTracker::instance(), [witness] {});
+  Map(Map(view, std::negate()), std::negate())
+      .SubscribeWithoutEmitForOneEvent(NoOpDisposableTracker::instance(), [witness] {});
   events.subscribeForOneEvent(NoOpDisposableTracker::instance(), [witness, events] {});
   reference.reset();
   pushed.reset();
