@@ -7,7 +7,7 @@
 #include <map>
 
 #include "bench/allocation_count.h"
-#include "library/reactive/observable.h"
+#include "library/reactive/rx_ref.h"
 
 namespace {
 
@@ -26,18 +26,29 @@ void Delivery(benchmark::State& state) {
   const library::DisposableTracker tracker;
   for (int i = 0; i < state.range(0); ++i) subject.Subscribe(tracker, [&sum](int value) { sum += value; });
   const size_t before = allocations;
-  subject.Push(0);
-  const size_t allocated = allocations - before;
   for (auto _ : state) {
     benchmark::DoNotOptimize(subject);
     subject.Push(0);
   }
-  state.counters["allocations"] = static_cast<double>(allocated);
+  state.counters["allocations"] = static_cast<double>(allocations - before);
+  tracker.Dispose();
+}
+
+/// A reactive reference that changes at every write, for its allocations alone.
+void ReferenceWrite(benchmark::State& state) {
+  int sum = 0;
+  const library::RxRef<int> reference(0);
+  const library::DisposableTracker tracker;
+  reference.Subscribe(tracker, [&sum](int value) { sum += value; });
+  const size_t before = allocations;
+  for (auto _ : state) reference.Set(reference.value() + 1);
+  state.counters["allocations"] = static_cast<double>(allocations - before);
   tracker.Dispose();
 }
 
 BENCHMARK(BareLoop)->Arg(1)->Arg(10)->Repetitions(5)->MinTime(0.1);
 BENCHMARK(Delivery)->Arg(1)->Arg(10)->Repetitions(5)->MinTime(0.1);
+BENCHMARK(ReferenceWrite)->MinTime(0.1);
 
 /// Compares the best run of each kind, which is the one that a busy machine has disturbed least.
 class BudgetReporter : public benchmark::ConsoleReporter {

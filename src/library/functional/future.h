@@ -20,10 +20,17 @@ class FutureSubscribers : public std::enable_shared_from_this<FutureSubscribers>
   /// Calls each subscriber once, in order, unless its subscription is disposed before its turn.
   void Deliver(const void* value);
 
+  /// A share in the right to complete the future. Once the last share has gone nothing can, so a pending
+  /// future lets go of its subscribers, and of whatever they keep.
+  static std::shared_ptr<const void> CompletionRight(const std::shared_ptr<FutureSubscribers>& future);
+
   static void ReportSecondCompletion(const std::string& rejected, const std::string& kept);
 
  private:
+  void Close();
+
   std::vector<std::shared_ptr<UntypedHandler>> handlers_;
+  bool closed_ = false;
 };
 
 /// What the two sides of a future share.
@@ -117,6 +124,9 @@ class IPromise {
 
  protected:
   std::shared_ptr<FutureState<A>> state_ = std::make_shared<FutureState<A>>();
+
+ private:
+  std::shared_ptr<const void> completion_right_ = FutureSubscribers::CompletionRight(state_);
 };
 
 /// A new pending future with both of its sides: keep it, and hand it out as an `IFuture` or an `IPromise`.

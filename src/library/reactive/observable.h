@@ -139,6 +139,9 @@ class Subject2 : public IRxObservable2<A> {
 
   void Push(A value) const { std::static_pointer_cast<StreamOf<A>>(this->stream_)->Submit(std::move(value)); }
   void Push() const requires std::same_as<A, Unit> { Push(Unit()); }
+
+ private:
+  std::shared_ptr<const void> push_right_ = Stream::PushRight(this->stream_);
 };
 
 template <class A>

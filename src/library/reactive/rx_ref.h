@@ -31,6 +31,10 @@ class IRxRef : public IRxVal<A> {
   void Set(A value) const { std::static_pointer_cast<RefStream<A>>(this->stream_)->Set(std::move(value)); }
 
   IRxVal<A> AsVal() const { return *this; }
+
+ private:
+  /// A read-only view has none: when no reference is left, the value's subscribers are let go.
+  std::shared_ptr<const void> push_right_ = Stream::PushRight(this->stream_);
 };
 
 /// A new reactive reference: keep it, and hand it out as an `IRxVal`.

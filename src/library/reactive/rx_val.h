@@ -11,8 +11,9 @@ template <class A>
 class RxVal : public IRxVal<A> {
  public:
   RxVal(A initial, RecomputeValue<A> strategy, SubscribeToSource<A> subscribe, Comparer<A> comparer = nullptr)
-      : IRxVal<A>(std::make_shared<Derived>(std::move(initial), std::move(strategy),
-                                            ToUntypedSource(std::move(subscribe)), std::move(comparer))) {}
+      : IRxVal<A>(Stream::ForHandles(std::make_shared<Derived>(std::move(initial), std::move(strategy),
+                                                               ToUntypedSource(std::move(subscribe)),
+                                                               std::move(comparer)))) {}
 
  private:
   class Derived final : public ValueStream<A> {
@@ -25,10 +26,15 @@ class RxVal : public IRxVal<A> {
 
    private:
     void Pull() override {
-      if (this->subscriberCount() != 0) return;
+      if (this->subscriberCount() != 0 || !strategy_.recompute) return;
       if (const Option<A> value = strategy_.recompute()) this->Store(*value);
     }
     bool Accept(const void* event) override { return this->Store(*static_cast<const A*>(event)); }
+    /// The strategy reads the sources too.
+    void ReleaseSource() override {
+      ValueStream<A>::ReleaseSource();
+      strategy_ = {};
+    }
 
     RecomputeValue<A> strategy_;
   };

@@ -82,7 +82,10 @@ class FlatMapState : public std::enable_shared_from_this<FlatMapState<A, B>> {
     connection.inner.End();
     SwitchTo(outer_value);
     connection.push(value());
-    if (!connection.ended) FollowInner(connection);
+    if (connection.ended) return;
+    FollowInner(connection);
+    // What heard of the switch may have written to the new inner value before it was followed.
+    if (RecomputeValueFn::CheckForValueChange(inner_.version(), inner_version_)) connection.push(value());
   }
 
   void FollowInner(Connection& connection) {

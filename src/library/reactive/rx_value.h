@@ -75,8 +75,18 @@ class IRxVal : public IRxObservable2<A> {
   IRxVal() : IRxVal(std::make_shared<RxValStatic<A>>(A())) {}
   explicit IRxVal(std::shared_ptr<ValueStream<A>> stream) : IRxObservable2<A>(std::move(stream)) {}
 
-  A value() const { return stream().value(); }
-  RxVersion version() const { return stream().version(); }
+  /// A derived value may recompute, and what that runs may drop this very handle.
+  A value() const { return stream()->value(); }
+  RxVersion version() const { return stream()->version(); }
+
+  /// The version, for a handler that this value calls: that runs only while the value lives, and keeping the
+  /// value there would make it keep itself.
+  std::function<RxVersion()> VersionWhileAlive() const {
+    return [stream = std::weak_ptr(stream())] {
+      const auto alive = stream.lock();
+      return alive ? alive->version() : RxVersion();
+    };
+  }
 
   /// Hears of later changes only. A derived value is not brought up to date first.
   ISubscription SubscribeWithoutEmit(const ITracker& tracker, ValueHandler<A> on_event) const {
@@ -99,7 +109,9 @@ class IRxVal : public IRxObservable2<A> {
   }
 
  private:
-  ValueStream<A>& stream() const { return static_cast<ValueStream<A>&>(*this->stream_); }
+  std::shared_ptr<ValueStream<A>> stream() const {
+    return std::static_pointer_cast<ValueStream<A>>(this->stream_);
+  }
 };
 
 namespace RxValFn {

@@ -81,16 +81,25 @@ Stream::Stream(UntypedSource source) : source_(std::move(source)) {}
 
 Stream::~Stream() = default;
 
-std::shared_ptr<Stream> Stream::ForHandles(std::shared_ptr<Stream> stream) {
-  return {stream.get(), [stream](Stream*) { stream->source_ = nullptr; }};
-}
-
 void Stream::Subscribe(const ITracker& tracker, UntypedHandler handler, ISubscription& subscription) {
   AddSubscriber(tracker, std::move(handler), subscription);
 }
 
+// Handles made apart over one stream share one right.
+std::shared_ptr<const void> Stream::PushRight(const std::shared_ptr<Stream>& stream) {
+  if (auto shared = stream->push_right_.lock(); shared.use_count() != 0) return shared;
+  const std::shared_ptr<const void> right(nullptr, [stream = std::weak_ptr(stream)](const void*) {
+    if (const auto closing = stream.lock()) closing->Close();
+  });
+  stream->push_right_ = right;
+  stream->closed_ = false;
+  return right;
+}
+
 Stream::Record Stream::AddSubscriber(const ITracker& tracker, UntypedHandler handler,
                                      ISubscription& subscription) {
+  // Nothing could call it.
+  if (closed_ && !delivering_) return std::make_shared<ObservableSubscription>(std::move(handler), true);
   const auto record = std::make_shared<ObservableSubscription>(std::move(handler), !delivering_);
   const auto handle = std::make_shared<Handle>(weak_from_this(), record, tracker);
   records_.push_back(record);
@@ -192,6 +201,19 @@ void Stream::Connect() {
   }
   link_ = Link::Connected;
   if (!delivering_) DisconnectIfUnused();
+}
+
+void Stream::Close() {
+  closed_ = true;
+  if (!delivering_) ReleaseIfClosed();
+}
+
+// Their handlers may run any code as they go, so the list is emptied first.
+void Stream::ReleaseIfClosed() {
+  if (!closed_ || records_.empty()) return;
+  const std::vector<Record> released = std::exchange(records_, {});
+  pending_activations_ = 0;
+  pending_removals_ = 0;
 }
 
 void Stream::DisconnectIfUnused() {

@@ -3,6 +3,7 @@
 // The machinery behind the handles of observable.h, rx_ref.h and rx_val.h. Only a new kind of stream needs
 // it.
 
+#include <concepts>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,12 +42,23 @@ class Stream : public std::enable_shared_from_this<Stream> {
 
   /// The pointer for the handles of a stream that has a source. When they have all gone nobody can subscribe
   /// again, so the stream lets go of the source, which would otherwise hold it and be held by it for ever.
-  static std::shared_ptr<Stream> ForHandles(std::shared_ptr<Stream> stream);
+  template <std::derived_from<Stream> T>
+  static std::shared_ptr<T> ForHandles(std::shared_ptr<T> stream) {
+    T* const handled = stream.get();
+    // Weak pointers may outlive the handles, and with them this deleter.
+    return {handled, [stream = std::shared_ptr<Stream>(std::move(stream))](T*) mutable {
+              std::exchange(stream, nullptr)->ReleaseSource();
+            }};
+  }
 
   /// These write `subscription` before the handler can be called. Only `Subscribe` gives a reactive value's
   /// current value.
   virtual void Subscribe(const ITracker& tracker, UntypedHandler handler, ISubscription& subscription);
   virtual Record AddSubscriber(const ITracker& tracker, UntypedHandler handler, ISubscription& subscription);
+
+  /// A share in the right to push into a stream without a source. Once the last share has gone nothing can
+  /// reach its subscribers, so the stream lets go of them, and of whatever they keep, after its delivery.
+  static std::shared_ptr<const void> PushRight(const std::shared_ptr<Stream>& stream);
 
   int subscriberCount() const;
   const UntypedSource& source() const { return source_; }
@@ -54,12 +66,16 @@ class Stream : public std::enable_shared_from_this<Stream> {
 
  protected:
   bool delivering() const { return delivering_; }
+  /// For the end of a delivery and of the events that it queued.
+  void ReleaseIfClosed();
   /// One whole delivery, with the tidying after it.
   void Deliver(const void* event);
 
   /// Whether an event whose turn has come goes to the subscribers.
   virtual bool Accept(const void*) { return true; }
   virtual void SubmitFromSource(const void* event) = 0;
+  /// Forgets what only a handle could ask for again, once no handle is left.
+  virtual void ReleaseSource() { source_ = nullptr; }
 
  private:
   class Handle;
@@ -71,11 +87,14 @@ class Stream : public std::enable_shared_from_this<Stream> {
   void Sweep();
   void Connect();
   void DisconnectIfUnused();
+  void Close();
 
   std::vector<Record> records_;
   bool delivering_ = false;
   int pending_activations_ = 0;
   int pending_removals_ = 0;
+  std::weak_ptr<const void> push_right_;
+  bool closed_ = false;
 
   UntypedSource source_;
   enum class Link { Disconnected, Connecting, Connected } link_ = Link::Disconnected;
@@ -103,9 +122,11 @@ class StreamOf : public Stream {
       Deliver(&event);
     } catch (...) {
       DeliverQueued();
+      ReleaseIfClosed();
       throw;
     }
     if (!queue_.empty()) DeliverQueued();
+    ReleaseIfClosed();
   }
 
  private:

@@ -54,10 +54,18 @@ IRxVal<ResultOf<F, A...>> CombineValues(F zipper, const IRxVal<A>&... sources) {
   const auto compute = [=] { return zip({sources.value()...}); };
   const auto connect = [=](const ValueHandler<R>& push) {
     const auto follow = [&]<class Position>(Position, const auto& source) {
-      return ListenToChanges(source, [last_seen, source, push, zip, sources...](const auto& value) {
-        last_seen.value()[Position::value] = source.version();
-        push(zip(ValuesWith<Position::value>(value, sources...)));
-      });
+      if constexpr (sizeof...(A) == 1) {
+        const auto version = source.VersionWhileAlive();
+        return ListenToChanges(source, [last_seen, version, push, zip](const auto& value) {
+          last_seen.value()[0] = version();
+          push(zip(std::tuple<A...>(value)));
+        });
+      } else {
+        return ListenToChanges(source, [last_seen, source, push, zip, sources...](const auto& value) {
+          last_seen.value()[Position::value] = source.version();
+          push(zip(ValuesWith<Position::value>(value, sources...)));
+        });
+      }
     };
     return SubscribeToEach(follow, sources...);
   };
@@ -117,19 +125,26 @@ IRxObservable2<ResultOf<F, A...>> CombineStreams(F zipper, const IRxObservable2<
   });
 }
 
+/// Whether a family over `Low` to `High` sources takes these arguments, of which `Others` follow the sources.
+template <size_t Low, size_t High, size_t Others, class... Args>
+concept SourceCount = sizeof...(Args) >= Low + Others && sizeof...(Args) <= High + Others;
+
 }  // namespace zipping
 
 namespace RxValOps {
 
 /// `Zip(values..., zipper)`: a derived value that holds `zipper` of the values.
-auto Zip(const auto&... args) {
+template <class... Args>
+requires zipping::SourceCount<2, 15, 1, Args...>
+auto Zip(const Args&... args) {
   return zipping::CallWithLastFirst<1>([](const auto&... all) { return zipping::CombineValues(all...); },
                                        args...);
 }
 
 /// `ZipSubscribe(values..., tracker, on_event)`: calls `on_event` with all the values, now and at each
 /// change.
-ISubscription ZipSubscribe(const auto&... args) {
+template <class... Args>
+requires zipping::SourceCount<2, 15, 2, Args...> ISubscription ZipSubscribe(const Args&... args) {
   return zipping::CallWithLastFirst<2>([](const auto&... all) { return zipping::SubscribeToValues(all...); },
                                        args...);
 }
@@ -140,19 +155,24 @@ ISubscription ZipSubscribe(const auto&... args) {
 namespace ObservableSubscribeOps {
 
 /// `ZipObservable(streams..., zipper)`: the stream of `zipper` of the latest events.
-auto ZipObservable(const auto&... args) {
+template <class... Args>
+requires zipping::SourceCount<2, 7, 1, Args...>
+auto ZipObservable(const Args&... args) {
   return zipping::CallWithLastFirst<1>([](const auto&... all) { return zipping::CombineStreams(all...); },
                                        args...);
 }
 
 /// `ZipSubscribe(streams..., tracker, on_event)`: calls `on_event` with the latest events.
-ISubscription ZipSubscribe(const auto&... args) {
+template <class... Args>
+requires zipping::SourceCount<2, 7, 2, Args...> ISubscription ZipSubscribe(const Args&... args) {
   return zipping::CallWithLastFirst<2>([](const auto&... all) { return zipping::SubscribeToStreams(all...); },
                                        args...);
 }
 
 /// As `ZipSubscribe`, and the handler also takes a tracker that is emptied before each call.
-ISubscription ZipSubscribeWithSubTracker(const auto&... args) {
+template <class... Args>
+requires zipping::SourceCount<2, 7, 2, Args...> ISubscription
+ZipSubscribeWithSubTracker(const Args&... args) {
   const auto subscribe = [](const ITracker& tracker, const auto& on_change, const auto&... sources) {
     return zipping::SubscribeToStreams(tracker, WithSubTracker(tracker, on_change), sources...);
   };

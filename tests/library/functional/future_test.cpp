@@ -64,6 +64,20 @@ TEST(Future, OutlivesItsOwnerDuringTheDeliveryAndThenReleasesItsSubscribers) {
   EXPECT_EQ(seen.use_count(), 1);
 }
 
+TEST(Future, LetsGoOfItsSubscribersOnceNobodyCanCompleteIt) {
+  const auto witness = std::make_shared<int>();
+  IFuture<int> pending;
+  {
+    const Future<int> future;
+    pending = future;
+    future.Subscribe([witness, pending] {});
+  }
+  pending.Subscribe([witness] {});
+  EXPECT_EQ(witness.use_count(), 1);
+  EXPECT_EQ(pending.CurrentValue(), None);
+  EXPECT_EQ(FutureFn::CreateCompleted(2).Map([](int value) { return value + 1; }).CurrentValue(), Some(3));
+}
+
 TEST(Future, ASubscribersExceptionReachesTheCompleter) {
   const Future<int> future;
   future.Subscribe([] { throw std::runtime_error("no"); });

@@ -7,6 +7,19 @@ namespace {
 
 using testing::Pair;
 
+/// The combined values take 2 to 15 sources, and the combined streams 2 to 7.
+template <class... Args>
+concept Zippable = requires(Args... args) {
+  RxValOps::Zip(args...);
+};
+template <class... Args>
+concept StreamZippable = requires(Args... args) {
+  ObservableSubscribeOps::ZipObservable(args...);
+};
+static_assert(Zippable<IRxVal<int>, IRxVal<int>, std::plus<>> && !Zippable<IRxVal<int>, std::negate<>>);
+static_assert(!StreamZippable<IRxVal<int>, IRxVal<int>, IRxVal<int>, IRxVal<int>, IRxVal<int>, IRxVal<int>,
+                              IRxVal<int>, IRxVal<int>, std::plus<>>);
+
 class CombinedValues : public ReactiveTest {
  protected:
   std::vector<RxRef<int>> sources{RxRef(1), RxRef(2), RxRef(3)};

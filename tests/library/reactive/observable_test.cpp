@@ -133,6 +133,23 @@ TEST_F(Streams, FreeAWaitingChainWithItsSource) {
   EXPECT_EQ(witness.use_count(), 1);
 }
 
+TEST_F(Streams, LetGoOfWhatWaitsOnThemOnceNobodyCanPushIntoThem) {
+  const auto witness = std::make_shared<int>();
+  auto reference = std::make_unique<RxRef<int>>(1);
+  auto pushed = std::make_unique<Subject2<int>>();
+  const IRxVal<int> view = *reference;
+  const IRxObservable2<int> events = *pushed;
+  Map(Map(view, std::negate()), std::negate())
+      .SubscribeWithoutEmitForOneEvent(NoOpDisposableTracker::instance(), [witness] {});
+  events.subscribeForOneEvent(NoOpDisposableTracker::instance(), [witness, events] {});
+  reference.reset();
+  pushed.reset();
+  EXPECT_EQ(witness.use_count(), 1);
+  EXPECT_EQ(view.value(), 1);
+  EXPECT_FALSE(view.SubscribeWithoutEmit(tracker, [] {}).isSubscribed());
+  EXPECT_EQ(view.subscriberCount() + events.subscriberCount() + tracker.trackedCount(), 0);
+}
+
 TEST_F(Streams, FreeAppLongSubscriptionsQuietlyWhenTheAppEnds) {
   const auto witness = std::make_shared<int>();
   Map(RxRef(1), std::negate()).Subscribe(AppWide<DisposableTracker>(), [witness] {});

@@ -18,6 +18,16 @@ TEST_F(Values, AReferencePublishesOnlyChanges) {
   EXPECT_EQ(number.version(), RxVersion());
 }
 
+TEST_F(Values, ReferencesMadeApartOverOneValueShareTheRightToWriteIt) {
+  const auto shared = std::make_shared<RefStream<int>>(1);
+  auto first = std::make_unique<IRxRef<int>>(shared);
+  const IRxRef<int> second(shared);
+  const auto& seen = Record(second);
+  first.reset();
+  second.Set(2);
+  EXPECT_THAT(seen, ElementsAre(1, 2));
+}
+
 TEST_F(Values, AConstantEmitsAndKeepsNobody) {
   const auto constant = RxValFn::A(5);
   EXPECT_THAT(Record(constant), ElementsAre(5));
@@ -79,6 +89,34 @@ TEST_F(Values, ADerivedValueComputesOnlyWhenItsSourceHasMoved) {
   EXPECT_EQ(source.subscriberCount(), 0);
 }
 
+TEST_F(Values, OutliveTheirLastHandleWhileTheyRecompute) {
+  const RxRef source(1);
+  auto owner = std::make_unique<IRxVal<std::string>>();
+  *owner = Map(source, [&](int value) {
+    if (value == 2) owner.reset();
+    return std::string(40, char('a' + value));
+  });
+  source.Set(2);
+  EXPECT_EQ(owner->value(), std::string(40, 'c'));
+}
+
+TEST_F(Values, OutliveTheirOwnersAndSourcesDuringADelivery) {
+  auto first = std::make_unique<RxRef<std::string>>(std::string(40, 'a'));
+  auto second = std::make_unique<RxRef<std::string>>("!");
+  auto joined = std::make_unique<IRxVal<std::string>>(RxValOps::Zip(*first, *second, std::plus()));
+  std::vector<std::string> seen;
+  (*joined).Subscribe(tracker, [&](const std::string& value) {
+    seen.push_back(value);
+    if (seen.size() < 2) return;
+    joined.reset();
+    second.reset();
+    tracker.Dispose();
+  });
+  first->Set(std::string(40, 'b'));
+  first->Set("c");
+  EXPECT_THAT(seen, ElementsAre(std::string(40, 'a') + "!", std::string(40, 'b') + "!"));
+}
+
 TEST_F(Values, SubscribingWithoutEmitDoesNotPull) {
   const RxRef source(1);
   const auto positive = Filter(
@@ -112,6 +150,14 @@ TEST_F(SwitchingValue, SubscribesToNothingOnceTheSwitchHasEndedTheConnection) {
   switched.SubscribeWithoutEmitForOneEvent(tracker, [] {});
   index.Set(1);
   EXPECT_EQ(index.subscriberCount() + inner[0].subscriberCount() + inner[1].subscriberCount(), 0);
+}
+
+TEST_F(SwitchingValue, PassesOnWhatWasWrittenToTheNewInnerValueAsItWasSwitchedTo) {
+  const auto& seen = Record(switched);
+  switched.SubscribeWithoutEmitForOneEvent(tracker, [this] { inner[1].Set(21); });
+  index.Set(1);
+  EXPECT_THAT(seen, ElementsAre(10, 20, 21));
+  EXPECT_EQ(switched.ToString(), "RxVal(1 subs, version=RxVersion(2), last known value=21)");
 }
 
 TEST_F(SwitchingValue, DoesNotMistakeTheNewInnerVersionForTheOld) {

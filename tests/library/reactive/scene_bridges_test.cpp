@@ -47,6 +47,12 @@ TEST_F(Bridges, AFutureBecomesAValueOrOneEvent) {
   EXPECT_THAT(Record(ToRxObservable(future)), IsEmpty());
 }
 
+TEST_F(Bridges, AValueThatWaitsOnAFutureNobodyCanCompleteIsLetGo) {
+  const auto witness = std::make_shared<int>();
+  ToRxVal(Future<int>()).SubscribeWithoutEmitForOneEvent(NoOpDisposableTracker::instance(), [witness] {});
+  EXPECT_EQ(witness.use_count(), 1);
+}
+
 TEST_F(Bridges, AnEventFeedsAStreamUntilTheTrackerEnds) {
   auto click = std::make_unique<Event<>>();
   int others = 0;
