@@ -1,5 +1,7 @@
 #pragma once
 
+#include <source_location>
+
 #include "library/functional/future.h"
 #include "library/functional/option.h"
 #include "library/functional/unit.h"
@@ -19,11 +21,13 @@ UntypedSource ToUntypedSource(SubscribeToSource<A> subscribe) {
 }
 
 /// A handler with a sub-tracker that `tracker` owns. It empties that, and then calls `on_change` with its
-/// values and with it.
+/// values and with it. `location` is where the sub-tracker is made.
 template <class F>
 class WithSubTracker {
  public:
-  WithSubTracker(const ITracker& tracker, F on_change) : on_change_(std::move(on_change)) {
+  WithSubTracker(const ITracker& tracker, F on_change,
+                 std::source_location location = std::source_location::current())
+      : on_change_(std::move(on_change)), sub_tracker_(location) {
     tracker.Track(sub_tracker_);
   }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <source_location>
 #include <vector>
 
 #include "library/functional/option.h"
@@ -47,8 +48,10 @@ std::vector<RxVersion> GetLastSeenVersions(const std::vector<IRxVersioned>& sour
 /// Whether any source's version differs from its slot. Every slot is brought up to date.
 bool CheckForAnyVersionChange(const std::vector<IRxVersioned>& sources, std::vector<RxVersion>& last_seen);
 
+/// `location`, where the strategy is made, is not kept.
 template <class F>
-RecomputeValue<typename ResultOf<F>::Value> A(F recompute) {
+RecomputeValue<typename ResultOf<F>::Value> A(
+    F recompute, std::source_location /*location*/ = std::source_location::current()) {
   return {std::move(recompute)};
 }
 

@@ -23,13 +23,15 @@ class WatchedValues {
 
   auto Strategy(auto compute) const { return RecomputeValueFn::FromCompute(versioned_, last_seen_, compute); }
 
-  /// Calls `on_change(source, value)` at each change, which then counts as seen.
-  ISubscription Connect(auto on_change) const {
+  /// Calls `judge(source, value)` at each change, then counts the change as seen, then runs what the judge
+  /// returned. A judge that throws leaves the change unseen, so that the next read looks at it again.
+  ISubscription Connect(auto judge) const {
     std::vector<ISubscription> subscriptions;
     for (size_t i = 0; i < sources_.size(); ++i) {
-      const auto handler = [on_change, i, source = sources_[i], last_seen = last_seen_](const A& value) {
+      const auto handler = [judge, i, source = sources_[i], last_seen = last_seen_](const A& value) {
+        const auto apply = judge(source, value);
         last_seen.value()[i] = source.version();
-        on_change(source, value);
+        apply();
       };
       subscriptions.push_back(ListenToChanges(sources_[i], handler));
     }
@@ -48,7 +50,7 @@ IRxVal<B> Traverse(const std::vector<Rx>& sources, F traverse, Comparer<B> compa
   const WatchedValues<typename Rx::Value> watched(sources);
   const auto compute = [traverse, list = Ref(sources)] { return traverse(std::as_const(list.value())); };
   const auto connect = [=](const ValueHandler<B>& push) {
-    return watched.Connect([=](const auto&...) { push(compute()); });
+    return watched.Connect([=](const auto&...) { return [=] { push(compute()); }; });
   };
   return RxVal<B>(compute(), watched.Strategy(compute), connect, std::move(comparer));
 }
@@ -104,8 +106,8 @@ struct MatchingValues {
   }
 
   /// A value once reported stays until some source does not match.
-  Option<A> Update(const IRxVal<A>& source, const A& value) {
-    if (predicate(value)) {
+  Option<A> Update(const IRxVal<A>& source, const A& value, bool matches_now) {
+    if (matches_now) {
       matches.insert_or_assign(source, value);
       return reported = reported | Some(value);
     }
@@ -128,8 +130,11 @@ IRxVal<Option<A>> AnyThat(const std::vector<Rx>& sources, auto predicate,
     return matching->FindAmong(watched.sources());
   };
   return RxVal<Option<A>>(compute(), watched.Strategy(compute), [=](const ValueHandler<Option<A>>& push) {
-    return watched.Connect(
-        [=](const IRxVal<A>& source, const A& value) { push(matching->Update(source, value)); });
+    return watched.Connect([=](const IRxVal<A>& source, const A& value) {
+      return [=, matches_now = matching->predicate(value)] {
+        push(matching->Update(source, value, matches_now));
+      };
+    });
   });
 }
 

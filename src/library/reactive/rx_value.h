@@ -1,5 +1,7 @@
 #pragma once
 
+#include <source_location>
+
 #include "library/reactive/comparer.h"
 #include "library/reactive/observable.h"
 #include "library/reactive/rx_version.h"
@@ -88,8 +90,11 @@ class IRxVal : public IRxObservable2<A> {
     };
   }
 
-  /// Hears of later changes only. A derived value is not brought up to date first.
-  ISubscription SubscribeWithoutEmit(const ITracker& tracker, ValueHandler<A> on_event) const {
+  /// Hears of later changes only. A derived value is not brought up to date first. `location`, the caller's
+  /// place, is not used.
+  ISubscription SubscribeWithoutEmit(
+      const ITracker& tracker, ValueHandler<A> on_event,
+      std::source_location /*location*/ = std::source_location::current()) const {
     ISubscription subscription;
     std::shared_ptr(this->stream_)->AddSubscriber(tracker, std::move(on_event).ToUntyped(), subscription);
     return subscription;

@@ -109,6 +109,7 @@ IDisposableTracker::operator IDisposable() const {
   return state_;
 }
 
-DisposableTracker::DisposableTracker() : IDisposableTracker(std::make_shared<TrackerState>()) {}
+DisposableTracker::DisposableTracker(std::source_location /*location*/)
+    : IDisposableTracker(std::make_shared<TrackerState>()) {}
 
 }  // namespace library

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <source_location>
 #include <vector>
 
 #include "library/functional/disposable.h"
@@ -71,7 +72,8 @@ class IDisposableTracker : public IInspectableTracker {
 /// disposes nothing. One that lasts as long as the app need not be disposed.
 class DisposableTracker : public IDisposableTracker {
  public:
-  DisposableTracker();
+  /// `location`, where the tracker is made, is not kept.
+  DisposableTracker(std::source_location location = std::source_location::current());
 
   int count() const { return trackedCount(); }
 };

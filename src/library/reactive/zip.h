@@ -1,7 +1,11 @@
 #pragma once
 
 // Operations over any number of sources, which come first and are read and subscribed from left to right.
+// Those that subscribe are types, each with a guide that takes every argument as a source, tracker or
+// handler, so that the caller's place can follow them as a defaulted argument; each is itself the handle it
+// makes.
 
+#include <source_location>
 #include <tuple>
 #include <utility>
 
@@ -96,11 +100,12 @@ auto StoreAndNotify(auto latest) {
 }
 
 template <class F, class... A>
-ISubscription SubscribeToValues(const ITracker& tracker, F on_event, const IRxVal<A>&... sources) {
+ISubscription SubscribeToValues(std::source_location location, const ITracker& tracker, F on_event,
+                                const IRxVal<A>&... sources) {
   const auto latest =
       std::make_shared<Latest<F, A...>>(Latest<F, A...>{on_event, {Some(sources.value())...}});
   const auto follow = [&]<class Position>(Position, const auto& source) {
-    return source.SubscribeWithoutEmit(tracker, StoreAndNotify<Position::value>(latest));
+    return source.SubscribeWithoutEmit(tracker, StoreAndNotify<Position::value>(latest), location);
   };
   const ISubscription subscription = SubscribeToEach(follow, sources...);
   latest->NotifyIfComplete();
@@ -142,12 +147,16 @@ auto Zip(const Args&... args) {
 }
 
 /// `ZipSubscribe(values..., tracker, on_event)`: calls `on_event` with all the values, now and at each
-/// change.
+/// change. The caller's place goes with each subscription to a value.
 template <class... Args>
-requires zipping::SourceCount<2, 15, 2, Args...> ISubscription ZipSubscribe(const Args&... args) {
-  return zipping::CallWithLastFirst<2>([](const auto&... all) { return zipping::SubscribeToValues(all...); },
-                                       args...);
-}
+requires zipping::SourceCount<2, 15, 2, Args...>
+struct ZipSubscribe : ISubscription {
+  ZipSubscribe(const Args&... args, std::source_location location = std::source_location::current())
+      : ISubscription(zipping::CallWithLastFirst<2>(
+            [&](const auto&... all) { return zipping::SubscribeToValues(location, all...); }, args...)) {}
+};
+template <class... Args>
+ZipSubscribe(const Args&...) -> ZipSubscribe<Args...>;
 
 }  // namespace RxValOps
 
@@ -162,22 +171,33 @@ auto ZipObservable(const Args&... args) {
                                        args...);
 }
 
-/// `ZipSubscribe(streams..., tracker, on_event)`: calls `on_event` with the latest events.
+/// `ZipSubscribe(streams..., tracker, on_event)`: calls `on_event` with the latest events. The caller's place
+/// is not used.
 template <class... Args>
-requires zipping::SourceCount<2, 7, 2, Args...> ISubscription ZipSubscribe(const Args&... args) {
-  return zipping::CallWithLastFirst<2>([](const auto&... all) { return zipping::SubscribeToStreams(all...); },
-                                       args...);
-}
+requires zipping::SourceCount<2, 7, 2, Args...>
+struct ZipSubscribe : ISubscription {
+  ZipSubscribe(const Args&... args, std::source_location /*location*/ = std::source_location::current())
+      : ISubscription(zipping::CallWithLastFirst<2>(
+            [](const auto&... all) { return zipping::SubscribeToStreams(all...); }, args...)) {}
+};
+template <class... Args>
+ZipSubscribe(const Args&...) -> ZipSubscribe<Args...>;
 
-/// As `ZipSubscribe`, and the handler also takes a tracker that is emptied before each call.
+/// As `ZipSubscribe`, and the handler also takes a tracker that is emptied before each call. That tracker is
+/// made here, at this place; the caller's is not used.
 template <class... Args>
-requires zipping::SourceCount<2, 7, 2, Args...> ISubscription
-ZipSubscribeWithSubTracker(const Args&... args) {
-  const auto subscribe = [](const ITracker& tracker, const auto& on_change, const auto&... sources) {
-    return zipping::SubscribeToStreams(tracker, WithSubTracker(tracker, on_change), sources...);
-  };
-  return zipping::CallWithLastFirst<2>(subscribe, args...);
-}
+requires zipping::SourceCount<2, 7, 2, Args...>
+struct ZipSubscribeWithSubTracker : ISubscription {
+  ZipSubscribeWithSubTracker(const Args&... args,
+                             std::source_location /*location*/ = std::source_location::current())
+      : ISubscription(zipping::CallWithLastFirst<2>(
+            [](const ITracker& tracker, const auto& on_change, const auto&... sources) {
+              return zipping::SubscribeToStreams(tracker, WithSubTracker(tracker, on_change), sources...);
+            },
+            args...)) {}
+};
+template <class... Args>
+ZipSubscribeWithSubTracker(const Args&...) -> ZipSubscribeWithSubTracker<Args...>;
 
 }  // namespace ObservableSubscribeOps
 }  // namespace library

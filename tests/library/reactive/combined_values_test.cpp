@@ -92,6 +92,19 @@ TEST_F(CombinedValues, AnyThatFollowsChangesWithoutSearchingAgain) {
   EXPECT_TRUE(AnyOf(std::vector{RxRef(false), RxRef(true)}).value());
 }
 
+TEST_F(CombinedValues, AnyThatReadsAgainAChangeItsPredicateRefused) {
+  bool refusing = false;
+  const auto positive =
+      AnyThat(sources, [&](int value) { return refusing ? throw std::runtime_error("no") : value > 0; });
+  Record(positive);
+  refusing = true;
+  sources[0].Set(-1);
+  refusing = false;
+  tracker.Dispose();
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Exception on event, unsubscribing! no")));
+  EXPECT_EQ(positive.value(), Some(2));
+}
+
 using Dictionaries = ReactiveTest;
 
 TEST_F(Dictionaries, PublishEachRealChangeInOrder) {
