@@ -290,6 +290,20 @@ TEST_F(ElevatorTest, AnInstantSwitchCancelsTheRide) {
   EXPECT_TRUE(Inputs().m_InputsEnabled);
 }
 
+// Coming in on another floor moves the cabin at once: what is still falling in it lands there first.
+TEST_F(ElevatorTest, AnInstantSwitchTakesAlongWhatStillFallsInTheCabin) {
+  const auto rider = Loose({28.5f, 0});
+  Advance(0.5f);
+  Carry(rider->Owner(), {28.5f, 0});
+  ASSERT_EQ(rider->Owner().Parent()->Name(), "Cabin");
+  Release();
+  ASSERT_TRUE(rider->m_IsFalling);
+  CameraControl().FastElevatorSwitch(2);
+  Advance(1);
+  EXPECT_THAT(rider, IsAt(28.5f, 19.2f));
+  EXPECT_EQ(rider->m_Floor(), 2);
+}
+
 TEST_F(ElevatorTest, ARideCanBeRedirectedButNotOutOfTheBuilding) {
   App::Instance()->LowerFloor();
   EXPECT_FALSE(CameraControl().IsRiding());

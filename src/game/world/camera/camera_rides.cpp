@@ -49,9 +49,10 @@ void CameraControll::FastElevatorSwitch(int floor) {
   CancelInvoke();
   m_Tween->SetEnabled(false);
   m_ElevatorCollider->SetEnabled(false);
+  // Ahead of the floor's change: what lands is ordered into the current floor, and the cabin is still there.
+  SettleRiders();
   m_CurrentFloor = NearestFloor(floor);
   m_Camera->SetPosition(CameraPositionOn(m_CurrentFloor));
-  SettleRiders();
   m_ElevatorCollider->Owner().SetLocalPosition(PlatformPositionOn(m_CurrentFloor));
   EndRide();
   m_DoorTweens.at(m_CurrentFloor).SetOpen(true);
@@ -133,10 +134,11 @@ void CameraControll::MovePlatform(int floor) {
   m_ElevatorCollider->RestartTo(PlatformPositionOn(floor));
 }
 
-/// A bounce runs in the world's coordinates, so a ball that is still at it would be left behind in the shaft.
+/// A fall or a bounce runs in the world's coordinates, so a thing that is still at it would be left behind in
+/// the shaft.
 void CameraControll::SettleRiders() {
-  for (const auto& bounce : m_ElevatorCollider->GetComponentsInChildren<TweenPositionY>()) {
-    if (bounce) bounce->SkipToEnd();
+  for (const auto& fall : m_ElevatorCollider->GetComponentsInChildren<TweenPositionY>()) {
+    if (fall) fall->SkipToEnd();
   }
 }
 
