@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/quick_cast.h"
 #include "engine/gui/rect_transform.h"
 
 namespace engine {
@@ -34,7 +35,7 @@ template <class T, class Visit>
 void ForEachRunning(const SceneObject& object, const Visit& visit) {
   for (int i = 0; i < object.ComponentCount(); ++i) {
     Component& component = object.ComponentAt(i);
-    if (auto* match = component.IsActiveAndEnabled() ? dynamic_cast<T*>(&component) : nullptr) visit(*match);
+    if (auto* match = component.IsActiveAndEnabled() ? QuickCast<T>(&component) : nullptr) visit(*match);
   }
 }
 

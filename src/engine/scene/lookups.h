@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/base/handle.h"
+#include "engine/base/quick_cast.h"
 
 namespace engine {
 
@@ -33,7 +34,7 @@ bool IsA(const C& component) {
   if constexpr (std::derived_from<C, T>) {
     return true;
   } else {
-    return dynamic_cast<const T*>(&component) != nullptr;
+    return QuickCast<const T>(&component) != nullptr;
   }
 }
 
@@ -41,7 +42,7 @@ template <class T, class C>
 std::vector<Handle<T>> HandlesOf(const std::vector<C*>& components) {
   std::vector<Handle<T>> handles;
   handles.reserve(components.size());
-  for (C* component : components) handles.emplace_back(dynamic_cast<T*>(component));
+  for (C* component : components) handles.emplace_back(QuickCast<T>(component));
   return handles;
 }
 
@@ -96,7 +97,7 @@ class ComponentLookups {
 
   template <class T, class C>
   static T* Cast(C* component) {
-    return dynamic_cast<T*>(component);
+    return QuickCast<T>(component);
   }
 };
 
