@@ -15,7 +15,8 @@ T* QuickCast(From* from) {
   if (!from) return nullptr;
   // By class: how far the `T` lies from the `From`, or `kNone`.
   static constexpr std::ptrdiff_t kNone = PTRDIFF_MIN;
-  thread_local std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
+  // Everything runs on the main thread.
+  static std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
   const auto* start = reinterpret_cast<const char*>(from);
   const auto [known, is_new] = offsets.try_emplace(&typeid(*from), kNone);
   if (is_new) {
