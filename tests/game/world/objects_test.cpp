@@ -253,6 +253,19 @@ TEST_F(ElevatorTest, WhatLandsOrStillBouncesAfterTheDepartureArrivesOnTheNewFloo
   EXPECT_THAT(ball, IsAt(28.5f, 8.7f));
 }
 
+TEST_F(ElevatorTest, WhatTheReleaseThatARideForcesLetsLooseStaysOnItsFloor) {
+  const auto binned = Loose({34, -3}, "GravityObject: {m_CanRecycle: true}");
+  Put("washroom/recycling_bin", {31, -1});
+  const Thing strip = Put("treatments/pill_strip", {22, -3});
+  const Thing pill = strip->Find("RedPill");
+  Carry(binned->Owner(), {31, -0.5f}, 2);
+  Press(Vec2(strip->Position()) + Vec2(0, 0.38f));
+  Press(Button(1), 1);
+  Release(1);
+  EXPECT_EQ(pill->Parent(), &FloorObject(0));
+  EXPECT_EQ(binned->Owner().Parent(), &FloorObject(0));
+}
+
 TEST_F(ElevatorTest, AnInstantSwitchCancelsTheRide) {
   CameraControl().ElevatorSwitchFloor(3, -1);
   Advance(0.8f);
