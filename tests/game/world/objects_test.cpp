@@ -266,6 +266,17 @@ TEST_F(ElevatorTest, WhatTheReleaseThatARideForcesLetsLooseStaysOnItsFloor) {
   EXPECT_EQ(binned->Owner().Parent(), &FloorObject(0));
 }
 
+TEST_F(ElevatorTest, WhatFallsOutOfTheCabinAsTheGameIsEnteredElsewhereLandsOnItsOwnFloor) {
+  const auto rider = Loose({28, -1});
+  Advance(1);
+  Drag(rider->Owner(), {22, 2});
+  ASSERT_TRUE(rider->m_IsFalling);
+  CameraControl().FastElevatorSwitch(3);
+  EXPECT_TRUE(rider->Owner().IsWithin(FloorObject(0)));
+  EXPECT_EQ(rider->m_Floor(), 0);
+  EXPECT_LT(rider->Position().y, 0);
+}
+
 TEST_F(ElevatorTest, AnInstantSwitchCancelsTheRide) {
   CameraControl().ElevatorSwitchFloor(3, -1);
   Advance(0.8f);

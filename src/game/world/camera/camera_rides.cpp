@@ -49,9 +49,10 @@ void CameraControll::FastElevatorSwitch(int floor) {
   CancelInvoke();
   m_Tween->SetEnabled(false);
   m_ElevatorCollider->SetEnabled(false);
+  // A rider that is still falling lands on the floor that it fell on, while that is still the current one.
+  SettleRiders();
   m_CurrentFloor = NearestFloor(floor);
   m_Camera->SetPosition(CameraPositionOn(m_CurrentFloor));
-  SettleRiders();
   m_ElevatorCollider->Owner().SetLocalPosition(PlatformPositionOn(m_CurrentFloor));
   EndRide();
   m_DoorTweens.at(m_CurrentFloor).SetOpen(true);
