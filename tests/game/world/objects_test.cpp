@@ -1,6 +1,9 @@
+#include "game/world/characters/character.h"
+#include "game/world/characters/character_trigger.h"
 #include "game/world/gravity/gravity_manager.h"
 #include "game/world/gravity/zorder.h"
 #include "game/world/input/input_process.h"
+#include "game/world/mounts/mount_refactor.h"
 #include "game/world/objects/custody.h"
 #include "game/world/objects/inertable_object.h"
 #include "game/world/tweens/pose_tweens.h"
@@ -275,6 +278,20 @@ TEST_F(ElevatorTest, WhatFallsOutOfTheCabinAsTheGameIsEnteredElsewhereLandsOnIts
   EXPECT_TRUE(rider->Owner().IsWithin(FloorObject(0)));
   EXPECT_EQ(rider->m_Floor(), 0);
   EXPECT_LT(rider->Position().y, 0);
+}
+
+TEST_F(ElevatorTest, WhatAHandDropsForWhatARideForcesIntoItStaysOnItsFloor) {
+  const auto nurse = Put("people/doctor_kofi", {22, -4})->GetComponent<Character>();
+  const auto held = Put("treatments/cold_pack", {24, -4})->GetComponent<MountRefactor>();
+  nurse->m_RightTrigger->PutOn(*held);
+  const Thing other = Put("treatments/cold_pack", {33, -4});
+  Carry(other, Vec2(nurse->m_RightTrigger->Position()));
+  Press(Button(1), 1);
+  Release(1);
+  ASSERT_EQ(nurse->m_RightTrigger->m_MountedObject, other->GetComponent<MountRefactor>());
+  Advance(2);
+  EXPECT_TRUE(held->Owner().IsWithin(FloorObject(0)));
+  EXPECT_LT(held->Position().y, 0);
 }
 
 TEST_F(ElevatorTest, AnInstantSwitchCancelsTheRide) {
