@@ -24,6 +24,8 @@ void CleanDialog::Enable(bool open) {
 
 void CleanDialog::Close(Action then) {
   Enable(false);
+  // Every request opens a new one.
+  Destroy(Owner());
   if (then) then();
 }
 

@@ -17,7 +17,7 @@ class CleanDialog : public InstanceBehaviour<CleanDialog> {
   void OnAccept() { Close(m_Accept); }
   void OnCancel() { Close(m_Cancel); }
   /// The back key runs neither action.
-  void OnBack() { Enable(false); }
+  void OnBack() { Close({}); }
   /// No ad goes with a reset.
   void TryShowInterstitialAd() {}
 

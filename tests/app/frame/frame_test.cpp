@@ -149,6 +149,21 @@ TEST_F(FrameTest, TheBackKeyClosesTheNewestDialogAndDocksWaitForTheLast) {
   EXPECT_THAT(notes, ElementsAre());
 }
 
+TEST_F(FrameTest, AClosedResetDialogIsGoneAndOnlyTheOpenOneRemains) {
+  Start({"GuiElementsManager", "BackPanel", "BackManager", "ResetDialog"});
+  for (const auto close : {+[] { CleanDialog::Instance()->OnCancel(); }, +[] { InputFeed::PressBack(); }}) {
+    ResetDialog::Instance()->ShowDialog(Note("accept"), Note("cancel"));
+    Step();
+    close();
+    Step(2);
+  }
+  ResetDialog::Instance()->ShowDialog(Note("accept"), Note("cancel"));
+  Step();
+  EXPECT_EQ(Scenes::FindComponents<CleanDialog>(Inactive::Include).size(), 1);
+  CleanDialog::Instance()->OnAccept();
+  EXPECT_THAT(notes, ElementsAre("cancel", "accept"));
+}
+
 /// A dock's class with its own fields, and how to tell that it answers touches.
 struct DockCase {
   std::string type, fields;

@@ -1,6 +1,9 @@
+#include "game/world/characters/character.h"
+#include "game/world/characters/character_trigger.h"
 #include "game/world/gravity/gravity_manager.h"
 #include "game/world/gravity/zorder.h"
 #include "game/world/input/input_process.h"
+#include "game/world/mounts/mount_refactor.h"
 #include "game/world/objects/custody.h"
 #include "game/world/objects/inertable_object.h"
 #include "game/world/strip/char_selection_refactor.h"
@@ -277,6 +280,44 @@ TEST_F(ElevatorTest, WhatLandsOrStillBouncesAfterTheDepartureArrivesOnTheNewFloo
   EXPECT_EQ(late->m_Floor(), 1);
   EXPECT_THAT(late, IsAt(27.5f, 8.7f));
   EXPECT_THAT(ball, IsAt(28.5f, 8.7f));
+}
+
+TEST_F(ElevatorTest, WhatTheReleaseThatARideForcesLetsLooseStaysOnItsFloor) {
+  const auto binned = Loose({34, -3}, "GravityObject: {m_CanRecycle: true}");
+  Put("washroom/recycling_bin", {31, -1});
+  const Thing strip = Put("treatments/pill_strip", {22, -3});
+  const Thing pill = strip->Find("RedPill");
+  Carry(binned->Owner(), {31, -0.5f}, 2);
+  Press(Vec2(strip->Position()) + Vec2(0, 0.38f));
+  Press(Button(1), 1);
+  Release(1);
+  EXPECT_EQ(pill->Parent(), &FloorObject(0));
+  EXPECT_EQ(binned->Owner().Parent(), &FloorObject(0));
+}
+
+TEST_F(ElevatorTest, WhatFallsOutOfTheCabinAsTheGameIsEnteredElsewhereLandsOnItsOwnFloor) {
+  const auto rider = Loose({28, -1});
+  Advance(1);
+  Drag(rider->Owner(), {22, 2});
+  ASSERT_TRUE(rider->m_IsFalling);
+  CameraControl().FastElevatorSwitch(3);
+  EXPECT_TRUE(rider->Owner().IsWithin(FloorObject(0)));
+  EXPECT_EQ(rider->m_Floor(), 0);
+  EXPECT_LT(rider->Position().y, 0);
+}
+
+TEST_F(ElevatorTest, WhatAHandDropsForWhatARideForcesIntoItStaysOnItsFloor) {
+  const auto nurse = Put("people/doctor_kofi", {22, -4})->GetComponent<Character>();
+  const auto held = Put("treatments/cold_pack", {24, -4})->GetComponent<MountRefactor>();
+  nurse->m_RightTrigger->PutOn(*held);
+  const Thing other = Put("treatments/cold_pack", {33, -4});
+  Carry(other, Vec2(nurse->m_RightTrigger->Position()));
+  Press(Button(1), 1);
+  Release(1);
+  ASSERT_EQ(nurse->m_RightTrigger->m_MountedObject, other->GetComponent<MountRefactor>());
+  Advance(2);
+  EXPECT_TRUE(held->Owner().IsWithin(FloorObject(0)));
+  EXPECT_LT(held->Position().y, 0);
 }
 
 TEST_F(ElevatorTest, AnInstantSwitchCancelsTheRide) {

@@ -153,7 +153,8 @@ void CharacterTrigger::ReleaseObject(Handle<MountRefactor> mount, bool force) {
 void CharacterTrigger::TweenMountDown(SceneObject& thing, Vec3 offset) {
   GravityObject& dropped = *thing.GetComponent<GravityObject>();
   Vec3 target(thing.Position().x, m_Parent->Position().y, m_Parent->Position().z - 0.1f);
-  if (const float edge = m_CameraControll().GetCurrentFloorRect().y; Position().y < edge) {
+  // The holder's own floor: a ride may have begun with the release that took the hand.
+  if (const float edge = m_CameraControll().GetFloorRect(m_Parent->m_Floor()).y; Position().y < edge) {
     target.y = edge + 0.2f;
   } else {
     target.y -=

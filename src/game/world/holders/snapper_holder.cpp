@@ -107,7 +107,8 @@ void SnapperHolder::ReleaseSnap(Snapper& thing) {
   if (!gravity) Log::Error("GravityObject not found on: " + thing.Name());
   const Handle<Character> character = thing.GetComponent<Character>();
   if (!character || !character->m_InGUI) {
-    thing.Owner().SetParent(CurrentFloorObject());
+    // The holder's own floor: a snap that a ride forces may push off what was held.
+    thing.Owner().SetParent(FloorObject(m_Floor()));
     Unpin(thing.Owner());
     if (gravity) gravity->EnableGravity(m_EnableGravity);
   }

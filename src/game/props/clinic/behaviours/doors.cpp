@@ -16,7 +16,8 @@ constexpr float kBangDelay = 0.4f;
 void ShutWithoutTrapping(SceneObject& inside, const std::function<void()>& shut) {
   auto loose = inside.GetComponentsInChildren<GravityObject>();
   std::erase_if(loose, [](const auto& thing) { return !thing->m_Pressed && !thing->m_IsFalling; });
-  for (const auto& thing : loose) thing->Owner().SetParent(CurrentFloorObject());
+  // Each keeps its own floor, since the tap that shuts may be the release that a ride forces.
+  for (const auto& thing : loose) thing->Owner().SetParent(FloorObject(thing->m_Floor()));
   shut();
   for (const auto& thing : loose) {
     if (!thing || !thing->m_IsFalling) continue;

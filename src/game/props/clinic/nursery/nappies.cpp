@@ -74,7 +74,7 @@ void NappyPlace<Holder>::PushOff(Snapper& nappy) {
 template <class Holder>
 void NappyPlace<Holder>::TweenMountDown(GravityObject& nappy) {
   Vec3 target(nappy.Position().x, m_Baby->m_Bottom().GetCenterPoint().y - 0.1f, m_Baby->Position().z - 0.1f);
-  const float edge = this->m_CameraControll().GetCurrentFloorRect().y;
+  const float edge = this->m_CameraControll().GetFloorRect(this->m_Floor()).y;
   const float ground = target.y - Physics::Raycast(target, {0, -1}, 100, nappy.m_Mask).distance;
   target.y = this->Position().y < edge ? edge + 0.2f : ground;
   TweenPosition::Begin(nappy.Owner(), 0.2f, target, nappy.Position(),

@@ -65,7 +65,8 @@ DEFINE_TYPE(MedsLeaf) {
 void MedsLeaf::Open() {
   if (Owner().ChildCount() == 0) return;
   SceneObject& pill = Owner().Child(0);
-  pill.SetParent(CurrentFloorObject());
+  // Its own floor: the tap may be the release that a ride forces.
+  pill.SetParent(FloorObject(m_Floor()));
   TweenLocalPosition::Begin(pill, kPopTime, pill.LocalPosition() + Vec3(0, m_PopOffsetY, 0));
 
   InteractableObject& touch = *pill.GetComponent<InteractableObject>();

@@ -152,7 +152,7 @@ void XrayBoard::SnapDelegate(XRayPhoto& photo) {
 void XrayBoard::ReleaseSnap(XRayPhoto& photo) {
   RemoveSnapDelegate(photo);
   photo.SetTransparent(false);
-  photo.Owner().SetParent(CurrentFloorObject());
+  photo.Owner().SetParent(FloorObject(m_Floor()));
   Unpin(photo.Owner());
 }
 

@@ -14,14 +14,14 @@ namespace {
 constexpr float kStepSeconds = 0.4f;
 
 /// Takes off whatever `thing` wears or carries that the hospital cannot do without.
-void SpareIrreplaceables(SceneObject& thing) {
+void SpareIrreplaceables(SceneObject& thing, SceneObject& floor) {
   for (const Handle<GravityObject>& carried : thing.GetComponentsInChildren<GravityObject>()) {
     if (!carried || &carried->Owner() == &thing || !carried->Owner().IsWithin(thing)) continue;
     if (carried->GetComponent<LimitedPositionMount>()) {
       LetGo(carried->Owner());  // It springs back to its machine.
     } else if (!carried->m_CanRecycle) {
       LetGo(carried->Owner());
-      carried->Owner().SetParent(CurrentFloorObject());
+      carried->Owner().SetParent(floor);
       Unpin(carried->Owner());
       carried->ApplyGravity(true);
     }
@@ -61,10 +61,12 @@ void Bin::OnContactExit(Collider& other) {
 }
 
 void Bin::PreMoveToMashine(Handle<SceneObject> g) {
-  SpareIrreplaceables(*g);
+  // The bin's own floor: the release may be the one that a ride forces.
+  SceneObject& floor = FloorObject(m_Floor());
+  SpareIrreplaceables(*g, floor);
   PutOutOfReach(*g);
   // Whatever it stood on could be carried off, or binned, meanwhile.
-  g->SetParent(CurrentFloorObject());
+  g->SetParent(floor);
   ShrinkTowards(g, 0.6f, m_PreInMashinePosition->Position(), {this, [this, g] { MoveToMashine(g); }});
 }
 
