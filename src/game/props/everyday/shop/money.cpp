@@ -70,6 +70,8 @@ bool ATM::MayPay() {
 
 void ATM::CreateMoney() {
   const Handle<SceneObject> note = Instantiate(*m_MoneyReference);
+  // On the machine's own floor, so that it sleeps with that floor when a ride has begun meanwhile.
+  note->SetParent(FloorObject(m_Floor()));
   note->SetActive(true);
   note->GetComponent<MoneyMountOnly>()->atmRef = this;
   ++moneyMade;
