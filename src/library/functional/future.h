@@ -155,7 +155,7 @@ IFuture<A> Async(Body body) {
 
 template <class A>
 IFuture<A> CreateCompleted(A result) {
-  const Future<A> future;
+  Future<A> future;
   future.TryComplete(std::move(result));
   return future;
 }

@@ -111,7 +111,7 @@ class IRxObservable2 : public UntypedObservable {
   }
 
  protected:
-  explicit IRxObservable2(std::shared_ptr<Stream> stream) { stream_ = std::move(stream); }
+  explicit IRxObservable2(const std::shared_ptr<Stream>& stream) { stream_ = stream; }
 
  private:
   void Subscribe(const ITracker& tracker, ValueHandler<A> on_event, ISubscription& subscription) const {
