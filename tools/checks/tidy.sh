@@ -9,8 +9,9 @@ build=$root/build/debug
 command -v run-clang-tidy-16 >/dev/null || { echo "install clang-tidy-16" >&2; exit 2; }
 
 # The database names GCC's precompiled header, which clang cannot read: it gets the header's text instead. GCC's
-# warnings stay warnings, and clang's wish for `override` on the Reflect() that DECLARE_TYPE writes into classes with
-# and without a base is left out.
+# warnings stay warnings. Two of clang's own are left out: its wish for `override` on the Reflect() that DECLARE_TYPE
+# writes into classes with and without a base, and its fear of `typeid(*pointer)`, where a smart pointer's operator*
+# is a call that does nothing but read.
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 cp "$build/CMakeFiles/precompiled.dir/cmake_pch.hxx" "$scratch/precompiled.h"
@@ -19,4 +20,5 @@ sed -e 's/ -fpch-preprocess//g' -e 's/ -Winvalid-pch//g' -e 's/ -Werror//g' \
   "$build/compile_commands.json" >"$scratch/compile_commands.json"
 
 run-clang-tidy-16 -quiet -j "${JOBS:-3}" -p "$scratch" -extra-arg=-Wno-inconsistent-missing-override \
+  -extra-arg=-Wno-potentially-evaluated-expression \
   "${1:-^$root/(src|tools)/.*\.cpp$}" | sed 's/\x1b\[[0-9;]*m//g'
