@@ -104,7 +104,7 @@ class IRxObservable2 : public UntypedObservable {
 
   /// Completes with the first event.
   IFuture<A> ToFuture() const {
-    const Future<A> first;
+    Future<A> first;
     subscribeForOneEvent(NoOpDisposableTracker::instance(),
                          [first](const A& event) { first.Complete(event); });
     return first;

@@ -91,7 +91,7 @@ void Stream::Subscribe(const ITracker& tracker, UntypedHandler handler, ISubscri
 
 Stream::Record Stream::AddSubscriber(const ITracker& tracker, UntypedHandler handler,
                                      ISubscription& subscription) {
-  const auto record = std::make_shared<ObservableSubscription>(std::move(handler), !delivering_);
+  auto record = std::make_shared<ObservableSubscription>(std::move(handler), !delivering_);
   const auto handle = std::make_shared<Handle>(weak_from_this(), record, tracker);
   records_.push_back(record);
   if (delivering_) ++pending_activations_;

@@ -94,7 +94,7 @@ ISubscription SubscribeToValues(const ITracker& tracker, F on_event, const IRxVa
   const auto follow = [&]<class Position>(Position, const auto& source) {
     return source.SubscribeWithoutEmit(tracker, StoreAndNotify<Position::value>(latest));
   };
-  const ISubscription subscription = SubscribeToEach(follow, sources...);
+  ISubscription subscription = SubscribeToEach(follow, sources...);
   latest->NotifyIfComplete();
   return subscription;
 }
