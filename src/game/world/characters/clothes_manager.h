@@ -3,7 +3,7 @@
 #include "game/world/main_component.h"
 
 namespace engine {
-class Sprite;
+struct Sprite;
 }
 
 namespace game {
