@@ -42,7 +42,7 @@ TEST(Commands, RefuseWhatTheyCannotUseBeforeTheyStart) {
       {"monkey --seed one", "\"one\" is not a number"},
       {"monkey --minutes 1 --fingers 3", "\"--fingers\" means nothing here"},
       {"shots", "a folder is missing"},
-      {"shots pictures people", "\"people\" is not a series"},
+      {"shots pictures strangers", "\"strangers\" is not a series"},
       {"shots pictures floors again", "\"again\" means nothing here"},
       {"run", "a script is missing"},
       {"run /no/such.play", "scripts that failed: 1"},
