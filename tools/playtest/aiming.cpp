@@ -94,7 +94,7 @@ Aim AimAt(const SceneObject& object) {
   const std::vector<Vec2> probes = Probes(object);
   if (probes.empty()) return {.obstacle = "it has no enabled collider"};
   for (const Vec2& point : probes) {
-    if (const Aim aim = AimAtPoint(object, point); aim.pixel) return aim;
+    if (Aim aim = AimAtPoint(object, point); aim.pixel) return aim;
   }
   return AimAtPoint(object, probes.front());
 }

@@ -9,7 +9,7 @@ namespace playtest {
 
 void Journal::OnLog(Severity severity, std::string_view line) {
   Note(Kind::Log, line);
-  const auto excuses = [line](const std::string& text) { return line.find(text) != line.npos; };
+  const auto excuses = [line](const std::string& text) { return line.find(text) != std::string_view::npos; };
   if (severity >= Severity::Error && std::ranges::none_of(allowed_, excuses)) errors_.emplace_back(line);
 }
 

@@ -11,7 +11,7 @@ using Objects = std::vector<Handle<SceneObject>>;
 struct NameStep {
   explicit NameStep(std::string_view text) : name(text) {
     const size_t bracket = text.rfind('[');
-    if (bracket == text.npos || !text.ends_with(']')) return;
+    if (bracket == std::string_view::npos || !text.ends_with(']')) return;
     rank = ParseNumber<int>(text.substr(bracket + 1, text.size() - bracket - 2));
     if (rank) name = text.substr(0, bracket);
   }

@@ -56,12 +56,12 @@ class Session {
   void Wait(float seconds);
 
   // Each of these takes effect in the next frame.
-  void Press(int finger, Vec2 pixel, Handle<SceneObject> held = {});
-  void Move(int finger, Vec2 pixel);
-  void Release(int finger);
+  void Press(int id, Vec2 pixel, Handle<SceneObject> held = {});
+  void Move(int id, Vec2 pixel);
+  void Release(int id);
   void CancelTouches();
   /// Throws a `Failure` if that finger is not down.
-  const Finger& FingerDown(int finger) const;
+  const Finger& FingerDown(int id) const;
   const std::map<int, Finger>& Fingers() const { return fingers_; }
 
   /// Drawing is set up at the first call: most scripts never need it.

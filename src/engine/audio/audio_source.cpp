@@ -73,9 +73,12 @@ void AudioSource::Advance(float seconds) {
   if (!main_) return;
   if (main_->delay == 0) {
     if (!Advance(*main_, seconds, loop_)) main_.reset();
-  } else if ((main_->delay -= seconds) < Clocks::kTolerance) {
-    main_->delay = 0;
-    Announce(main_->clip);
+  } else {
+    main_->delay -= seconds;
+    if (main_->delay < Clocks::kTolerance) {
+      main_->delay = 0;
+      Announce(main_->clip);
+    }
   }
 }
 
@@ -99,7 +102,7 @@ void AudioSource::Feed(Mixer& mixer, Playback& playback, bool loop) const {
   playback.channel->settings = {Clamp01(volume_), std::max(pitch_, 0.f), Clamp(pan_, -1, 1), loop};
 }
 
-void AudioSource::Announce(AudioClipPtr clip) const {
+void AudioSource::Announce(const AudioClipPtr& clip) const {
   AppWide<AudioSystem>().clip_started.Invoke(*clip, *this);
 }
 

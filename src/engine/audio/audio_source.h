@@ -64,7 +64,7 @@ class AudioSource : public Component {
   bool Advance(Playback& playback, double seconds, bool loop) const;
   void Feed(Mixer& mixer);
   void Feed(Mixer& mixer, Playback& playback, bool loop) const;
-  void Announce(AudioClipPtr clip) const;
+  void Announce(const AudioClipPtr& clip) const;
 
   AudioClipPtr clip_;
   float volume_ = 1, pitch_ = 1, pan_ = 0;

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <cmath>
 #include <concepts>
 #include <functional>
 #include <optional>
@@ -96,7 +97,7 @@ std::optional<E> ParseEnum(std::string_view name) {
 template <class T>
 bool AreEqual(const T& a, const T& b) {
   if constexpr (std::floating_point<T>) {
-    return a == b || (a != a && b != b);
+    return a == b || (std::isnan(a) && std::isnan(b));
   } else if constexpr (detail::TupleLike<T>) {
     return [&]<size_t... I>(std::index_sequence<I...>) {
       return (AreEqual(std::get<I>(a), std::get<I>(b)) && ...);
@@ -122,7 +123,7 @@ size_t HashOf(const T& value) {
   if constexpr (requires { value.GetHashCode(); }) {
     return static_cast<size_t>(value.GetHashCode());
   } else if constexpr (std::floating_point<T>) {
-    return value != value ? 0 : std::hash<T>()(value);
+    return std::isnan(value) ? 0 : std::hash<T>()(value);
   } else if constexpr (requires { std::hash<T>()(value); }) {
     return std::hash<T>()(value);
   } else if constexpr (detail::TupleLike<T>) {

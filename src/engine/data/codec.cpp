@@ -199,7 +199,7 @@ std::shared_ptr<Described> ReadRecord(const Node& node, const ReadContext& conte
 }
 
 std::shared_ptr<Described> CopyRecord(const Described& original, const CloneMap& copies) {
-  const std::shared_ptr<Described> copy(original.Reflect().type->create());
+  std::shared_ptr<Described> copy(original.Reflect().type->create());
   CopyFields(copy->Reflect(), original.Reflect(), copies);
   return copy;
 }

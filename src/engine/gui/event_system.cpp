@@ -104,7 +104,7 @@ Handle<SceneObject> HitAt(Vec2 pixel) {
 
 std::optional<Vec2> FindPressPoint(const SceneObject& object) {
   for (const Handle<Widget>& widget : object.GetComponentsInChildren<Widget>()) {
-    if (const std::optional<Vec2> pixel = PressPointOn(*widget)) return pixel;
+    if (std::optional<Vec2> pixel = PressPointOn(*widget)) return pixel;
   }
   return {};
 }

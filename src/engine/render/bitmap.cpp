@@ -6,6 +6,7 @@ namespace engine {
 namespace {
 
 uint8_t ToByte(float channel) {
+  // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative here, so adding a half rounds.
   return channel > 0 ? static_cast<uint8_t>(std::min(channel, 1.f) * 255 + 0.5f) : 0;
 }
 

@@ -53,7 +53,7 @@ class DrawList {
 
   /// Until `PopClip`, nothing is drawn outside `ToPixels(local)`. Clips nest.
   void PushClip(Rect local) { PushPixelClip(ToPixels(local)); }
-  void PushPixelClip(Rect pixels);
+  void PushPixelClip(Rect inner);
   void PopClip();
 
   /// Stretches `part` of the sprite over `area`.

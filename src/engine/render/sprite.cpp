@@ -42,7 +42,7 @@ SpritePtr LoadPicture(const std::string& name) {
   if (!size) return nullptr;
 
   auto decode = [png = std::move(png), size] { return Bitmap::Decode(png).value_or(Bitmap(*size)); };
-  const SpritePtr picture = std::make_shared<Sprite>(
+  SpritePtr picture = std::make_shared<Sprite>(
       Sprite{.name = name, .size = *size, .texture = std::make_shared<Texture>(*size, std::move(decode))});
   known = picture;
   return picture;

@@ -8,6 +8,7 @@ namespace engine {
 
 std::vector<Handle<SceneObject>> Scene::Roots() const {
   std::vector<Handle<SceneObject>> roots;
+  roots.reserve(roots_.size());
   for (const auto& root : roots_) roots.emplace_back(*root);
   return roots;
 }

@@ -58,8 +58,9 @@ void Stagehand::CloneStructure(const SceneObject& original, SceneObject& copy, C
 
   for (const auto& component : original.components_) {
     // A class without a table of its own exists only at run time, like a handler, and is not copied.
-    const TypeInfo& type = *component->Reflect().type;
-    if (type.id != typeid(*component) || !type.create) continue;
+    const Component& part = *component;
+    const TypeInfo& type = *part.Reflect().type;
+    if (type.id != typeid(part) || !type.create) continue;
     std::unique_ptr<Component> twin(static_cast<Component*>(type.create()));
     copies[component.get()] = twin.get();
     Attach(copy, std::move(twin));

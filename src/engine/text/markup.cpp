@@ -45,8 +45,8 @@ class MarkupReader {
 
   StyledText Read(std::string_view text) && {
     while (!text.empty()) {
-      const size_t end = text[0] == '<' ? text.find_first_of("<>", 1) : text.npos;
-      if (end != text.npos && text[end] == '>' && ReadTag(text.substr(1, end - 1))) {
+      const size_t end = text[0] == '<' ? text.find_first_of("<>", 1) : std::string_view::npos;
+      if (end != std::string_view::npos && text[end] == '>' && ReadTag(text.substr(1, end - 1))) {
         text.remove_prefix(end + 1);
       } else {
         result_.characters += text[0];
@@ -74,7 +74,7 @@ class MarkupReader {
 
   bool Open(std::string_view tag) {
     const size_t equals = tag.find('=');
-    const std::string_view value = equals == tag.npos ? "" : Unquoted(tag.substr(equals + 1));
+    const std::string_view value = equals == std::string_view::npos ? "" : Unquoted(tag.substr(equals + 1));
     OpenTag open{tag.substr(0, equals)};
     if (open.name == "color") {
       open.values.color = Color::Parse(value);

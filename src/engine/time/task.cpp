@@ -61,7 +61,7 @@ void TaskOutcome::Finish() {
   for (const auto& continuation : std::exchange(continuations, {})) Guarded(continuation);
 }
 
-void TaskOutcome::RethrowError() {
+[[noreturn]] void TaskOutcome::RethrowError() {
   if (!done) throw std::logic_error("The task has no result yet.");
   error_seen = true;
   if (error) std::rethrow_exception(error);

@@ -18,7 +18,7 @@ namespace detail {
 struct TaskOutcome {
   ~TaskOutcome();
   void Finish();
-  void RethrowError();
+  [[noreturn]] void RethrowError();
 
   bool done = false;
   bool error_seen = false;
@@ -131,9 +131,9 @@ class TaskSource {
     state_->value.emplace(std::forward<Value>(value)...);
     std::shared_ptr(state_)->Finish();
   }
-  void Fail(std::exception_ptr error) const {
+  void Fail(const std::exception_ptr& error) const {
     if (state_->done) return;
-    state_->error = std::move(error);
+    state_->error = error;
     std::shared_ptr(state_)->Finish();
   }
 

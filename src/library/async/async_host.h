@@ -57,9 +57,9 @@ class RoutineHost {
  public:
   RoutineHost() = default;
   template <std::convertible_to<Handle<Component>> T>
-  RoutineHost(T&& component) : component_(component) {}
+  RoutineHost(const T& component) : component_(component) {}
   template <std::convertible_to<Handle<SceneObject>> T>
-  requires(!std::convertible_to<T, Handle<Component>>) RoutineHost(T&& object)
+  requires(!std::convertible_to<T, Handle<Component>>) RoutineHost(const T& object)
       : component_(Handle<SceneObject>(object)->GetOrAddComponent<ASyncHelperBehaviourEmpty>()) {}
 
   Component& Get() const;

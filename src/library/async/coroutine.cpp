@@ -36,7 +36,7 @@ Routine RunFlattened(std::shared_ptr<RoutineBody> body, Routine routine) {
 }
 
 std::shared_ptr<RoutineBody> Start(Component& host, Routine routine) {
-  const auto body = std::make_shared<RoutineBody>();
+  auto body = std::make_shared<RoutineBody>();
   if (Engine::IsPlaying()) host.StartRoutine(RunFlattened(body, std::move(routine)));
   return body;
 }

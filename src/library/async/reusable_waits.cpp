@@ -17,11 +17,12 @@ Wait WaitOnClock(double Clocks::*clock, float seconds) {
 }  // namespace
 
 Wait ReusableYieldInstruction(std::function<void()> init, std::function<bool()> keep_waiting) {
-  return Until([=, armed = std::make_shared<bool>()] {
-    if (!*armed) init();
-    *armed = keep_waiting();
-    return !*armed;
-  });
+  return Until(
+      [init = std::move(init), keep_waiting = std::move(keep_waiting), armed = std::make_shared<bool>()] {
+        if (!*armed) init();
+        *armed = keep_waiting();
+        return !*armed;
+      });
 }
 
 Wait WaitForSecondsRealtimeReusable(float seconds) {

@@ -154,7 +154,7 @@ IFuture<A> Create(IPromise<A>& promise) {
 /// Runs `body` at once with a new future's promise, and with the future too if it takes one.
 template <class A, class Body>
 IFuture<A> Async(Body body) {
-  const Future<A> future;
+  Future<A> future;
   if constexpr (std::invocable<Body&, IPromise<A>, IFuture<A>>) {
     body(IPromise<A>(future), IFuture<A>(future));
   } else {
@@ -165,7 +165,7 @@ IFuture<A> Async(Body body) {
 
 template <class A>
 IFuture<A> CreateCompleted(A result) {
-  const Future<A> future;
+  Future<A> future;
   future.TryComplete(std::move(result));
   return future;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 
 #include "engine/base/traits.h"
@@ -12,7 +13,7 @@ namespace library {
 template <class T>
 uint32_t FieldHash(const T& field) {
   if constexpr (std::same_as<T, float>) {
-    return field != field ? 0x7F800000 : field == 0 ? 0 : std::bit_cast<uint32_t>(field);
+    return std::isnan(field) ? 0x7F800000 : field == 0 ? 0 : std::bit_cast<uint32_t>(field);
   } else {
     return static_cast<uint32_t>(HashOf(field));
   }

@@ -108,14 +108,14 @@ class IRxObservable2 : public UntypedObservable {
 
   /// Completes with the first event.
   IFuture<A> ToFuture() const {
-    const Future<A> first;
+    Future<A> first;
     subscribeForOneEvent(NoOpDisposableTracker::instance(),
                          [first](const A& event) { first.Complete(event); });
     return first;
   }
 
  protected:
-  explicit IRxObservable2(std::shared_ptr<Stream> stream) { stream_ = std::move(stream); }
+  explicit IRxObservable2(const std::shared_ptr<Stream>& stream) { stream_ = stream; }
 
  private:
   void Subscribe(const ITracker& tracker, ValueHandler<A> on_event, ISubscription& subscription) const {

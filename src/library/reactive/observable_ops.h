@@ -108,6 +108,7 @@ template <class Streams, class A = typename Streams::value_type::Value>
 requires(!requires(Streams streams) { streams[0].version(); }) IRxObservable2<A> JoinAll(Streams sources) {
   return Observable<A>([sources](const ValueHandler<A>& push) {
     std::vector<ISubscription> subscriptions;
+    subscriptions.reserve(sources.size());
     for (const auto& source : sources) subscriptions.push_back(Listen(source, push));
     return JoinSubscriptions(std::move(subscriptions));
   });
@@ -195,7 +196,7 @@ requires(!std::invocable<B&>) IRxVal<B> ToRxVal(const IRxObservable2<A>& source,
                                                 F mapper = {}) {
   // The fold's state, which the value follows. Reading the value itself would make the two own each other.
   const Ref<B> current(initial);
-  const RxVal<B> result(std::move(initial), RecomputeValueFn::Never<B>(), [=](const ValueHandler<B>& push) {
+  RxVal<B> result(std::move(initial), RecomputeValueFn::Never<B>(), [=](const ValueHandler<B>& push) {
     return Listen(source, [=](const A& event) {
       if constexpr (std::invocable<const F&, const A&>) {
         push(mapper(event));

@@ -6,6 +6,7 @@ namespace library::RecomputeValueFn {
 
 std::vector<RxVersion> GetLastSeenVersions(const std::vector<IRxVersioned>& sources) {
   std::vector<RxVersion> versions;
+  versions.reserve(sources.size());
   for (const IRxVersioned& source : sources) versions.push_back(source.version());
   return versions;
 }

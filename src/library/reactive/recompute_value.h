@@ -76,7 +76,9 @@ RecomputeValue<ResultOf<F>> FromCompute(Val<T> current, Ref<T> last_seen, F comp
 template <class F>
 RecomputeValue<ResultOf<F>> FromCompute(std::vector<IRxVersioned> sources,
                                         Ref<std::vector<RxVersion>> last_seen, F compute) {
-  return {[=] { return Opt(CheckForAnyVersionChange(sources, last_seen.value()), compute); }};
+  return {[sources = std::move(sources), last_seen = std::move(last_seen), compute = std::move(compute)] {
+    return Opt(CheckForAnyVersionChange(sources, last_seen.value()), compute);
+  }};
 }
 
 }  // namespace RecomputeValueFn

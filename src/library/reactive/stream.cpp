@@ -100,7 +100,7 @@ Stream::Record Stream::AddSubscriber(const ITracker& tracker, UntypedHandler han
                                      ISubscription& subscription) {
   // Nothing could call it.
   if (closed_ && !delivering_) return std::make_shared<ObservableSubscription>(std::move(handler), true);
-  const auto record = std::make_shared<ObservableSubscription>(std::move(handler), !delivering_);
+  auto record = std::make_shared<ObservableSubscription>(std::move(handler), !delivering_);
   const auto handle = std::make_shared<Handle>(weak_from_this(), record, tracker);
   records_.push_back(record);
   if (delivering_) ++pending_activations_;

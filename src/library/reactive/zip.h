@@ -107,7 +107,7 @@ ISubscription SubscribeToValues(std::source_location location, const ITracker& t
   const auto follow = [&]<class Position>(Position, const auto& source) {
     return source.SubscribeWithoutEmit(tracker, StoreAndNotify<Position::value>(latest), location);
   };
-  const ISubscription subscription = SubscribeToEach(follow, sources...);
+  ISubscription subscription = SubscribeToEach(follow, sources...);
   latest->NotifyIfComplete();
   return subscription;
 }

@@ -214,7 +214,7 @@ TweenManagerPtr managed(TweenElementPtr element, const ITracker& lifetime_tracke
 }
 
 IFuture<Unit> PlayToEnd(TweenManager& manager, bool forwards) {
-  const IFuture<Unit> ended = manager.onEnd().ToFuture().DiscardValue();
+  IFuture<Unit> ended = manager.onEnd().ToFuture().DiscardValue();
   manager.play(forwards);
   return ended;
 }

@@ -22,7 +22,8 @@ std::string_view Trimmed(std::string_view text) {
 
 std::vector<std::string> detail::SplitAt(std::string_view text, std::string_view separator) {
   std::vector<std::string> pieces;
-  for (size_t end; (end = text.find(separator)) != text.npos; text.remove_prefix(end + separator.size())) {
+  for (size_t end; (end = text.find(separator)) != std::string_view::npos;
+       text.remove_prefix(end + separator.size())) {
     pieces.emplace_back(text.substr(0, end));
   }
   pieces.emplace_back(text);
@@ -51,8 +52,8 @@ std::string StringArraySerializer::Write(const std::vector<std::string>& items) 
 }
 
 bool StringArraySerializer::CanWrite(const std::vector<std::string>& items) const {
-  return std::ranges::all_of(items,
-                             [](const std::string& item) { return item.find(SEPARATOR) == item.npos; });
+  return std::ranges::all_of(
+      items, [](const std::string& item) { return item.find(SEPARATOR) == std::string::npos; });
 }
 
 Option<std::set<std::string>> StringSetSerializer::Read(const std::string& stored) const {

@@ -1,5 +1,7 @@
 #include "services/ads/ad_events_reporter.h"
 
+#include <algorithm>
+
 #include "library/functional/match_failure.h"
 
 namespace services {

@@ -1,5 +1,7 @@
 #include "services/ads/waterfall.h"
 
+#include <algorithm>
+
 namespace services {
 namespace {
 

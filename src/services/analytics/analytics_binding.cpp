@@ -15,7 +15,7 @@ namespace {
 constexpr int kLongestName = 40;
 
 std::string ValidateEventName(const std::string& name) {
-  const std::string cut = Extensions::Truncate(name, kLongestName);
+  std::string cut = Extensions::Truncate(name, kLongestName);
   if (cut != name)
     Log::Error(
         fmt::format("Analytics event name length over {}, truncating. eventName=[{}].", kLongestName, name));

@@ -7,7 +7,7 @@ namespace services {
 
 std::string FullTypeName(const std::type_info& type) {
   std::string name = QualifiedTypeName(type);
-  for (size_t colons; (colons = name.find("::")) != name.npos;) name.replace(colons, 2, ".");
+  for (size_t colons; (colons = name.find("::")) != std::string::npos;) name.replace(colons, 2, ".");
   return name;
 }
 

@@ -20,7 +20,7 @@ ServiceAudioElementPtr ServiceAudioElement::Create(const SceneObject& controller
   return element;
 }
 
-void ServiceAudioElement::SetParameter(std::shared_ptr<const Audio_Parameter> parameter) {
+void ServiceAudioElement::SetParameter(const std::shared_ptr<const Audio_Parameter>& parameter) {
   if (!parameter || IsFinished()) return;
   m_Parameters.push_back(parameter);
   if (m_Audio) parameter->ApplyTo(*m_Audio);

@@ -13,7 +13,7 @@ class ServiceAudioElement {
                                                      Handle<SceneObject> destination,
                                                      const Audio_Parameters& parameters);
 
-  void SetParameter(std::shared_ptr<const Audio_Parameter> parameter);
+  void SetParameter(const std::shared_ptr<const Audio_Parameter>& parameter);
   void Pause(bool pause);
   void Stop();
   bool IsFinished() const { return m_WasCreated && !m_Audio; }

@@ -94,7 +94,9 @@ TEST_F(LanguageTest, TextsKeepTheirKeysThroughChangesAndClones) {
   early.GetComponent<LocalizedText>()->ReTranslate();
   EXPECT_EQ(early.GetText(), "Peki");
 
-  for (int turn = 0; turn < 16; ++turn) manager.ChangeLanguage();
+  // Round them all, and on to the second again.
+  for (size_t turn = 0; turn < LanguageManager::supportedLanguages.size() + 2; ++turn)
+    manager.ChangeLanguage();
   EXPECT_EQ(manager.GetLanguage(), DeviceLanguage::Arabic);
 }
 

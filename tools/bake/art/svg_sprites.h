@@ -12,6 +12,6 @@ struct PaintedSprite {
 };
 
 /// The sprites of one SVG file, as docs/content.md describes them.
-std::vector<PaintedSprite> PaintSprites(const File& svg);
+std::vector<PaintedSprite> PaintSprites(const File& file);
 
 }  // namespace bake

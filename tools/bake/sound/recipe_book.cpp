@@ -76,7 +76,7 @@ Keys RecipeBook::KeysOf(const RecipeText& text, int depth) {
 
 Keys RecipeBook::KeysOfClip(const std::string& name, const RecipeText& asker, int depth) {
   const size_t slash = name.rfind('/');
-  const Page& page = PageOf(slash == name.npos ? asker.file : name.substr(0, slash), asker, depth);
+  const Page& page = PageOf(slash == std::string::npos ? asker.file : name.substr(0, slash), asker, depth);
   const auto clip = page.clips.find(name.substr(slash + 1));
   if (clip == page.clips.end()) asker.Fail(fmt::format("there is no clip \"{}\"", name));
   Keys keys;

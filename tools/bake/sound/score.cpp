@@ -66,7 +66,8 @@ std::optional<int> KeyOf(std::string_view name) {
   const size_t step = std::string_view("C D EF G A B").find(name.front());
   const size_t sign = name.size() == 2 ? 1 : std::string_view("b #").find(name[1]);
   const int octave = name.back() - '0';
-  if (step == name.npos || sign == name.npos || octave < 0 || octave > 8) return std::nullopt;
+  if (step == std::string_view::npos || sign == std::string_view::npos || octave < 0 || octave > 8)
+    return std::nullopt;
   return 12 * (octave + 1) + step + sign - 1;
 }
 

@@ -83,7 +83,8 @@ std::vector<Phone> PhonesOf(std::string_view syllables) {
 
 const Phone& PhoneAt(const std::vector<Phone>& phones, float seconds) {
   for (const Phone& phone : phones) {
-    if ((seconds -= phone.seconds) < 0) return phone;
+    seconds -= phone.seconds;
+    if (seconds < 0) return phone;
   }
   return phones.back();
 }

@@ -12,7 +12,7 @@ Verdict Noted(Session& session, Words& words) {
   const std::string text = words.Next("a text");
   const std::span<const std::string> entries = session.journal.Entries(kKind);
   for (const std::string& entry : entries) {
-    if (entry.find(text) != entry.npos) return {true, "there was " + entry};
+    if (entry.find(text) != std::string::npos) return {true, "there was " + entry};
   }
   const auto latest = entries.last(std::min(entries.size(), kEntriesShown));
   return {false, latest.empty() ? "there was none"

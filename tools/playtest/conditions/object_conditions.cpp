@@ -65,6 +65,7 @@ Verdict Playing(Session& session, Words& words) {
   const std::string state = words.Next("a state");
   if (!animator || !animator->IsActiveAndEnabled()) return {false, "it has no running animator"};
   std::vector<std::string> states;
+  states.reserve(static_cast<size_t>(animator->LayerCount()));
   for (int layer = 0; layer < animator->LayerCount(); ++layer)
     states.push_back(animator->CurrentState(layer));
   return {std::ranges::count(states, state) > 0, fmt::format("it plays {}", fmt::join(states, ", "))};

@@ -33,6 +33,7 @@ struct Frame {
 
 double Percentile(const std::vector<Frame>& frames, double Frame::*figure, double share) {
   std::vector<double> values;
+  values.reserve(frames.size());
   for (const Frame& frame : frames) values.push_back(frame.*figure);
   std::ranges::sort(values);
   return values.at(static_cast<size_t>(share * static_cast<double>(values.size() - 1)));

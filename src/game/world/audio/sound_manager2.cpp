@@ -30,7 +30,7 @@ AudioElementPtr SoundManager2::CreateAudioLoop(const SoundType& type, Handle<Sce
 AudioElementPtr SoundManager2::CreateAudio(const SoundType& type, float delay, bool loop,
                                            Handle<SceneObject> parent, bool /*in_game*/,
                                            const AudioParameters& parameters) const {
-  const AudioElementPtr element = NewElement(type, delay, loop, parent, parameters);
+  AudioElementPtr element = NewElement(type, delay, loop, parent, parameters);
   if (element) element->Create();
   return element;
 }

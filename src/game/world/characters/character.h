@@ -10,7 +10,7 @@
 namespace engine {
 class Animator;
 class ParticleSystem;
-class Sprite;
+struct Sprite;
 }  // namespace engine
 
 namespace game {

@@ -109,7 +109,7 @@ void ClothesManager::ResetClothes(Character& wearer) {
   wearer.m_Skirt->SetActive(false);
 }
 
-void ClothesManager::SetTransform(SceneObject& slot, const TransformStruct& pose, SpritePtr sprite,
+void ClothesManager::SetTransform(SceneObject& slot, const TransformStruct& pose, const SpritePtr& sprite,
                                   bool mirror) {
   slot.SetActive(sprite != nullptr);
   SpriteRenderer& renderer = *slot.GetComponent<SpriteRenderer>();

@@ -3,7 +3,7 @@
 #include "game/world/main_component.h"
 
 namespace engine {
-class Sprite;
+struct Sprite;
 }
 
 namespace game {
@@ -74,8 +74,8 @@ class ClothesManager : public MainComponent {
   void ApplyClothes(Character& wearer, const ClothesParameter& look) const;
   static void ResetClothes(Character& wearer);
   /// Shows a picture in one of a character's slots, or hides the slot.
-  static void SetTransform(SceneObject& slot, const TransformStruct& pose, ClothesParameter::Picture sprite,
-                           bool mirror = false);
+  static void SetTransform(SceneObject& slot, const TransformStruct& pose,
+                           const ClothesParameter::Picture& sprite, bool mirror = false);
 
   std::vector<ClothesParameter> m_Clothes;
 };

@@ -89,13 +89,13 @@ void InertableObject::ApplyGravity(bool with_sound) {
   GravityManager& gravity = *App::Instance()->m_Gravity;
   const Vec3 path = getOffsetPos() - Position();
   GroundRays rays;
-  gravity.EnableElevator(*this, false);
+  GravityManager::EnableElevator(*this, false);
   for (int i = 1; i <= kPathSamples; ++i) {
-    std::ranges::copy(gravity.GetRays(*this, path * static_cast<float>(i) / float{kPathSamples}),
+    std::ranges::copy(GravityManager::GetRays(*this, path * static_cast<float>(i) / float{kPathSamples}),
                       std::back_inserter(rays));
   }
-  gravity.EnableElevator(*this, true);
-  const RayHit lowest = gravity.GetMaximumDistanceRay(rays);
+  GravityManager::EnableElevator(*this, true);
+  const RayHit lowest = GravityManager::GetMaximumDistanceRay(rays);
   gravity.ApplyGravity(*this, {lowest}, lowest, with_sound, path);
 }
 

@@ -76,7 +76,11 @@ std::string Base64::Decode(std::string_view text) {
     const size_t value = kBase64Digits.find(digit);
     if (value == std::string_view::npos) throw malformed;
     pending = pending << 6 | static_cast<uint32_t>(value);
-    if ((bits += 6) >= 8) bytes += static_cast<char>(pending >> (bits -= 8));
+    bits += 6;
+    if (bits >= 8) {
+      bits -= 8;
+      bytes += static_cast<char>(pending >> bits);
+    }
   }
   return bytes;
 }

@@ -40,9 +40,9 @@ class CachedJson {
     return Once(text_.TryLoadLocally(ReaderInto(record)), record);
   }
   /// Always downloads. A document that parses replaces the copy.
-  Task<Option<TSerializable>> LoadAndCache(std::string url) const {
+  Task<Option<TSerializable>> LoadAndCache(const std::string& url) const {
     const auto record = std::make_shared<TSerializable>();
-    return Once(text_.TryLoadFromRemote(std::move(url), ReaderInto(record)), record);
+    return Once(text_.TryLoadFromRemote(url, ReaderInto(record)), record);
   }
 
  private:

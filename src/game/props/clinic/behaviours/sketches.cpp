@@ -20,6 +20,7 @@ class RopeTest : public Component {
 
   void OnEditorGizmos() {
     std::vector<Vec3> points;
+    points.reserve(nodes_.size());
     for (const RopeNode& node : nodes_) points.push_back(WithZ(node.position, 0));
     AddGuideLine(Owner(), std::move(points), Color::Black());
   }

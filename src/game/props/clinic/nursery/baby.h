@@ -5,7 +5,7 @@
 
 namespace engine {
 class Animator;
-class Sprite;
+struct Sprite;
 }  // namespace engine
 
 namespace game {

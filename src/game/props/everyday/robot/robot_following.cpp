@@ -24,6 +24,7 @@ DEFINE_TYPE(RobotPath) {
 
 void RobotPath::OnEditorGizmos() {
   std::vector<Vec3> points;
+  points.reserve(m_WayPoints.size());
   for (const auto& way_point : m_WayPoints) points.push_back(way_point->Position());
   AddGuideLine(Owner(), std::move(points), Color::White());
 }

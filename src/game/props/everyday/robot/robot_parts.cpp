@@ -17,6 +17,7 @@ constexpr float kNozzleGlideTime = 0.4f;
 std::vector<Handle<SceneObject>> NumberedChildren(const SceneObject& parent, const std::string& name,
                                                   int first) {
   std::vector<Handle<SceneObject>> children;
+  children.reserve(static_cast<size_t>(std::max(parent.ChildCount(), 0)));
   for (int i = 0; i < parent.ChildCount(); ++i)
     children.push_back(parent.Find(name + std::to_string(first + i)));
   return children;
