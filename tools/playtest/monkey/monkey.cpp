@@ -97,7 +97,9 @@ class Monkey {
       session_.Wait(3);
       if (IsOffered("GUI/Home") || IsOffered("GUI/Selection/Button")) return;
       if (IsOffered("Play") || IsOffered("Levels/Left0")) return EnterAnywhere();
-      if (!TapIfOffered("Close") && !TapIfOffered("CloseAd")) PlayLine(session_, "back");
+      // A chance swipe can open the console's PIN pad, which only its Cancel button closes.
+      if (!TapIfOffered("Close") && !TapIfOffered("CloseAd") && !TapIfOffered("Cancel"))
+        PlayLine(session_, "back");
     }
     throw Failure("there is no way back into the hospital");
   }
