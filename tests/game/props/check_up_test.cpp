@@ -55,5 +55,18 @@ TEST_F(CheckUpTest, TheThermometerReadsAfterHalfASecondAndAFreshReadingIsNotCutS
   Release();
 }
 
+TEST_F(CheckUpTest, TheThermometerReadsOnTheFrameAfterItsHalfSecondIsFull) {
+  const Thing patient = Put("people/doctor_maya", {31, kGround});
+  const auto thermometer = Put("check_up/thermometer", {23, kGround})->GetComponent<Thermometer>();
+  Press(Vec2(thermometer->Position()) + Vec2(0, 0.5f));
+  MoveTo(Vec2(patient->Position()) + Vec2(0.4f, 1.2f));
+  for (int frame = 0; frame < 120 && thermometer->m_TimePassed < 0.5f; ++frame) Step();
+  ASSERT_TRUE(thermometer->m_Current);
+  EXPECT_FALSE(thermometer->m_Extended);
+  Step();
+  EXPECT_TRUE(thermometer->m_Extended);
+  Release();
+}
+
 }  // namespace
 }  // namespace game

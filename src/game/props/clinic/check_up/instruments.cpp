@@ -34,8 +34,11 @@ void Thermometer::OnContactExit(Collider& other) {
 void Thermometer::ActionStay(Vec3 pointer) {
   Base::ActionStay(pointer);
   if (!m_Current || m_Extended) return;
-  m_TimePassed += Time::Delta();
-  if (m_TimePassed < kMeasuringTime) return;
+  // The count runs up to the half second; the reading starts on the frame after.
+  if (m_TimePassed < kMeasuringTime) {
+    m_TimePassed += Time::Delta();
+    return;
+  }
   PlaySound(CustomSoundType::TermometrasOn);
   m_Extended = true;
   ExpandTween();
