@@ -69,9 +69,9 @@ DEFINE_TYPE(Toothpaste) {}
 
 void Toothpaste::OnContactEnter(Collider& other) {
   const Handle<ToothBrush> brush = other.GetComponent<ToothBrush>();
-  if (m_Pressed && !m_AudioObject && brush && brush->EnableToothPaste(true)) {
-    m_AudioObject = SoundManager::Instance()->CreateAudioShot(CustomSoundType::Shampoo);
-  }
+  if (!m_Pressed || m_AudioObject || !brush) return;
+  brush->EnableToothPaste(true);
+  m_AudioObject = SoundManager::Instance()->CreateAudioShot(CustomSoundType::Shampoo);
 }
 
 DEFINE_TYPE(ToothMount) {
