@@ -53,7 +53,8 @@ void YogaCarpetSnapper::OnStart() {
 }
 
 void YogaCarpetSnapper::OnActivated() {
-  if (m_Audio && m_HoldingObject) m_Audio->Play();
+  if (!m_Audio) return;
+  m_HoldingObject ? m_Audio->Play() : m_Audio->Stop();
 }
 
 void YogaCarpetSnapper::OnSnapped(Snapper& thing) {
