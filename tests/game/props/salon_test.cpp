@@ -1,15 +1,21 @@
 #include "game/props/everyday/salon/clothes_rail.h"
 #include "game/props/everyday/salon/hair.h"
 #include "game/props/everyday/salon/hair_dryer.h"
+#include "game/props/everyday/salon/jewelery.h"
 #include "game/props/everyday/salon/shoes.h"
 #include "game/props/everyday/salon/sprays.h"
 #include "game/world/characters/character.h"
 #include "game/world/characters/rig.h"
 #include "game/world/gifts/xmas_gifts_event.h"
+#include "game/world/holders/snapper_holder.h"
+#include "tests/support/sound_log.h"
 #include "tests/support/world_test.h"
 
 namespace game {
 namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
 
 class SalonTest : public tests::WorldTest {
  protected:
@@ -53,6 +59,17 @@ TEST_F(SalonTest, APairThatComesOffShowsBothShoes) {
   LetGo(pair.Owner());
   EXPECT_TRUE(pair.m_LeftShoe->IsActiveInHierarchy());
   EXPECT_FALSE(feet.m_CurrentShoe);
+}
+
+TEST_F(SalonTest, ANecklaceHungOnItsStandFromTheStartSnapsIntoPlace) {
+  tests::SoundLog sounds;
+  const Thing bust =
+      Put("{template: salon/bust, position: [24, -0.95], children: {Neck: {children: {Pearls: {template: "
+          "salon/pearls, "
+          "JeweleryMountOnly: {m_CurrentMount: ..}}}}}}");
+  EXPECT_TRUE(bust->Find("Neck/Pearls")->GetComponent<JeweleryMountOnly>()->m_IsMounted);
+  EXPECT_TRUE(bust->Find("Neck")->GetComponent<SnapperHolder>()->m_HoldingObject);
+  EXPECT_THAT(sounds.Take(), Contains(HasSubstr("custom/snap")));
 }
 
 TEST_F(SalonTest, HairThatHasNoAfroIsKept) {

@@ -39,7 +39,7 @@ void JeweleryMountOnly::OnStart() {
   Base::OnStart();
   if (!m_CurrentMount) return;
   Pin(Owner());
-  Hang();
+  ApplyMountVisual();
 }
 
 bool JeweleryMountOnly::CanAddToTarget(SceneObject& target) {
@@ -52,12 +52,8 @@ void JeweleryMountOnly::SetClosestTarget() {
 }
 
 void JeweleryMountOnly::ApplyMountVisual() {
-  Hang();
-  PlaySound(CustomSoundType::SnapSound);
-}
-
-void JeweleryMountOnly::Hang() {
   Base::ApplyMountVisual();
+  PlaySound(CustomSoundType::SnapSound);
   MarkStand(true);
   // Nobody who stands close by puts it on as well.
   RemoveAllEvents(ActionType::Up);

@@ -37,8 +37,6 @@ class JeweleryMountOnly : public MountOnly {
   void SetClosestTarget() override;
 
  private:
-  /// Takes its place on `m_CurrentMount`, without a sound.
-  void Hang();
   void MarkStand(bool taken);
 };
 
