@@ -144,6 +144,20 @@ TEST_F(TreatmentsTest, ThePulseFollowsTheSpeedWithHalvesToTheEven) {
   }
 }
 
+TEST_F(TreatmentsTest, AClipWithoutATreadmillBeatsWithItsMonitorsOwnSound) {
+  const auto clip = Lay<HeartBeatClip>("treatments/pulse_monitor");
+  const auto pulse = clip->m_NumbersTween->GetComponent<TweenTextNumber>();
+  const AudioClipPtr own = clip->m_HeartSounds[3];
+  clip->m_HeartAudio->SetClip(own);
+  pulse->from = 60;
+  patient->m_RightTrigger->PutOn(*clip);
+  Step();
+  EXPECT_TRUE(clip->m_IsMounted);
+  EXPECT_EQ(clip->m_HeartAudio->Clip(), own);
+  EXPECT_TRUE(clip->m_HeartAudio->IsPlaying());
+  EXPECT_EQ(pulse->from, 60);
+}
+
 TEST_F(TreatmentsTest, AShockLeavesThePoseAlone) {
   patient->SetAnimatorState("Sit", true);
   Carry(Put("treatments/emergency_cart", {25, -4})->Find("Paddles"), {22.2f, -3});

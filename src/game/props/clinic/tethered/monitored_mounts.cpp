@@ -48,7 +48,8 @@ void HeartBeatClip::ApplyMountVisual(CharacterTrigger& trigger) {
   Base::ApplyMountVisual(trigger);
   m_MountChar = trigger.m_Parent;
   m_CharacterAnimator = m_MountChar->GetComponent<Animator>();
-  CheckSounds();
+  // Without a treadmill the monitor keeps the beat of its own sound.
+  if (m_RunTrack) CheckSounds();
 }
 
 void HeartBeatClip::ResetVisual(CharacterTrigger& trigger) {
