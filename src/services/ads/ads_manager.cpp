@@ -100,7 +100,7 @@ Task<InterstitialAdShowResult> AdsManager::ShowInterstitial() {
   co_return outcome.first->error() ? Error : Shown;
 }
 
-std::vector<AdNetworkType> AdsManager::GetAllAvailableAdsFor(AdType adType) const {
+AvailableAds AdsManager::GetAllAvailableAdsFor(AdType adType) const {
   if (adType == AdType::Rewarded) return sources_.rewardedAdWaterfall->GetAllAvailableAds();
   if (adType == AdType::Interstitial) return sources_.interstitialAdWaterfall->GetAllAvailableAds();
   throw std::out_of_range("adType");

@@ -23,7 +23,7 @@ class AdsManager final : public IAdsManager, public std::enable_shared_from_this
   bool IsInterstitialAvailable() const override { return sources_.interstitialAdWaterfall->adAvailable(); }
   bool IsRewardedAvailable() const override { return sources_.rewardedAdWaterfall->adAvailable(); }
   bool IsInitializedAndEnabled() const override { return true; }
-  std::vector<AdNetworkType> GetAllAvailableAdsFor(AdType adType) const override;
+  AvailableAds GetAllAvailableAdsFor(AdType adType) const override;
   std::shared_ptr<IInterstitialAdsProvider> interstitialAdsProvider() const override {
     return _interstitialAdsProvider;
   }

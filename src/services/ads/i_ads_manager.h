@@ -5,6 +5,7 @@
 #include "engine/time/task.h"
 #include "library/reactive/rx_val.h"
 #include "services/ads/ad_types.h"
+#include "services/ads/available_ads.h"
 
 namespace services {
 
@@ -33,8 +34,7 @@ class IAdsManager {
   virtual bool IsInterstitialAvailable() const = 0;
   virtual bool IsRewardedAvailable() const = 0;
   virtual bool IsInitializedAndEnabled() const = 0;
-  /// The network of every ad that is ready, in the order of preference.
-  virtual std::vector<AdNetworkType> GetAllAvailableAdsFor(AdType adType) const = 0;
+  virtual AvailableAds GetAllAvailableAdsFor(AdType adType) const = 0;
   virtual std::shared_ptr<IInterstitialAdsProvider> interstitialAdsProvider() const = 0;
   virtual void GameplayStart() {}
   virtual void GamePlayStop() {}
@@ -53,7 +53,7 @@ class AdsManagerNonOperational : public IAdsManager {
   bool IsInterstitialAvailable() const override { return false; }
   bool IsRewardedAvailable() const override { return false; }
   bool IsInitializedAndEnabled() const override { return false; }
-  std::vector<AdNetworkType> GetAllAvailableAdsFor(AdType) const override { return {}; }
+  AvailableAds GetAllAvailableAdsFor(AdType) const override { return NoAvailableAds(); }
   std::shared_ptr<IInterstitialAdsProvider> interstitialAdsProvider() const override;
 };
 

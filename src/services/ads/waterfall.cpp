@@ -69,12 +69,16 @@ auto Waterfall<TAd, TResult>::ShowAdForResult() -> Task<Outcome> {
 }
 
 template <class TAd, class TResult>
-std::vector<AdNetworkType> Waterfall<TAd, TResult>::GetAllAvailableAds() const {
-  std::vector<AdNetworkType> networks;
-  for (const auto& ad : ads) {
-    if (ad->IsReady()) networks.push_back(ad->adNetwork);
-  }
-  return networks;
+bool Waterfall<TAd, TResult>::adAvailable() const {
+  return std::ranges::any_of(ads, [](const auto& ad) { return ad->IsReady(); });
+}
+
+template <class TAd, class TResult>
+AvailableAds Waterfall<TAd, TResult>::GetAllAvailableAds() const {
+  std::vector<ReadyNetwork> asks;
+  for (const std::shared_ptr<Instance>& ad : ads)
+    asks.emplace_back([ad] { return Opt(ad->IsReady(), ad->adNetwork); });
+  return {std::move(asks), {}};
 }
 
 template class Waterfall<IRewardedAd, RewardedAd::IResult>;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "services/ads/ad_instance.h"
+#include "services/ads/available_ads.h"
 
 namespace services {
 
@@ -32,8 +33,8 @@ class Waterfall : public std::enable_shared_from_this<Waterfall<TAd, TResult>> {
   void UpdateState();
   Task<Outcome> ShowAdForResult();
 
-  bool adAvailable() const { return !GetAllAvailableAds().empty(); }
-  std::vector<AdNetworkType> GetAllAvailableAds() const;
+  bool adAvailable() const;
+  AvailableAds GetAllAvailableAds() const;
   const Instances& debugAllAds() const { return ads; }
 
  private:

@@ -101,6 +101,19 @@ TEST_F(WaterfallTest, ARefusedAFaultyAndASilentLoadAllRestAndTryAgain) {
   EXPECT_EQ(Pass()[2], Initial);
 }
 
+TEST_F(WaterfallTest, TheReadyAdsAreTheOnesThatAreReadyWhenTheyAreRead) {
+  Build(3);
+  waterfall->UpdateState();
+  const AvailableAds available = waterfall->GetAllAvailableAds();
+  EXPECT_THAT(available, ElementsAre());
+  units[2]->Fill();
+  units[0]->Fill();
+  EXPECT_THAT(available, ElementsAre(AdNetworkType::Kidoz, AdNetworkType::Kidoz));
+  EXPECT_TRUE(waterfall->adAvailable());
+  waterfall.reset();
+  EXPECT_THAT(available, ElementsAre(AdNetworkType::Kidoz, AdNetworkType::Kidoz));
+}
+
 TEST_F(WaterfallTest, AFailedShowFallsBackOnlyWithinTheWindow) {
   Build(3);
   FillAll();
