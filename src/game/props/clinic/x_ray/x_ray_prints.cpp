@@ -142,9 +142,10 @@ void XrayBoard::SnapDelegate(XRayPhoto& photo) {
   photo.RemoveAllEvents(ActionType::Up);
   // Only the nearest handler runs, and the printer's could be nearer.
   photo.RemoveAllEvents(ActionType::Down);
+  // Taken down, it is offered to the board again, so that dropped back on it, it is taken again.
   const auto take_down = [this, &photo] {
     ReleaseSnap(photo);
-    AddSnappEvent(photo);
+    OnContactEnter(*photo.GetComponent<Collider>());
   };
   photo.AddEvent(ActionType::Down, Owner(), {this, take_down}, 1);
 }
