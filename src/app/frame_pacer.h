@@ -4,9 +4,9 @@
 
 namespace app {
 
-/// Keeps the frames 1/50 s apart. A frame that is on time stands for exactly that long, so that it holds
-/// exactly one fixed step however the sleep jitters; a late one stands for all the time that passed, and is
-/// not made up for.
+/// Keeps the frames as far apart as the engine's target frame rate asks. A frame that is on time stands for
+/// exactly that long, so that at 50 a second it holds exactly one fixed step however the sleep jitters; a
+/// late one stands for all the time that passed, and is not made up for.
 class FramePacer {
  public:
   using Clock = std::chrono::steady_clock;

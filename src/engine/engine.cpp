@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include <algorithm>
 #include <deque>
 
 #include "engine/input/input_feed.h"
@@ -18,6 +19,7 @@ struct State {
   Event<bool> pause_changed, focus_changed;
   Event<> quitting;
   bool paused = false, focused = true, playing = true, quit_requested = false;
+  int target_frame_rate = Clocks::kFrameRate;
 };
 
 // Whatever a step activates is started before the next step sees it.
@@ -114,6 +116,13 @@ void RequestQuit() {
 }
 bool IsQuitRequested() {
   return AppWide<State>().quit_requested;
+}
+
+int TargetFrameRate() {
+  return AppWide<State>().target_frame_rate;
+}
+void SetTargetFrameRate(int frames_per_second) {
+  AppWide<State>().target_frame_rate = std::max(frames_per_second, 1);
 }
 
 bool IsPlaying() {

@@ -43,6 +43,11 @@ bool IsPaused();
 void RequestQuit();
 bool IsQuitRequested();
 
+/// How many frames a second the main loop aims for; `Clocks::kFrameRate` until the app says otherwise.
+int TargetFrameRate();
+/// Takes effect from the next frame. At least 1.
+void SetTargetFrameRate(int frames_per_second);
+
 /// False while content is only being inspected or previewed.
 bool IsPlaying();
 void SetPlaying(bool playing);

@@ -9,7 +9,8 @@ namespace engine {
 /// The app's clocks, in seconds. They move only when a frame is stepped and by as much as it is told, so a
 /// test's time is as good as the wall clock's.
 struct Clocks {
-  static constexpr double kFrameTime = 1.0 / 50;
+  static constexpr int kFrameRate = 50;
+  static constexpr double kFrameTime = 1.0 / kFrameRate;
   static constexpr double kFixedStep = 1.0 / 50;
   /// A longer stall counts as this much on all clocks but the real one.
   static constexpr double kLongestFrame = 0.1;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/engine.h"
 #include "engine/gui/event_trigger.h"
 #include "engine/scene/scenes.h"
 #include "game/world/camera/camera_controll.h"
@@ -53,6 +54,7 @@ DEFINE_TYPE(App) {
 
 void App::OnCreate() {
   Base::OnCreate();
+  Engine::SetTargetFrameRate(kTargetFrameRate);
   Log::Info("App: Initialization started.");
   m_Zorder->Init();
   m_Camera->Init();

@@ -38,13 +38,16 @@ void Services::Boot() {
   const Handle<IKidLock> gate = Add<KidLock>("KidLock", gui);
   const auto page_controller = Add<PagePopupController>("PagePopupController", gui);
   const auto pages = page_controller->Initialize(gate);
-  Add<PopupManager>("PopupManager", gui)->maybeCameraScreenSpaceParent = uiCameraSpaceParent;
+  Add<PopupManager>("PopupManager", gui, [this](PopupManager& popups) {
+    popups.maybeCameraScreenSpaceParent = uiCameraSpaceParent;
+  });
   Add<IntroPrivacyPolicyButton>("IntroPrivacyPolicyButton", gui)->Initialize(pages);
   Add<AnalyticsManager>("AnalyticsManager", system);
   Add<InitRemoteConfig>("RemoteConfig", system);
   Add<CrossPromoteBundleVideo>("CrossPromoteAdBundle", gui);
   AdsManager::Initialize(std::make_shared<InterstitialAdsProvider>(), attribution);
-  Add<ServiceMoreAppsBanner>("MoreAppsBanner", gui)->Initialize(gate);
+  Add<ServiceMoreAppsBanner>("MoreAppsBanner", gui,
+                             [gate](ServiceMoreAppsBanner& banner) { banner.Initialize(gate); });
   if (!wasLaunchedFromGameSceneDirectly()) {
     Add<MoreAppsIcon>("MoreAppsIcon", gui);
     Add<MoreApps>("MoreApps", gui);

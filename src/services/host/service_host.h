@@ -56,10 +56,12 @@ class Services : public InstanceBehaviour<Services> {
   void ShowOtherPopups();
   Handle<SceneObject> InstantiateService(const std::string& name, Handle<SceneObject> parent);
 
-  /// Creates and registers a service.
+  /// Creates and registers a service, after `prepare` if there is one.
   template <class T>
-  Handle<T> Add(const std::string& name, Handle<SceneObject> parent) {
+  Handle<T> Add(const std::string& name, Handle<SceneObject> parent,
+                const std::function<void(T&)>& prepare = nullptr) {
     const Handle<T> service = GetObject<T>(name, parent);
+    if (service && prepare) prepare(*service);
     AddObject(service);
     return service;
   }

@@ -3,6 +3,7 @@
 #include "app/command_line.h"
 #include "app/frame_pacer.h"
 #include "app/start_up.h"
+#include "engine/engine.h"
 #include "engine/platform/files.h"
 #include "engine/platform/settings.h"
 
@@ -53,6 +54,16 @@ TEST(FramePacer, JitterDoesNotShowAndAStallIsNotMadeUpFor) {
     EXPECT_EQ(frame.begins, start + begins);
     EXPECT_DOUBLE_EQ(frame.seconds, seconds);
   }
+}
+
+TEST(FramePacer, SpacesTheFramesByTheTargetFrameRate) {
+  const FramePacer::Clock::time_point start;
+  Engine::SetTargetFrameRate(25);
+  FramePacer pacer(start);
+  EXPECT_EQ(pacer.Next(start).begins, start + 40ms);
+  Engine::SetTargetFrameRate(Clocks::kFrameRate);
+  EXPECT_EQ(pacer.Next(start).begins, start + 60ms);
+  ResetAppWide();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/component.h"
 #include "engine/scene/scene_object.h"
 #include "game/game.h"
 
@@ -29,6 +30,15 @@ inline Vec3 SetZ(Vec3 point, float z) {
 
 void SetLocalPositionX(SceneObject& object, float x);
 void SetLocalPositionZet(SceneObject& object, float z);
+/// At the end of the frame, with its descendants.
+inline void Destroy(Handle<SceneObject> object) {
+  engine::Destroy(object);
+}
+/// At the end of the frame; its object stays.
+inline void Destroy(Handle<Component> component) {
+  engine::Destroy(component);
+}
+
 /// Gives it its parent's pose.
 void Identity(SceneObject& object);
 /// Gives `copy` the parent and the pose of `original`.

@@ -1,5 +1,6 @@
 #include "game/world/shell/states.h"
 
+#include "engine/engine.h"
 #include "engine/scene/scenes.h"
 #include "game/world/app.h"
 #include "game/world/audio/sound_manager2.h"
@@ -66,6 +67,7 @@ bool TakeFinished(std::optional<Task<>>& load) {
 DEFINE_TYPE(ScenePreloader) {}
 
 void ScenePreloader::OnStart() {
+  Engine::SetTargetFrameRate(kTargetFrameRate);
   EnterState<InitialState>("InitialState");
 }
 

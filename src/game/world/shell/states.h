@@ -24,7 +24,10 @@ std::shared_ptr<State> CurrentState() {
   return manager ? std::dynamic_pointer_cast<State>(manager->GetState().unsafeGet()) : nullptr;
 }
 
-/// Sets the first state, once the app frame stands.
+/// The frames a second that the game asks of the main loop, as it starts and as its world is made.
+inline constexpr int kTargetFrameRate = 50;
+
+/// Sets the frame rate and the first state, once the app frame stands.
 class ScenePreloader : public Component {
  public:
   DECLARE_TYPE(ScenePreloader, Component);

@@ -1,6 +1,7 @@
 #include "game/props/clinic/behaviours/lines.h"
 
 #include "engine/physics/collider.h"
+#include "game/world/scenery/guide_line.h"
 
 namespace game {
 
@@ -85,14 +86,6 @@ void DrawPolyCollider::OnEditorGizmos() {
   if (corners.empty()) return;
   corners.push_back(corners.front());
   AddGuideLine(Owner(), std::move(corners), m_Color);
-}
-
-void AddGuideLine(SceneObject& parent, std::vector<Vec3> points, Color color) {
-  const auto line = SceneObject::Create("Guide", parent)->AddComponent<LineRenderer>();
-  line->points = std::move(points);
-  line->color = color;
-  line->width = 0.02f;
-  line->queue = Material::kDefaultQueue + 1000;
 }
 
 }  // namespace game

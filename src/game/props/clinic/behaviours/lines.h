@@ -57,7 +57,4 @@ class DrawPolyCollider : public Component {
   Color m_Color{1, 0, 0, 1};
 };
 
-/// A thin line through points of the world, drawn over everything, as a new child of `parent`.
-void AddGuideLine(SceneObject& parent, std::vector<Vec3> points, Color color);
-
 }  // namespace game

@@ -3,7 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/math/random.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/props/clinic/behaviours/lines.h"
+#include "game/world/scenery/guide_line.h"
 
 namespace game {
 

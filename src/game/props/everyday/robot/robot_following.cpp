@@ -1,11 +1,11 @@
 #include "engine/audio/audio_source.h"
 #include "engine/render/material.h"
-#include "game/props/clinic/behaviours/lines.h"
 #include "game/props/everyday/robot/robot.h"
 #include "game/world/camera/camera_controll.h"
 #include "game/world/gravity/gravity_manager.h"
 #include "game/world/holders/snapper.h"
 #include "game/world/holders/snapper_holder.h"
+#include "game/world/scenery/guide_line.h"
 
 namespace game {
 namespace {
