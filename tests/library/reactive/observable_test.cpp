@@ -176,10 +176,13 @@ TEST_F(Streams, LetGoOfAChainOverSeveralDerivedValuesOnceNobodyCanChangeThem) {
   EXPECT_THAT(heard, ElementsAre(-12, 20, -12, 1));
   EXPECT_EQ(witness.use_count(), 2);
 
-  wait_on_both(
-      *first, RxRef(5), [witness] {}, [witness] {});
+  const auto keep = [witness] {};
+  wait_on_both(*first, RxRef(5), keep, keep);
+  // Copies of the references themselves, which may write them.
+  JoinAll(std::vector{*first, RxRef(5)}, 0, std::plus())
+      .SubscribeWithoutEmitForOneEvent(NoOpDisposableTracker::instance(), keep);
   first.reset();
-  EXPECT_EQ(witness.use_count(), 2);
+  EXPECT_EQ(witness.use_count(), 3);
 }
 
 TEST_F(Streams, FreeAppLongSubscriptionsQuietlyWhenTheAppEnds) {
