@@ -32,7 +32,7 @@ IRxVal<A> Filter(const IRxVal<A>& source, auto predicate, auto on_filtered) {
 }
 
 /// What `FlatMap` of a value remembers, connected or not: the current inner value and the versions last seen.
-/// It reads the outer value as a reader, and the handle of the `FlatMap` keeps the outer's connection.
+/// It reads the outer value as a reader; the `FlatMap` connects through the outer's handle, which it keeps.
 template <class A, class B>
 class FlatMapState : public std::enable_shared_from_this<FlatMapState<A, B>> {
  public:
@@ -54,13 +54,13 @@ class FlatMapState : public std::enable_shared_from_this<FlatMapState<A, B>> {
     return Some(value());
   }
 
-  ISubscription Connect(const ValueHandler<B>& push) {
+  ISubscription Connect(const IRxVal<A>& outer, const ValueHandler<B>& push) {
     const auto connection = std::make_shared<Connection>(push);
     FollowInner(*connection);
     const auto on_change = [self = this->shared_from_this(), connection](const A& value) {
       self->OnOuterChanged(value, *connection);
     };
-    return ListenToChanges(outer_, on_change).AndThen([weak = std::weak_ptr(connection)] {
+    return ListenToChanges(outer, on_change).AndThen([weak = std::weak_ptr(connection)] {
       if (const auto connection = weak.lock()) {
         connection->ended = true;
         connection->inner.End();
@@ -119,7 +119,7 @@ template <class A, class F, ReactiveValue Inner = ResultOf<F, A>, class B = type
 IRxVal<B> FlatMap(const IRxVal<A>& source, F mapper) {
   const auto state = std::make_shared<FlatMapState<A, B>>(source, std::move(mapper));
   return RxVal<B>(state->value(), {[state] { return state->Recompute(); }},
-                  [state, source](const ValueHandler<B>& push) { return state->Connect(push); });
+                  [state, source](const ValueHandler<B>& push) { return state->Connect(source, push); });
 }
 
 /// Follows the reactive value if there is one, and is empty for good if not.
