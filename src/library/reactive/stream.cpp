@@ -88,7 +88,7 @@ void Stream::Subscribe(const ITracker& tracker, UntypedHandler handler, ISubscri
 // Handles made apart over one stream share one right.
 std::shared_ptr<const void> Stream::PushRight(const std::shared_ptr<Stream>& stream) {
   if (auto shared = stream->push_right_.lock(); shared.use_count() != 0) return shared;
-  const std::shared_ptr<const void> right(nullptr, [stream = std::weak_ptr(stream)](const void*) {
+  std::shared_ptr<const void> right(nullptr, [stream = std::weak_ptr(stream)](const void*) {
     if (const auto closing = stream.lock()) closing->Close();
   });
   stream->push_right_ = right;
