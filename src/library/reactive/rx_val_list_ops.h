@@ -9,17 +9,26 @@
 
 namespace library {
 
-/// A list of sources, with the version of each that was last seen.
+/// A list of sources, with the version of each that was last seen. The sources are kept as readers, for the
+/// handlers that read them; only the versions keep their handles.
 template <class A>
 class WatchedValues {
  public:
   template <class Rx>
   explicit WatchedValues(const std::vector<Rx>& sources)
-      : sources_(sources.begin(), sources.end()),
+      : sources_(Readers(sources)),
         versioned_(sources.begin(), sources.end()),
         last_seen_(RecomputeValueFn::GetLastSeenVersions(versioned_)) {}
 
   const std::vector<IRxVal<A>>& sources() const { return sources_; }
+
+  template <class Rx>
+  static std::vector<IRxVal<A>> Readers(const std::vector<Rx>& sources) {
+    std::vector<IRxVal<A>> readers;
+    readers.reserve(sources.size());
+    for (const Rx& source : sources) readers.push_back(source.Reader());
+    return readers;
+  }
 
   auto Strategy(auto compute) const { return RecomputeValueFn::FromCompute(versioned_, last_seen_, compute); }
 
@@ -50,7 +59,14 @@ IRxVal<B> Traverse(const std::vector<Rx>& sources, F traverse, Comparer<B> compa
   const WatchedValues<typename Rx::Value> watched(sources);
   const auto compute = [traverse, list = Ref(sources)] { return traverse(std::as_const(list.value())); };
   const auto connect = [=](const ValueHandler<B>& push) {
-    return watched.Connect([=](const auto&...) { return [=] { push(compute()); }; });
+    // The handlers go through readers where the traversal takes them: handles of references would keep the
+    // right to write them.
+    if constexpr (std::invocable<const F&, const std::vector<IRxVal<typename Rx::Value>>&>) {
+      return watched.Connect(
+          [=, readers = watched.sources()](const auto&...) { return [&] { push(traverse(readers)); }; });
+    } else {
+      return watched.Connect([=](const auto&...) { return [=] { push(compute()); }; });
+    }
   };
   return RxVal<B>(compute(), watched.Strategy(compute), connect, std::move(comparer));
 }
@@ -58,9 +74,9 @@ IRxVal<B> Traverse(const std::vector<Rx>& sources, F traverse, Comparer<B> compa
 /// The left fold of the values, starting from `zero`.
 template <ReactiveValue Rx, class A = typename Rx::Value>
 IRxVal<A> JoinAll(const std::vector<Rx>& sources, std::type_identity_t<A> zero, auto join) {
-  return Traverse(sources, [=](const std::vector<Rx>& list) {
+  return Traverse(sources, [=](const auto& list) {
     A result = zero;
-    for (const Rx& source : list) result = join(result, source.value());
+    for (const auto& source : list) result = join(result, source.value());
     return result;
   });
 }
@@ -68,9 +84,9 @@ IRxVal<A> JoinAll(const std::vector<Rx>& sources, std::type_identity_t<A> zero, 
 /// The contents of the options that `collector` gives for the values. Each new list counts as a change.
 template <class B, ReactiveValue Rx>
 IRxVal<std::vector<B>> CollectAll(const std::vector<Rx>& sources, auto collector) {
-  const auto traverse = [collector](const std::vector<Rx>& list) {
+  const auto traverse = [collector](const auto& list) {
     std::vector<B> values;
-    for (const Rx& source : list) {
+    for (const auto& source : list) {
       if (const auto value = collector(source.value())) values.push_back(*value);
     }
     return values;

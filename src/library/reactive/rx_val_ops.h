@@ -32,11 +32,12 @@ IRxVal<A> Filter(const IRxVal<A>& source, auto predicate, auto on_filtered) {
 }
 
 /// What `FlatMap` of a value remembers, connected or not: the current inner value and the versions last seen.
+/// It reads the outer value as a reader; the `FlatMap` connects through the outer's handle, which it keeps.
 template <class A, class B>
 class FlatMapState : public std::enable_shared_from_this<FlatMapState<A, B>> {
  public:
-  FlatMapState(IRxVal<A> outer, std::function<IRxVal<B>(const A&)> mapper)
-      : outer_(std::move(outer)),
+  FlatMapState(const IRxVal<A>& outer, std::function<IRxVal<B>(const A&)> mapper)
+      : outer_(outer.Reader()),
         mapper_(std::move(mapper)),
         inner_(mapper_(outer_.value())),
         outer_version_(outer_.version()),
@@ -53,20 +54,26 @@ class FlatMapState : public std::enable_shared_from_this<FlatMapState<A, B>> {
     return Some(value());
   }
 
-  ISubscription Connect(const ValueHandler<B>& push) {
+  ISubscription Connect(const IRxVal<A>& outer, const ValueHandler<B>& push) {
     const auto connection = std::make_shared<Connection>(push);
     FollowInner(*connection);
     const auto on_change = [self = this->shared_from_this(), connection](const A& value) {
       self->OnOuterChanged(value, *connection);
     };
-    return ListenToChanges(outer_, on_change).AndThen([connection] {
-      connection->ended = true;
-      connection->inner.End();
+    return ListenToChanges(outer, on_change).AndThen([weak = std::weak_ptr(connection)] {
+      if (const auto connection = weak.lock()) {
+        connection->ended = true;
+        connection->inner.End();
+      }
     });
   }
 
  private:
-  struct Connection {
+  /// Kept by the handlers at the outer and the inner value, which push through it: the inner one may go on
+  /// after the outer can no longer change, and after this state has gone.
+  struct Connection : std::enable_shared_from_this<Connection> {
+    explicit Connection(ValueHandler<B> push) : push(std::move(push)) {}
+
     ValueHandler<B> push;
     InnerSubscription inner;
     bool ended = false;
@@ -89,9 +96,10 @@ class FlatMapState : public std::enable_shared_from_this<FlatMapState<A, B>> {
   }
 
   void FollowInner(Connection& connection) {
-    const auto on_change = [self = this->shared_from_this(), push = connection.push](const B& value) {
-      self->inner_version_ = self->inner_.version();
-      push(value);
+    const auto on_change = [weak = this->weak_from_this(),
+                            connection = connection.shared_from_this()](const B& value) {
+      if (const auto self = weak.lock()) self->inner_version_ = self->inner_.version();
+      connection->push(value);
     };
     connection.inner.Switch([&] { return ListenToChanges(inner_, on_change); });
   }
@@ -111,7 +119,7 @@ template <class A, class F, ReactiveValue Inner = ResultOf<F, A>, class B = type
 IRxVal<B> FlatMap(const IRxVal<A>& source, F mapper) {
   const auto state = std::make_shared<FlatMapState<A, B>>(source, std::move(mapper));
   return RxVal<B>(state->value(), {[state] { return state->Recompute(); }},
-                  [state](const ValueHandler<B>& push) { return state->Connect(push); });
+                  [state, source](const ValueHandler<B>& push) { return state->Connect(source, push); });
 }
 
 /// Follows the reactive value if there is one, and is empty for good if not.

@@ -90,6 +90,13 @@ class IRxVal : public IRxObservable2<A> {
     };
   }
 
+  /// The same value, for a handler that reads it: this view keeps neither the value's connection to its
+  /// sources nor, once those can no longer push into it, its subscribers. A chain whose handlers read one
+  /// another's values this way is let go when nothing can change or read it any more.
+  IRxVal Reader() const {
+    return IRxVal(std::static_pointer_cast<ValueStream<A>>(this->stream_->shared_from_this()));
+  }
+
   /// Hears of later changes only. A derived value is not brought up to date first. `location`, the caller's
   /// place, is not used.
   ISubscription SubscribeWithoutEmit(

@@ -88,7 +88,7 @@ void Stream::Subscribe(const ITracker& tracker, UntypedHandler handler, ISubscri
 // Handles made apart over one stream share one right.
 std::shared_ptr<const void> Stream::PushRight(const std::shared_ptr<Stream>& stream) {
   if (auto shared = stream->push_right_.lock(); shared.use_count() != 0) return shared;
-  const std::shared_ptr<const void> right(nullptr, [stream = std::weak_ptr(stream)](const void*) {
+  std::shared_ptr<const void> right(nullptr, [stream = std::weak_ptr(stream)](const void*) {
     if (const auto closing = stream.lock()) closing->Close();
   });
   stream->push_right_ = right;
@@ -188,11 +188,17 @@ void Stream::Sweep() {
   DisconnectIfUnused();
 }
 
-// A source may emit at once, and the subscriber may answer by leaving or by subscribing again.
+// A source may emit at once, and the subscriber may answer by leaving or by subscribing again. The source
+// keeps copies of the push for as long as it can push, and the last copy to go says so.
 void Stream::Connect() {
   link_ = Link::Connecting;
+  feed_lost_ = false;
+  const uint64_t connection = ++connections_;
+  const std::shared_ptr<const void> feed(nullptr, [stream = weak_from_this(), connection](const void*) {
+    if (const auto fed = stream.lock()) fed->LoseFeed(connection);
+  });
   try {
-    connection_ = source_([stream = shared_from_this()](const void* event) {
+    connection_ = source_([stream = shared_from_this(), feed](const void* event) {
       std::shared_ptr(stream)->SubmitFromSource(event);
     });
   } catch (...) {
@@ -201,6 +207,18 @@ void Stream::Connect() {
   }
   link_ = Link::Connected;
   if (!delivering_) DisconnectIfUnused();
+  CloseIfUnreachable();
+}
+
+void Stream::LoseFeed(uint64_t connection) {
+  if (connection != connections_) return;
+  feed_lost_ = true;
+  CloseIfUnreachable();
+}
+
+// While a handle is left, a subscriber may yet connect the stream again.
+void Stream::CloseIfUnreachable() {
+  if (link_ == Link::Connected && feed_lost_ && !source_) Close();
 }
 
 void Stream::Close() {
@@ -214,6 +232,7 @@ void Stream::ReleaseIfClosed() {
   const std::vector<Record> released = std::exchange(records_, {});
   pending_activations_ = 0;
   pending_removals_ = 0;
+  DisconnectIfUnused();
 }
 
 void Stream::DisconnectIfUnused() {

@@ -42,12 +42,15 @@ class Stream : public std::enable_shared_from_this<Stream> {
 
   /// The pointer for the handles of a stream that has a source. When they have all gone nobody can subscribe
   /// again, so the stream lets go of the source, which would otherwise hold it and be held by it for ever.
+  /// Once its source can no longer push either, it lets go of its subscribers.
   template <std::derived_from<Stream> T>
   static std::shared_ptr<T> ForHandles(std::shared_ptr<T> stream) {
     T* const handled = stream.get();
     // Weak pointers may outlive the handles, and with them this deleter.
     return {handled, [stream = std::shared_ptr<Stream>(std::move(stream))](T*) mutable {
-              std::exchange(stream, nullptr)->ReleaseSource();
+              const std::shared_ptr<Stream> released = std::exchange(stream, nullptr);
+              released->ReleaseSource();
+              released->CloseIfUnreachable();
             }};
   }
 
@@ -88,6 +91,10 @@ class Stream : public std::enable_shared_from_this<Stream> {
   void Connect();
   void DisconnectIfUnused();
   void Close();
+  /// For a connection whose source has dropped every copy of the push it was given.
+  void LoseFeed(uint64_t connection);
+  /// Closes a stream that nobody can subscribe to nor push into.
+  void CloseIfUnreachable();
 
   std::vector<Record> records_;
   bool delivering_ = false;
@@ -99,6 +106,8 @@ class Stream : public std::enable_shared_from_this<Stream> {
   UntypedSource source_;
   enum class Link { Disconnected, Connecting, Connected } link_ = Link::Disconnected;
   ISubscription connection_;
+  uint64_t connections_ = 0;
+  bool feed_lost_ = false;
 };
 
 /// The order in which a stream takes the events that were submitted during a delivery.

@@ -65,10 +65,12 @@ IRxVal<ResultOf<F, A...>> CombineValues(F zipper, const IRxVal<A>&... sources) {
           push(zip(std::tuple<A...>(value)));
         });
       } else {
-        return ListenToChanges(source, [last_seen, source, push, zip, sources...](const auto& value) {
-          last_seen.value()[Position::value] = source.version();
-          push(zip(ValuesWith<Position::value>(value, sources...)));
-        });
+        // The handlers hold the sources as readers, since they hold one another's sources.
+        return ListenToChanges(
+            source, [last_seen, push, zip, ... readers = sources.Reader()](const auto& value) {
+              last_seen.value()[Position::value] = std::get<Position::value>(std::tie(readers...)).version();
+              push(zip(ValuesWith<Position::value>(value, readers...)));
+            });
       }
     };
     return SubscribeToEach(follow, sources...);

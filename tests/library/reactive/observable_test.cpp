@@ -1,5 +1,5 @@
 #include "engine/base/app_wide.h"
-#include "library/reactive/rx_val_ops.h"
+#include "library/reactive/rx_val_list_ops.h"
 #include "tests/library/reactive/reactive_fixture.h"
 
 namespace library {
@@ -148,6 +148,41 @@ TEST_F(Streams, LetGoOfWhatWaitsOnThemOnceNobodyCanPushIntoThem) {
   EXPECT_EQ(view.value(), 1);
   EXPECT_FALSE(view.SubscribeWithoutEmit(tracker, [] {}).isSubscribed());
   EXPECT_EQ(view.subscriberCount() + events.subscriberCount() + tracker.trackedCount(), 0);
+}
+
+// Each chain waits on values derived from two references, and holds parts of both.
+TEST_F(Streams, LetGoOfAChainOverSeveralDerivedValuesOnceNobodyCanChangeThem) {
+  const auto negated = [](const IRxVal<int>& source) { return Map(source, std::negate()); };
+  const auto wait_on_both = [&](const IRxVal<int>& first, const IRxVal<int>& second, auto on_sum,
+                                auto on_product) {
+    RxValOps::Zip(negated(first), negated(second), std::plus())
+        .SubscribeWithoutEmitForOneEvent(NoOpDisposableTracker::instance(), on_sum);
+    FlatMap(negated(first), [second = negated(second)](int factor) {
+      return Map(second, [factor](int value) { return value * factor; });
+    }).SubscribeWithoutEmitForOneEvent(NoOpDisposableTracker::instance(), on_product);
+    const std::vector both{negated(first), negated(second)};
+    JoinAll(both, 0, std::plus()).SubscribeWithoutEmitForOneEvent(NoOpDisposableTracker::instance(), on_sum);
+    AnyOf(both, -2).SubscribeWithoutEmitForOneEvent(NoOpDisposableTracker::instance(), on_product);
+  };
+  const auto witness = std::make_shared<int>();
+  auto first = std::make_unique<RxRef<int>>(1);
+  std::vector<int> heard;
+  const auto hear = [witness, &heard](int value) { heard.push_back(value); };
+
+  // One that can still change keeps the chains, which read the other's last value.
+  wait_on_both(*first, RxRef(10), hear, hear);
+  EXPECT_EQ(witness.use_count(), 6);
+  first->Set(2);
+  EXPECT_THAT(heard, ElementsAre(-12, 20, -12, 1));
+  EXPECT_EQ(witness.use_count(), 2);
+
+  const auto keep = [witness] {};
+  wait_on_both(*first, RxRef(5), keep, keep);
+  // Copies of the references themselves, which may write them.
+  JoinAll(std::vector{*first, RxRef(5)}, 0, std::plus())
+      .SubscribeWithoutEmitForOneEvent(NoOpDisposableTracker::instance(), keep);
+  first.reset();
+  EXPECT_EQ(witness.use_count(), 3);
 }
 
 TEST_F(Streams, FreeAppLongSubscriptionsQuietlyWhenTheAppEnds) {
