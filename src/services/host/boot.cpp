@@ -27,6 +27,13 @@
 #include "services/states/state_manager.h"
 
 namespace services {
+namespace {
+
+/// Seconds of the title screen between the first launch's privacy notice and the promo popup, so that the
+/// one does not come hard on the heels of the other.
+constexpr float kPromoAfterNotice = 3;
+
+}  // namespace
 
 // A service may use those above it in its `OnCreate`, and is drawn over them.
 void Services::Boot() {
@@ -67,7 +74,7 @@ void Services::Boot() {
       ShowOtherPopups();
     } else {
       Add<IntroPrivacyPopup>("IntroPrivacyPopup", gui)->Initialize(pages).Show([self = Handle(this)] {
-        self->ShowOtherPopups();
+        self->Invoke([self] { self->ShowOtherPopups(); }, kPromoAfterNotice);
       });
     }
   }
