@@ -27,15 +27,6 @@
 #include "services/states/state_manager.h"
 
 namespace services {
-namespace {
-
-/// Seconds of the title screen between the first launch's privacy notice and the promo popup, so that the
-/// one does not come hard on the heels of the other. A child who has gone in meanwhile meets it on coming
-/// back.
-constexpr float kPromoAfterNotice = 3;
-constexpr float kTitleCheck = 0.25f;
-
-}  // namespace
 
 // A service may use those above it in its `OnCreate`, and is drawn over them.
 void Services::Boot() {
@@ -76,19 +67,11 @@ void Services::Boot() {
       ShowOtherPopups();
     } else {
       Add<IntroPrivacyPopup>("IntroPrivacyPopup", gui)->Initialize(pages).Show([self = Handle(this)] {
-        self->StartRoutine(self->OfferPromoOnTitle());
+        self->ShowOtherPopups();
       });
     }
   }
   page_controller->Owner().SetAsLastSibling();
-}
-
-Routine Services::OfferPromoOnTitle() {
-  for (float on_title = 0; on_title < kPromoAfterNotice;) {
-    co_await Seconds(kTitleCheck);
-    on_title = GuiElementsManager::Instance()->GetVisualState("Play") ? on_title + kTitleCheck : 0;
-  }
-  ShowOtherPopups();
 }
 
 void Services::ShowOtherPopups() {

@@ -54,8 +54,6 @@ class Services : public InstanceBehaviour<Services> {
  private:
   void Boot();
   void ShowOtherPopups();
-  /// After the first launch's privacy notice: the promo popup, once the title has been on view for a while.
-  Routine OfferPromoOnTitle();
   Handle<SceneObject> InstantiateService(const std::string& name, Handle<SceneObject> parent);
 
   /// Creates and registers a service.
