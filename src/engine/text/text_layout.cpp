@@ -66,6 +66,7 @@ class Typesetter {
       top -= line.height;
     }
     result_.line_count = static_cast<int>(lines_.size());
+    result_.right_to_left = !lines_.empty() && lines_.front().shaped->resolved_dir == PANGO_DIRECTION_RTL;
     return std::move(result_);
   }
 

@@ -50,9 +50,10 @@ struct TextLayout {
   std::vector<Link> links;
   Vec2 size;
   int line_count = 0;
-  float scale = 1;         ///< Below 1 when the text had to shrink.
-  bool overflows = false;  ///< Even shrunk, it is larger than its box.
-  int missing_glyphs = 0;  ///< Characters that none of our faces has; they are left blank.
+  float scale = 1;             ///< Below 1 when the text had to shrink.
+  bool overflows = false;      ///< Even shrunk, it is larger than its box.
+  int missing_glyphs = 0;      ///< Characters that none of our faces has; they are left blank.
+  bool right_to_left = false;  ///< Its first line runs right to left.
 
   /// The index of the link at `point`, or -1.
   int LinkAt(Vec2 point) const;

@@ -51,6 +51,19 @@ TEST_F(Layouts, NestedColumnsGrowWithTheirWrappedTextInOneFrame) {
   EXPECT_FLOAT_EQ(Get("Page").Size().y, 150);
 }
 
+TEST_F(Layouts, AMarkerLeadsItsLineFromTheSideWhereTheTextStarts) {
+  Show(
+      R"(Row: {RectTransform: {size: [700, 100]}, VerticalLayoutGroup: {padding: [100, 10], stretch: true},
+          children: {Title: {Text: {text: Hello, align: Left}},
+                     Marker: {position: [30, 0], RectTransform: {anchor: Left, size: [40, 40]},
+                              LayoutElement: {ignore_layout: true}, FollowTextDirection: {text: Title}}}})");
+  for (const auto& [words, left] : {std::pair("Hello", 30.f), {"مرحبا بكم", 630}, {"Hi", 30}}) {
+    Get<Text>("Row/Title").SetText(words);
+    Step();
+    EXPECT_THAT(PlaceOf("Row/Marker"), Is(left, 30, 40, 40)) << words;
+  }
+}
+
 TEST_F(Layouts, AGridPlacesItsLastChild) {
   const std::pair<const char*, Vec2> cases[] = {
       {"", {110, 60}},

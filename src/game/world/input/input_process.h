@@ -48,6 +48,7 @@ class InputProcess : public MainComponent {
   /// One finger, from its press to its release.
   struct Finger {
     Vec3 pointer;
+    Vec3 pressed_at;
     Handle<SceneObject> object;
     std::vector<Handle<InteractableObject>> components;
   };
@@ -60,6 +61,9 @@ class InputProcess : public MainComponent {
   void MouseUp(int id);
   void ReleaseAll();
   void CheckEdges();
+  /// A finger that swipes off something that only a tap works goes on to pan the camera.
+  bool IsSwipingOff(int id) const;
+  void HandToCamera(int id);
 
   /// Both say whether any component heard of it.
   bool Press(int id, SceneObject& object);
