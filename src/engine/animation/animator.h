@@ -38,7 +38,6 @@ class Animator : public Puppeteer {
   // During a transition, the current state is the one being left.
   const std::string& CurrentState(int layer = 0) const { return layers_.at(layer).State().name; }
   float CurrentStateLength(int layer = 0) const { return layers_.at(layer).Length(values_); }
-  float CurrentProgress(int layer = 0) const { return layers_.at(layer).Progress(); }
   bool IsInTransition(int layer = 0) const { return layers_.at(layer).IsInTransition(); }
 
   void Advance(float seconds) override;

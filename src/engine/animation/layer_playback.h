@@ -19,7 +19,6 @@ class LayerPlayback {
 
   /// During a transition these tell of the state being left.
   const AnimatorGraph::State& State() const { return *playing_.front().state; }
-  float Progress() const { return playing_.front().progress; }
   float Length(std::span<const float> values) const;
   bool IsInTransition() const { return playing_.size() > 1; }
 

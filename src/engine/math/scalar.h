@@ -59,10 +59,6 @@ inline float DeltaAngle(float from, float to) {
   return turn > 180 ? turn - 360 : turn;
 }
 
-inline bool Approximately(float a, float b) {
-  return std::abs(a - b) <= std::max(1e-6f * std::max(std::abs(a), std::abs(b)), 1e-30f);
-}
-
 /// Cuts off the fraction. NaN gives 0, and values out of range give the nearest `int`.
 constexpr int ToInt(float value) {
   using Limits = std::numeric_limits<int>;

@@ -69,11 +69,6 @@ DEFINE_TYPE(CircleCollider) {
   FIELD(radius_);
 }
 
-void CircleCollider::SetRadius(float radius) {
-  radius_ = radius;
-  MarkChanged();
-}
-
 void CircleCollider::Outline(Shape& shape) const {
   shape.points = {Vec2()};
   shape.radius = std::abs(radius_);
@@ -81,11 +76,6 @@ void CircleCollider::Outline(Shape& shape) const {
 
 DEFINE_TYPE(PolygonCollider) {
   FIELD(points_);
-}
-
-void PolygonCollider::SetPoints(std::vector<Vec2> points) {
-  points_ = std::move(points);
-  MarkChanged();
 }
 
 void PolygonCollider::Outline(Shape& shape) const {

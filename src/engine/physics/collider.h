@@ -69,9 +69,6 @@ class CircleCollider : public Collider {
  public:
   DECLARE_TYPE(CircleCollider, Collider);
 
-  float Radius() const { return radius_; }
-  void SetRadius(float radius);
-
  private:
   void Outline(Shape& shape) const override;
 
@@ -84,7 +81,6 @@ class PolygonCollider : public Collider {
   DECLARE_TYPE(PolygonCollider, Collider);
 
   const std::vector<Vec2>& Points() const { return points_; }
-  void SetPoints(std::vector<Vec2> points);
 
  private:
   void Outline(Shape& shape) const override;

@@ -41,9 +41,6 @@ class Material {
   Color GetColor(std::string_view property) const { return this->*ColorNamed(property); }
   void SetColor(std::string_view property, Color value) { this->*ColorNamed(property) = value; }
   SpritePtr GetTexture(std::string_view property) const { return this->*TextureNamed(property); }
-  void SetTexture(std::string_view property, SpritePtr value) {
-    this->*TextureNamed(property) = std::move(value);
-  }
 
   /// What the whole shape is multiplied by.
   Color Tint() const { return effect == Effect::Fade ? color.WithAlpha(color.a * Clamp01(alpha)) : color; }

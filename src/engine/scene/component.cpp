@@ -105,9 +105,4 @@ void Component::CancelInvoke(std::string_view name) {
   }
 }
 
-bool Component::IsInvoking(std::string_view name) const {
-  return std::ranges::any_of(delayed_calls_,
-                             [name](const auto& call) { return !kIsOver(call) && call->name == name; });
-}
-
 }  // namespace engine

@@ -50,7 +50,6 @@ class Component : public Object, public ComponentLookups<Component> {
   void Invoke(std::string_view operation, float seconds);
   void CancelInvoke();
   void CancelInvoke(std::string_view name);
-  bool IsInvoking(std::string_view name) const;
 
   // Life cycle
 

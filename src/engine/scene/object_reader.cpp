@@ -85,9 +85,4 @@ Handle<SceneObject> CreateObject(const Node& description, Handle<SceneObject> pa
   return object;
 }
 
-ReadContext TemplateReferences() {
-  static const PathResolver resolver(nullptr, nullptr);
-  return {Strictness::Strict, &resolver};
-}
-
 }  // namespace engine

@@ -16,7 +16,4 @@ SceneObject& ReadObject(const Node& description, std::string name,
 /// Builds a described object, awake, under `parent` or at the top of the newest active scene.
 Handle<SceneObject> CreateObject(const Node& description, Handle<SceneObject> parent = {});
 
-/// Reads a document that is no object but may refer to templates, such as a table of effects.
-ReadContext TemplateReferences();
-
 }  // namespace engine

@@ -93,7 +93,6 @@ class Task {
   explicit Task(std::shared_ptr<detail::TaskState<T>> state) : state_(std::move(state)) {}
 
   bool IsDone() const { return state_->done; }
-  bool HasFailed() const { return state_->done && !state_->value; }
   /// The result of a task that is done; throws what the task threw.
   T Result() const {
     if (!state_->value) state_->RethrowError();

@@ -103,6 +103,21 @@ TEST_F(ObjectsTest, ACaughtThingStaysInTheFingerAndFallsAnew) {
   EXPECT_THAT(sounds.Take(), ElementsAre("effects/drop/drop"));
 }
 
+TEST_F(ObjectsTest, AThingPutInAVehicleRidesInItUntilItIsFirstLetGo) {
+  const auto thing = Loose({22, -3});
+  const Thing vehicle = Marker({20, -4});
+  thing->MoveToAmbulance(vehicle);
+  EXPECT_EQ(thing->Owner().Parent(), vehicle);
+  EXPECT_EQ(thing->Owner().LocalPosition().z, -1);
+
+  Drag(thing->Owner(), {24, 0});
+  EXPECT_EQ(thing->Owner().Parent(), &CurrentFloorObject());
+
+  thing->Owner().SetParent(vehicle);
+  Drag(thing->Owner(), {26, 0});
+  EXPECT_EQ(thing->Owner().Parent(), vehicle);
+}
+
 TEST_F(ObjectsTest, AThingSlidesOntoALedgeButNotToDistantGround) {
   const Thing table = Put("base/surface", {23, -1});
   const auto overhanging = Loose({21.85f, 1});

@@ -26,12 +26,6 @@ void ShutWithoutTrapping(SceneObject& inside, const std::function<void()>& shut)
   }
 }
 
-void PlayOn(Handle<AudioSource> source, AudioClipPtr clip, float delay) {
-  if (!source || !clip) return;
-  source->SetClip(std::move(clip));
-  source->PlayDelayed(delay);
-}
-
 DEFINE_TYPE(HingedDoor) {
   FIELD(m_Open);
   FIELD(m_SoundOpen);

@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
+#include "game/world/audio/play_on.h"
 #include "game/world/objects/interactable_object.h"
 #include "game/world/tweens/pose_tweens.h"
 
@@ -12,9 +13,6 @@ namespace game {
 /// Hands whatever below `inside` is held or falling over to the floor, so that it is not shut in with the
 /// rest. `shut` then closes the place, and what was falling finds new ground.
 void ShutWithoutTrapping(SceneObject& inside, const std::function<void()>& shut);
-
-/// Plays `clip` in place of whatever `source` is playing. Either may be missing.
-void PlayOn(Handle<AudioSource> source, AudioClipPtr clip, float delay = 0);
 
 /// Runs `tween` afresh over the whole way: from `home` to `away` if `outwards`, or else back.
 template <class Tween>

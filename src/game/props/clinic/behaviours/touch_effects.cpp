@@ -1,7 +1,8 @@
 #include "game/props/clinic/behaviours/touch_effects.h"
 
 #include "engine/math/random.h"
-#include "game/props/clinic/behaviours/doors.h"
+#include "game/world/audio/play_on.h"
+#include "game/world/tweens/pose_tweens.h"
 
 namespace game {
 

@@ -1,5 +1,7 @@
 #include "game/props/clinic/check_up/eye_board.h"
 
+#include "game/world/audio/play_on.h"
+
 namespace game {
 
 DEFINE_TYPE(EyeBoardPowerPlug) {
@@ -16,8 +18,7 @@ void EyeBoardPowerPlug::OnStart() {
 void EyeBoardPowerPlug::ActionUp(Vec3 pointer) {
   Base::ActionUp(pointer);
   m_On = !m_On;
-  m_Audio->SetClip(m_On ? m_SoundOn : m_SoundOff);
-  m_Audio->Play();
+  PlayOn(m_Audio, m_On ? m_SoundOn : m_SoundOff);
   GetComponent<EyeBoardToggle>()->DelayedToggle(m_On, 0.1f);
 }
 

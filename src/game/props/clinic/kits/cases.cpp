@@ -2,8 +2,8 @@
 
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
-#include "game/props/clinic/behaviours/doors.h"
 #include "game/props/clinic/kits/case_tools.h"
+#include "game/world/audio/play_on.h"
 #include "game/world/tweens/pose_tweens.h"
 
 namespace game {

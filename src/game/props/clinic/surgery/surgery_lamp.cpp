@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/props/clinic/behaviours/meshes.h"
+#include "game/world/audio/play_on.h"
 
 namespace game {
 
@@ -72,8 +73,7 @@ void SurgeryLamp::ActionClick(Vec3 pointer) {
 
 void SurgeryLamp::Switch(bool on) {
   m_On = on;
-  m_Audio->SetClip(on ? m_SoundOn : m_SoundOff);
-  m_Audio->Play();
+  PlayOn(m_Audio, on ? m_SoundOn : m_SoundOff);
   MatchLoop();
   // It may have been moved in the dark.
   if (on) BuildCone();

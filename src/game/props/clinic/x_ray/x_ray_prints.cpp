@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
+#include "game/world/audio/play_on.h"
 #include "game/world/tweens/pose_tweens.h"
 #include "library/functional/log.h"
 
@@ -109,8 +110,7 @@ void XrayBoard::OnStart() {
 void XrayBoard::ActionUp(Vec3 pointer) {
   Base::ActionUp(pointer);
   m_On = !m_On;
-  m_Audio->SetClip(m_On ? m_SoundOn : m_SoundOff);
-  m_Audio->Play();
+  PlayOn(m_Audio, m_On ? m_SoundOn : m_SoundOff);
   if (m_XScreen) m_XScreen->GetComponent<SpriteRenderer>()->color = m_On ? Color::White() : kUnlit;
 }
 

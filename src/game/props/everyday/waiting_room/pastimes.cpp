@@ -1,5 +1,6 @@
 #include "game/props/everyday/waiting_room/pastimes.h"
 
+#include "game/world/audio/play_on.h"
 #include "game/world/scenery/show_only.h"
 
 namespace game {
@@ -28,8 +29,7 @@ void TVToggle::OnStart() {
 void TVToggle::ActionUp(Vec3 pointer) {
   Base::ActionUp(pointer);
   m_On = !m_On;
-  m_Audio->SetClip(m_On ? m_SoundOn : m_SoundOff);
-  m_Audio->Play();
+  PlayOn(m_Audio, m_On ? m_SoundOn : m_SoundOff);
   TVScreen& screen = *GetComponent<TVScreen>();
   m_On ? screen.TurnOn() : screen.TurnOff();
 }
