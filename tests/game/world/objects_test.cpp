@@ -372,31 +372,6 @@ TEST_F(ElevatorTest, ARideCanBeRedirectedButNotOutOfTheBuilding) {
   EXPECT_THAT(ActiveFloors(), ElementsAre(2));
 }
 
-TEST_F(ObjectsTest, ASwipeOffAPictureThatOnlyATapWorksPansTheWall) {
-  for (const bool pans : {true, false}) {
-    const Thing picture = Put(fmt::format(
-        "{{position: [28, 1], BoxCollider: {{size: [1.5, 1.5]}}, children: {{Reaction: {{active: false}}}},"
-        " EnableObjectOnClick: {{m_CanOrder: false, m_PansOnSwipe: {}, m_Target: Reaction}}}}",
-        pans));
-    const auto reaction = picture->Find("Reaction");
-    Tap({28, 1});
-    EXPECT_TRUE(reaction->IsActiveSelf());
-    reaction->SetActive(false);
-
-    Press({28, 1});
-    MoveTo({27.8f, 1});
-    MoveTo({26, 1});
-    Advance(0.5f);
-    EXPECT_NEAR(CameraControl().GetCameraPosition().x, pans ? 30 : 28, 0.1f) << pans;
-    EXPECT_EQ(picture->GetComponent<InteractableObject>()->m_Pressed, !pans);
-    Release();
-    EXPECT_FALSE(reaction->IsActiveSelf());
-    CameraControl().m_Camera->SetPosition(WithX(CameraControl().GetCameraPosition(), 28));
-    Discard(*picture, 0);
-    Step();
-  }
-}
-
 TEST_F(ObjectsTest, EachEdgePansItsOwnWayEvenBeyondTheBuilding) {
   for (const auto& [x, edge, way] : {std::tuple(-20.f, 1.f, 1.f), {80, 0, -1}}) {
     CameraControl().m_Camera->SetPosition({x, 0, 0});

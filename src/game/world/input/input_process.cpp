@@ -16,8 +16,6 @@ namespace {
 
 /// The share of the screen's height that the character strip takes.
 constexpr float kGuiAreaHeight = 0.3f;
-/// How far a finger may wander, as a share of the screen's height, and still tap.
-constexpr float kSwipeDistance = 0.03f;
 
 CameraControll& CameraControl() {
   return *App::Instance()->m_Camera;
@@ -83,7 +81,7 @@ void InputProcess::MouseDown(int id, Vec3 pointer) {
   if (on_strip) Strip().CameraProcessDown();
   const Handle<SceneObject> object = on_strip ? PickInStrip(pointer) : PickAt(*Camera::Main(), pointer);
   if (object && IsBeingDragged(*object)) return;
-  fingers_[id].pointer = fingers_[id].pressed_at = pointer;
+  fingers_[id].pointer = pointer;
   if (object && Press(id, *object)) return;
   if (on_strip || m_CameraTouchIndex) return;
   m_CameraTouchIndex = id;
@@ -92,7 +90,6 @@ void InputProcess::MouseDown(int id, Vec3 pointer) {
 
 void InputProcess::MouseHold(int id) {
   Strip().CameraProcessHold();
-  if (IsSwipingOff(id)) HandToCamera(id);
   if (m_CameraTouchIndex == id) CameraControl().CameraProcessHold(fingers_.at(id).pointer);
   Deliver(id, &InteractableObject::ActionStay);
 }
@@ -130,28 +127,6 @@ bool InputProcess::Deliver(int id, Action action) {
     if (!still_held) break;
   }
   return delivered;
-}
-
-bool InputProcess::IsSwipingOff(int id) const {
-  const Finger& finger = fingers_.at(id);
-  const auto pans = [](const Handle<InteractableObject>& component) {
-    return component && component->m_PansOnSwipe;
-  };
-  return !m_CameraTouchIndex && !IsOverOpenStrip() && std::ranges::any_of(finger.components, pans) &&
-         glm::distance(finger.pointer, finger.pressed_at) > kSwipeDistance * Screen::Height();
-}
-
-void InputProcess::HandToCamera(int id) {
-  Finger& finger = fingers_.at(id);
-  finger.object = nullptr;
-  const auto components = std::exchange(finger.components, {});
-  const Vec3 pointer = finger.pointer;
-  m_CameraTouchIndex = id;
-  // From where the finger came down, so that the wall catches up with it.
-  CameraControl().CameraProcessDown(finger.pressed_at);
-  for (const auto& component : components) {
-    if (component && component->IsEnabled()) component->CancelPress(pointer);
-  }
 }
 
 void InputProcess::ReleaseAll() {

@@ -48,7 +48,6 @@ class InputProcess : public MainComponent {
   /// One finger, from its press to its release.
   struct Finger {
     Vec3 pointer;
-    Vec3 pressed_at;
     Handle<SceneObject> object;
     std::vector<Handle<InteractableObject>> components;
   };
@@ -61,9 +60,6 @@ class InputProcess : public MainComponent {
   void MouseUp(int id);
   void ReleaseAll();
   void CheckEdges();
-  /// A finger that swipes off something that only a tap works goes on to pan the camera.
-  bool IsSwipingOff(int id) const;
-  void HandToCamera(int id);
 
   /// Both say whether any component heard of it.
   bool Press(int id, SceneObject& object);

@@ -12,7 +12,6 @@ DEFINE_TYPE(InteractableObject) {
   FIELD(m_IsHolding);
   FIELD(m_CanInteract);
   FIELD(m_Pressed);
-  FIELD(m_PansOnSwipe);
   OPERATION(EnableInteraction);
 }
 
@@ -40,11 +39,6 @@ void InteractableObject::ActionClick(Vec3) {
 
 bool InteractableObject::CanClick() {
   return Time::Now() - m_PressedTime < kClickTime;
-}
-
-void InteractableObject::CancelPress(Vec3 pointer) {
-  m_PressedTime = -kInfinity;
-  ActionUp(pointer);
 }
 
 void InteractableObject::SetPressed(bool value) {

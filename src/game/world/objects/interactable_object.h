@@ -23,8 +23,6 @@ class InteractableObject : public OrderedObject {
   virtual void ActionStay(Vec3 pointer);
   virtual void ActionClick(Vec3 pointer);
   virtual bool CanClick();
-  /// Lets go without a tap, as when the finger has gone on to pan the camera.
-  void CancelPress(Vec3 pointer);
 
   void SetPressed(bool value);
   /// Switches the colliders too.
@@ -47,8 +45,6 @@ class InteractableObject : public OrderedObject {
   bool m_IsHolding = false;  ///< A holding line has it.
   bool m_CanInteract = true;
   bool m_Pressed = false;
-  /// Only a tap works it: a swipe that starts on it pans the camera, as a swipe on the wall does.
-  bool m_PansOnSwipe = false;
   float m_PressedTime = 0;
   ExtraEvents m_ExtraDownEvent, m_ExtraUpEvent, m_ExtraClickEvent, m_ExtraHoldEvent;
 
