@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <variant>
 
 #include "library/functional/option.h"
@@ -79,8 +80,12 @@ class Either {
     if (a.isLeft() != b.isLeft()) return false;
     return a.isLeft() ? AreEqual(a.left(), b.left()) : AreEqual(a.right(), b.right());
   }
-  size_t GetHashCode() const {
-    return isLeft() ? CombineHashes(CombineHashes(1, HashOf(left())), 0) : HashOf(right());
+  /// Both slots count, the one not held as its default.
+  int GetHashCode() const {
+    uint32_t hash = isLeft();
+    hash = hash * 397 ^ static_cast<uint32_t>(HashOf(unsafeGetLeft()));
+    hash = hash * 397 ^ static_cast<uint32_t>(HashOf(unsafeGetRight()));
+    return static_cast<int>(hash);
   }
   std::string ToString() const { return isLeft() ? CaseText("Left", left()) : CaseText("Right", right()); }
 

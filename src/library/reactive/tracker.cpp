@@ -1,6 +1,7 @@
 #include "library/reactive/tracker.h"
 
 #include "engine/base/app_wide.h"
+#include "engine/base/demangle.h"
 #include "engine/base/log.h"
 #include "engine/base/ordered_map.h"
 #include "library/functional/log.h"
@@ -41,9 +42,10 @@ class TrackerState final : public IDisposable::Body {
 
   void Dispose() override {
     if (disposing_) {
-      return Log::Exception(
-          std::logic_error("Dispose() invoked while inside of Dispose(), for DisposableTracker, this will "
-                           "lead to endless-loop and a stack overflow!"));
+      return Log::Exception(std::logic_error(fmt::format(
+          "Dispose() invoked while inside of Dispose(), for {}, this will lead to endless-loop and "
+          "a stack overflow!",
+          QualifiedTypeName(typeid(DisposableTracker)))));
     }
     disposing_ = true;
     try {

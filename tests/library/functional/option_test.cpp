@@ -77,6 +77,14 @@ TEST(Either, HoldsOneSide) {
   EXPECT_EQ(std::pair(left, right), std::pair(std::string("bad"), 0));
 }
 
+TEST(Either, HashesTheSideAndBothSlots) {
+  const auto empty_text = static_cast<uint32_t>(std::hash<std::string>()(""));
+  EXPECT_EQ((Either<int*, int*>::Left(nullptr).GetHashCode()), 397 * 397);
+  EXPECT_EQ((Either<int, int>::Right(0).GetHashCode()), 0);
+  EXPECT_EQ((Either<std::string, int>(5).GetHashCode()), static_cast<int>(empty_text * 397 ^ 5));
+  EXPECT_EQ((Either<int, std::string>(2).GetHashCode()), static_cast<int>((397 ^ 2) * 397 ^ empty_text));
+}
+
 TEST(Percentage, IsAnUnclampedFraction) {
   EXPECT_EQ(Percentage(0.25f).ToString(), "25%");
   EXPECT_LT(Percentage(0.2f) - Percentage(0.5f), Percentage(0));

@@ -89,6 +89,21 @@ TEST_F(Values, ADerivedValueComputesOnlyWhenItsSourceHasMoved) {
   EXPECT_EQ(source.subscriberCount(), 0);
 }
 
+TEST_F(Values, VersionChecksVisitEverySourceAndRefuseAListOfAnotherLength) {
+  const RxRef first(1), second(2), third(3);
+  const std::vector<IRxVersioned> sources{first, second, third};
+  auto last_seen = RecomputeValueFn::GetLastSeenVersions(sources);
+  first.Set(4);
+  third.Set(5);
+  EXPECT_TRUE(RecomputeValueFn::CheckForAnyVersionChange(sources, last_seen));
+  EXPECT_EQ(last_seen, RecomputeValueFn::GetLastSeenVersions(sources));
+  EXPECT_FALSE(RecomputeValueFn::CheckForAnyVersionChange(sources, last_seen));
+
+  const std::vector<IRxVersioned> two{first, second};
+  EXPECT_THAT([&] { RecomputeValueFn::CheckForAnyVersionChange(two, last_seen); },
+              testing::ThrowsMessage<std::invalid_argument>("2 != 3, they should be identical!"));
+}
+
 TEST_F(Values, OutliveTheirLastHandleWhileTheyRecompute) {
   const RxRef source(1);
   auto owner = std::make_unique<IRxVal<std::string>>();

@@ -65,7 +65,10 @@ TEST_F(Trackers, SurviveWhateverTheirEntriesDo) {
   owner->Track([&] { order += 'b'; });
   owner->Dispose();
   EXPECT_EQ(order, "ab");
-  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("while disposing"), HasSubstr("inside of Dispose()"),
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("while disposing"),
+                                            HasSubstr("Dispose() invoked while inside of Dispose(), for "
+                                                      "library::DisposableTracker, this will lead to "
+                                                      "endless-loop and a stack overflow!"),
                                             HasSubstr("exception!\n\nbroke")));
 }
 
