@@ -39,6 +39,22 @@ TEST_F(Collections, AnAuthoredDictionaryKeepsItsOrderAndItsClasses) {
   EXPECT_FALSE(table.ContainsKey("a"));
   EXPECT_THROW(table["a"], std::out_of_range);
 
+  // By place, each change is seen by the next lookup.
+  table.Insert(0, {"c", 1});
+  table.Insert(1, {"d", 2});
+  EXPECT_TRUE(table.ContainsKey("c"));
+  table.RemoveAt(0);
+  EXPECT_FALSE(table.ContainsKey("c"));
+  table.SetAt(0, {"e", 5});
+  EXPECT_THAT(table.Keys(), ElementsAre("e"));
+  table.Insert(1, {"e", 6});
+  EXPECT_EQ(table.Count(), 2);
+  EXPECT_THROW(table.ContainsKey("e"), std::invalid_argument);
+  EXPECT_TRUE(table.Remove(table.At(1)));
+  EXPECT_EQ(table.At(0).value(), 6);
+  EXPECT_THROW(table.RemoveAt(1), std::out_of_range);
+  EXPECT_THROW(table.Insert(2, {"f", 0}), std::out_of_range);
+
   const auto shapes = ParseYaml("_pairs: [{_key: 1, _value: {type: Disc}}]", "shapes")
                           .As<SerializableDictionaryValueReference<int, Shape>>();
   EXPECT_TRUE(dynamic_cast<Disc*>(shapes.begin()->value().get()));

@@ -58,6 +58,9 @@ TEST_F(General, SearchesGoBreadthFirstOrDepthFirst) {
   EXPECT_EQ(Misc::GetPath(*Misc::FindByName(root, "X", true)), "R/A/X");
   EXPECT_EQ(Misc::GetPath(*Misc::FindByName(root, "X", false)), "R/B/X");
   EXPECT_EQ(Misc::FindDeepChild(*root, "R"), root);
+  const Handle<SceneObject> hidden = root->Child(0);
+  EXPECT_FALSE(Misc::FindByName(hidden, "A", false));
+  EXPECT_EQ(Misc::FindByName(hidden, "A", true), hidden);
   root->SetName("");
   EXPECT_FALSE(Misc::FindByName(root, "", true));
 }

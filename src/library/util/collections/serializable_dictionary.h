@@ -72,7 +72,27 @@ class SerializableDictionary {
     _cache.reset();
     return true;
   }
+  /// Compares the keys alone.
+  bool Remove(const Pair& pair) { return Remove(pair.key()); }
   void Clear() { *this = {}; }
+
+  // On the list by place, as an editor of the list sees it. Any key may be listed twice there. A place that
+  // is not in the list throws `std::out_of_range`.
+
+  const std::vector<Pair>& pairs() const { return _pairs; }
+  const Pair& At(int index) const { return _pairs.at(index); }
+  void SetAt(int index, Pair pair) {
+    _pairs.at(index) = std::move(pair);
+    _cache.reset();
+  }
+  void Insert(int index, Pair pair) {
+    _pairs.insert(_pairs.begin() + PlaceOf(index, Count()), std::move(pair));
+    _cache.reset();
+  }
+  void RemoveAt(int index) {
+    _pairs.erase(_pairs.begin() + PlaceOf(index, Count() - 1));
+    _cache.reset();
+  }
 
   // On the dictionary
 
@@ -100,6 +120,11 @@ class SerializableDictionary {
  private:
   auto Find(const K& key) const {
     return std::ranges::find_if(_pairs, [&](const Pair& pair) { return AreEqual(pair.key(), key); });
+  }
+
+  static int PlaceOf(int index, int last) {
+    if (index < 0 || index > last) throw std::out_of_range("SerializableDictionary: no such place");
+    return index;
   }
 
   std::shared_ptr<const Dictionary> Build() const {

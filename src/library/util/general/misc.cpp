@@ -121,10 +121,9 @@ Handle<SceneObject> FindDeepChild(SceneObject& parent, std::string_view name) {
 }
 
 Handle<SceneObject> FindByName(Handle<SceneObject> start, std::string_view name, bool include_inactive) {
-  if (name.empty() || !start) return nullptr;
+  if (name.empty() || !start || (!include_inactive && !start->IsActiveInHierarchy())) return nullptr;
   if (start->Name() == name) return start;
   for (const Handle<SceneObject>& child : start->Children()) {
-    if (!include_inactive && !child->IsActiveInHierarchy()) continue;
     if (const auto found = FindByName(child, name, include_inactive)) return found;
   }
   return nullptr;

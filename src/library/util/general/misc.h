@@ -57,7 +57,8 @@ void SetGlobalScale(SceneObject& object, Vec3 global_scale);
 std::vector<Handle<SceneObject>> GetChildTransforms(Handle<SceneObject> object);
 /// Breadth first, beginning with `parent` itself, among active and inactive objects.
 Handle<SceneObject> FindDeepChild(SceneObject& parent, std::string_view name);
-/// Depth first, beginning with `start` itself. An empty name matches nothing.
+/// Depth first, beginning with `start` itself. An empty name matches nothing, and without `include_inactive`
+/// neither does an inactive object, `start` included.
 Handle<SceneObject> FindByName(Handle<SceneObject> start, std::string_view name, bool include_inactive);
 std::string GetPath(const SceneObject& object);
 
