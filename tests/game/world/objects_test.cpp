@@ -7,6 +7,7 @@
 #include "game/world/objects/custody.h"
 #include "game/world/objects/inertable_object.h"
 #include "game/world/strip/char_selection_refactor.h"
+#include "game/world/tweens/object_tweens.h"
 #include "game/world/tweens/pose_tweens.h"
 #include "tests/support/sound_log.h"
 #include "tests/support/world_test.h"
@@ -62,6 +63,20 @@ TEST_F(ObjectsTest, ADragStaysOnItsFloorAndWithinItsLimits) {
   thing->m_Speed = 2;
   Advance(0.5f);
   EXPECT_THAT(thing, IsAt(24, -2));
+}
+
+TEST_F(ObjectsTest, APickOffsetTooShortToSeeLeavesTheGripAlone) {
+  const auto thing = Loose({22, -3});
+  thing->m_PickOffset = {0, 1e-6f, 0};
+  Press({22, -2.9f});
+  Advance(0.4f);
+  EXPECT_FALSE(thing->GetComponent<TweenStartDragOffset>());
+  thing->m_PickOffset = {0, 0.2f, 0};
+  Release();
+  Press({22, -2.9f});
+  Advance(0.4f);
+  EXPECT_TRUE(thing->GetComponent<TweenStartDragOffset>());
+  Release();
 }
 
 TEST_F(ObjectsTest, TheNearestLivingHandlerWithinReachRunsAfterTheClick) {
