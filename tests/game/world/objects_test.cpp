@@ -9,6 +9,7 @@
 #include "game/world/strip/char_selection_refactor.h"
 #include "game/world/tweens/object_tweens.h"
 #include "game/world/tweens/pose_tweens.h"
+#include "tests/support/log_capture.h"
 #include "tests/support/sound_log.h"
 #include "tests/support/world_test.h"
 
@@ -116,6 +117,35 @@ TEST_F(ObjectsTest, ACaughtThingStaysInTheFingerAndFallsAnew) {
   EXPECT_THAT(thing, IsAt(24, kGround));
   EXPECT_THAT(notes, ElementsAre("landed"));
   EXPECT_THAT(sounds.Take(), ElementsAre("effects/drop/drop"));
+}
+
+TEST_F(ObjectsTest, AFallLastsATenthOfASecondForEachUnitOfHeightAndABounceTwiceThat) {
+  const auto drop = [this](float height, UITweener::Method method) {
+    const auto thing = Loose({22, 0}, "GravityObject: {m_DontUseGravityOnStart: true}");
+    thing->m_FallMethod = method;
+    thing->SetPosition(thing->Position() + Vec3(0, height - thing->GetGroundDistance(), 0));
+    thing->m_HitGroundDelegate = Note(thing, "landed");
+    notes.clear();
+    thing->ApplyGravity(false);
+    return thing;
+  };
+  for (const auto& [height, seconds] : {std::pair(5.f, 0.5f), {0.5f, 0.1f}, {30, 2}}) {
+    const auto thing = drop(height, UITweener::Method::EaseIn);
+    Advance(seconds - 0.04f);
+    EXPECT_THAT(notes, IsEmpty()) << height;
+    Advance(0.06f);
+    EXPECT_THAT(notes, ElementsAre("landed")) << height;
+    DestroyImmediate(thing->Owner());
+  }
+
+  // A bounce lands as it first touches the ground, and goes on bouncing for the rest of its second.
+  const auto ball = drop(5, UITweener::Method::BounceIn);
+  Advance(0.5f);
+  EXPECT_THAT(notes, ElementsAre("landed"));
+  EXPECT_TRUE(ball->GetComponent<TweenPositionY>());
+  Advance(0.55f);
+  EXPECT_FALSE(ball->GetComponent<TweenPositionY>());
+  EXPECT_THAT(notes, ElementsAre("landed"));
 }
 
 TEST_F(ObjectsTest, AThingSlidesOntoALedgeButNotToDistantGround) {
@@ -358,6 +388,36 @@ TEST_F(ElevatorTest, AnInstantSwitchTakesAlongWhatStillFallsInTheCabin) {
   Advance(1);
   EXPECT_THAT(rider, IsAt(28.5f, 19.2f));
   EXPECT_EQ(rider->m_Floor(), 2);
+}
+
+TEST_F(ElevatorTest, TheCabinsButtonsLetTheDoorsCloseFirstAndTheScreensArrowsGoAtOnce) {
+  CameraControl().ElevatorSwitchFloor(1, -1);
+  Advance(0.6f);
+  EXPECT_FLOAT_EQ(CameraControl().GetCameraPosition().y, 0);
+  Advance(1.2f);
+  EXPECT_FLOAT_EQ(CameraControl().GetCameraPosition().y, 10.5f);
+
+  App::Instance()->LowerFloor();
+  Advance(0.6f);
+  EXPECT_LT(CameraControl().GetCameraPosition().y, 10);
+  Advance(0.5f);
+  EXPECT_FLOAT_EQ(CameraControl().GetCameraPosition().y, 0);
+}
+
+TEST_F(ElevatorTest, ARideOutOfTheBuildingIsOnlyLogged) {
+  tests::LogCapture log;
+  CameraControl().ElevatorSwitchFloor(4, -1);
+  CameraControl().ElevatorSwitchFloor(-1, 0);
+  EXPECT_THAT(log.Lines(),
+              testing::IsSupersetOf({
+                  testing::HasSubstr("Trying to switch floor to 4 (out of bounds) when current floor is 0)"),
+                  testing::HasSubstr("Trying to switch floor to -1 (out of bounds) when current floor is 0)"),
+              }));
+  EXPECT_FALSE(CameraControl().IsRiding());
+  EXPECT_TRUE(Inputs().m_InputsEnabled);
+  Advance(2);
+  EXPECT_FLOAT_EQ(CameraControl().GetCameraPosition().y, 0);
+  EXPECT_THAT(ActiveFloors(), ElementsAre(0));
 }
 
 TEST_F(ElevatorTest, ARideCanBeRedirectedButNotOutOfTheBuilding) {
