@@ -206,6 +206,34 @@ TEST_F(ObjectsTest, AFlungThingThatIsTakenSlidesNoFurther) {
   EXPECT_THAT(notes, ElementsAre("stopped"));
 }
 
+TEST_F(ObjectsTest, OnlyAFlingStrongerThanAThirdRollsButEveryPowerDiesAwayAndEndsTheRide) {
+  const auto ball = Put("things/ball", {22, -3})->GetComponent<InertableObject>();
+  Advance(2);
+  const float x = ball->Position().x;
+  const auto ride = [&](float power, float at_release) {
+    ball->m_DragPower = power;
+    ball->m_InitialDragPower = at_release;
+    ball->m_StartRide = Note(ball, "start");
+    ball->m_StopRide = Note(ball, "stop");
+    notes.clear();
+  };
+
+  ride(0.3f, 0.3f);
+  Step();
+  EXPECT_THAT(notes, ElementsAre("start"));
+  EXPECT_NEAR(ball->m_DragPower, 0.3f / 1.05f, 1e-5);
+  Advance(1.5f);
+  EXPECT_THAT(notes, ElementsAre("start", "stop"));
+  EXPECT_FLOAT_EQ(ball->Position().x, x);
+
+  // Power that the last frames of a short drag averaged down no longer equals the release's: no start.
+  ride(0.4f, 0.8f);
+  Advance(1);
+  EXPECT_GT(ball->Position().x, x + 1);
+  Advance(1);
+  EXPECT_THAT(notes, ElementsAre("stop"));
+}
+
 TEST_F(ObjectsTest, AHeldThingIgnoresOtherFingers) {
   const auto thing = Loose({22, -3});
   Carry(thing->Owner(), {24, 0});
