@@ -15,12 +15,15 @@
 #include "game/world/holders/place_same_objet_on_another.h"
 #include "game/world/mounts/mount_refactor.h"
 #include "game/world/strip/char_selection_refactor.h"
+#include "tests/support/sound_log.h"
 #include "tests/support/world_test.h"
 
 namespace game {
 namespace {
 
 using enum ExpressionType;
+using testing::Contains;
+using testing::Not;
 
 class PeopleTest : public tests::WorldTest {
  protected:
@@ -77,6 +80,38 @@ TEST_F(PeopleTest, AHolderTakesOnlyOneOfTwoThingsHeldOverIt) {
   EXPECT_EQ(first->Parent(), &holder->Owner());
   EXPECT_NEAR(first->Position().x, 23, 1e-3);
   EXPECT_NEAR(second->Position().y, kGround, 0.01);
+}
+
+TEST_F(PeopleTest, APresetThingIsTakenSilentlyAndOnePutBackGlidesInBeforeItsSound) {
+  const Thing peg = Peg({30, -4});
+  const Thing place = Make("{template: base/holder, position: [23, 0], SnapperHolder: {m_SnapTags: [Peg]}}",
+                           CameraControl().GetCurrentFloorObject());
+  const auto holder = place->GetComponent<SnapperHolder>();
+  holder->m_SnapObject = peg->GetComponent<Snapper>();
+  tests::SoundLog sounds;
+  Step();
+  EXPECT_EQ(peg->Parent(), place);
+  EXPECT_NEAR(peg->Position().x, 23, 1e-3);
+  EXPECT_THAT(sounds.Take(), Not(Contains("effects/custom/snap")));
+
+  Carry(peg, {23.5f, 0.3f});
+  EXPECT_FALSE(holder->m_HoldingObject);
+  sounds.Take();
+  Release();
+  Advance(0.3f);
+  EXPECT_THAT(sounds.Take(), Not(Contains("effects/custom/snap")));
+  EXPECT_GT(peg->Position().x, 23.01f);
+  Advance(0.15f);
+  EXPECT_THAT(sounds.Take(), Contains("effects/custom/snap"));
+  EXPECT_NEAR(peg->Position().x, 23, 1e-3);
+
+  holder->m_TransitionSpeed = 0;
+  Carry(peg, {23.5f, 0.3f});
+  sounds.Take();
+  Release();
+  EXPECT_THAT(sounds.Take(), Contains("effects/custom/snap"));
+  EXPECT_NEAR(peg->Position().x, 23, 1e-3);
+  EXPECT_EQ(peg->Parent(), place);
 }
 
 TEST_F(PeopleTest, NothingBecomesItsOwnDescendant) {
