@@ -326,6 +326,19 @@ TEST_F(PeopleTest, ALaterExpressionCancelsAWaitingLoopAndASilentOneStillEnds) {
   EXPECT_TRUE(done);
 }
 
+TEST_F(PeopleTest, TheStripScrollsFromZeroToTwoPastItsLastSlotAndAlignsAWideViewOnItsRightEnd) {
+  CharSelectionRefactor& strip = *App::Instance()->m_CharSelectionR;
+  strip.m_CharactersInGUI.resize(3);
+  strip.m_CharacterPlacementSpace = 1.5f;
+  Camera& camera = *strip.m_Camera;
+  camera.orthographic_size = 1;
+  const float half = camera.Aspect();
+  EXPECT_FLOAT_EQ(strip.LimitPosition({-50, 0, 0}).x, half);
+  EXPECT_FLOAT_EQ(strip.LimitPosition({50, 0, 0}).x, 6.5f - half);
+  camera.orthographic_size = 10;
+  EXPECT_FLOAT_EQ(strip.LimitPosition({-50, 0, 0}).x, 6.5f - 10 * camera.Aspect());
+}
+
 TEST_F(PeopleTest, AQuickTapInTheStripLeavesNoSwingBehind) {
   CharSelectionRefactor& strip = *App::Instance()->m_CharSelectionR;
   const auto person = Person();
