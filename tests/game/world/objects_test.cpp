@@ -80,6 +80,44 @@ TEST_F(ObjectsTest, APickOffsetTooShortToSeeLeavesTheGripAlone) {
   Release();
 }
 
+TEST_F(ObjectsTest, AFloorEndsBeforeItsRightAndTopEdgesAndTheLastOfOverlappingFloorsWins) {
+  const auto thing = Loose({22, -3});
+  for (const auto& [point, floor] : {std::pair(Vec3(0, -5, 0), 0),
+                                     {{55.9f, 4.9f, 0}, 0},
+                                     {{56, 0, 0}, -1},
+                                     {{10, 5, 0}, -1},
+                                     {{10, 5.5f, 0}, 1}}) {
+    EXPECT_EQ(thing->GetFloor(point), floor) << point.x << "," << point.y;
+  }
+  CameraControl().m_FloorRects[1].y = 4;
+  EXPECT_EQ(thing->GetFloor({10, 4.5f, 0}), 1);
+
+  // Outside every floor it keeps the one it had.
+  thing->FindFloor({-10, 0, 0});
+  EXPECT_EQ(thing->m_Floor(), 0);
+}
+
+TEST_F(ObjectsTest, AThingThatMayNotBeTouchedIgnoresEveryTouch) {
+  const auto thing = Loose({22, -3});
+  const Thing near = Marker({22.2f, -3});
+  for (const ActionType type : {ActionType::Down, ActionType::Up, ActionType::Click, ActionType::Hold})
+    thing->AddEvent(type, near, Note(near, EnumName(type)), 1);
+  const Vec3 pointer = WithZ(PixelAt(Vec2(thing->Position())), 0);
+  const auto touch = [&] {
+    thing->ActionDown(pointer);
+    thing->ActionStay(pointer);
+    thing->ActionUp(pointer);
+  };
+  thing->EnableInteraction(false);
+  touch();
+  EXPECT_FALSE(thing->m_Pressed);
+  EXPECT_THAT(notes, IsEmpty());
+
+  thing->EnableInteraction(true);
+  touch();
+  EXPECT_THAT(notes, ElementsAre("Down", "Hold", "Click", "Up"));
+}
+
 TEST_F(ObjectsTest, TheNearestLivingHandlerWithinReachRunsAfterTheClick) {
   const auto thing = Loose({22, -3});
   const Thing gone = Marker({22, -3}), orphaned = Marker({22, -3}), maker = Marker({0, 0});
