@@ -66,6 +66,27 @@ TEST_F(ObjectsTest, ADragStaysOnItsFloorAndWithinItsLimits) {
   EXPECT_THAT(thing, IsAt(24, -2));
 }
 
+TEST_F(ObjectsTest, ALockedGripCentresTheThingUnderTheFingerAndAnUnorderedDragLeavesTheFloor) {
+  const auto thing = Loose({22, -3});
+  thing->m_LockPickPosition = true;
+  Press({22.3f, -2.8f});
+  Advance(0.3f);
+  MoveTo({24, 0});
+  Advance(0.3f);
+  EXPECT_THAT(thing, IsAt(24, -0.2f));
+  Release();
+
+  Advance(1);
+  thing->m_LockPickPosition = false;
+  thing->m_CanOrderWhileDragging = false;
+  const float z = thing->Position().z;
+  Carry(thing->Owner(), {24, 6});
+  EXPECT_THAT(thing, IsAt(24, 6));
+  EXPECT_EQ(thing->Position().z, z);
+  EXPECT_EQ(thing->m_Floor(), 0);
+  Release();
+}
+
 TEST_F(ObjectsTest, APickOffsetTooShortToSeeLeavesTheGripAlone) {
   const auto thing = Loose({22, -3});
   thing->m_PickOffset = {0, 1e-6f, 0};
