@@ -13,6 +13,7 @@
 #include "game/world/holders/holding_object.h"
 #include "game/world/holders/mount_only.h"
 #include "game/world/holders/place_same_objet_on_another.h"
+#include "game/world/mounts/arms_up_mount.h"
 #include "game/world/mounts/mount_refactor.h"
 #include "game/world/strip/char_selection_refactor.h"
 #include "tests/support/sound_log.h"
@@ -242,6 +243,29 @@ TEST_F(PeopleTest, TwoTethersTieWearerAndSeatUntilTheLastComesOff) {
   EXPECT_EQ(wheels->m_LimiterCount, 0);
   EXPECT_TRUE(wheels->m_CanChangeFloor);
   EXPECT_TRUE(person->IsLimited());
+}
+
+TEST_F(PeopleTest, AHandReachesHalfWayForAThingHeldNearAndAllTheWayForOneItHolds) {
+  const auto person = Person();
+  CharacterTrigger& hand = *person->m_RightTrigger;
+  const Thing dryer = Put("base/holdable", {34, -4});
+  const Vec2 palm(hand.Position());
+  Carry(dryer, palm + Vec2(0.3f, 0));
+  Advance(0.5f);
+  EXPECT_EQ(hand.m_HandTarget, dryer->GetComponent<ArmsUpMount>());
+  EXPECT_FLOAT_EQ(hand.m_CurrentHandWeight, 0.5f);
+
+  MoveTo(palm + Vec2(1.5f, 0.1f));
+  Advance(0.5f);
+  EXPECT_FALSE(hand.m_HandTarget);
+  EXPECT_FLOAT_EQ(hand.m_CurrentHandWeight, 0);
+
+  MoveTo(palm + Vec2(0, 0.1f));
+  Advance(0.7f);
+  Release();
+  Advance(0.5f);
+  ASSERT_EQ(hand.m_MountedObject, dryer->GetComponent<MountRefactor>());
+  EXPECT_FLOAT_EQ(hand.m_CurrentHandWeight, 1);
 }
 
 TEST_F(PeopleTest, AHatReplacesAHatButJoinsGlassesAndEachComesOffCleanly) {
