@@ -7,7 +7,9 @@
 #include "game/world/objects/custody.h"
 #include "game/world/objects/inertable_object.h"
 #include "game/world/strip/char_selection_refactor.h"
+#include "game/world/tweens/object_tweens.h"
 #include "game/world/tweens/pose_tweens.h"
+#include "tests/support/log_capture.h"
 #include "tests/support/sound_log.h"
 #include "tests/support/world_test.h"
 
@@ -64,6 +66,79 @@ TEST_F(ObjectsTest, ADragStaysOnItsFloorAndWithinItsLimits) {
   EXPECT_THAT(thing, IsAt(24, -2));
 }
 
+TEST_F(ObjectsTest, ALockedGripCentresTheThingUnderTheFingerAndAnUnorderedDragLeavesTheFloor) {
+  const auto thing = Loose({22, -3});
+  thing->m_LockPickPosition = true;
+  Press({22.3f, -2.8f});
+  Advance(0.3f);
+  MoveTo({24, 0});
+  Advance(0.3f);
+  EXPECT_THAT(thing, IsAt(24, -0.2f));
+  Release();
+
+  Advance(1);
+  thing->m_LockPickPosition = false;
+  thing->m_CanOrderWhileDragging = false;
+  const float z = thing->Position().z;
+  Carry(thing->Owner(), {24, 6});
+  EXPECT_THAT(thing, IsAt(24, 6));
+  EXPECT_EQ(thing->Position().z, z);
+  EXPECT_EQ(thing->m_Floor(), 0);
+  Release();
+}
+
+TEST_F(ObjectsTest, APickOffsetTooShortToSeeLeavesTheGripAlone) {
+  const auto thing = Loose({22, -3});
+  thing->m_PickOffset = {0, 1e-6f, 0};
+  Press({22, -2.9f});
+  Advance(0.4f);
+  EXPECT_FALSE(thing->GetComponent<TweenStartDragOffset>());
+  thing->m_PickOffset = {0, 0.2f, 0};
+  Release();
+  Press({22, -2.9f});
+  Advance(0.4f);
+  EXPECT_TRUE(thing->GetComponent<TweenStartDragOffset>());
+  Release();
+}
+
+TEST_F(ObjectsTest, AFloorEndsBeforeItsRightAndTopEdgesAndTheLastOfOverlappingFloorsWins) {
+  const auto thing = Loose({22, -3});
+  for (const auto& [point, floor] : {std::pair(Vec3(0, -5, 0), 0),
+                                     {{55.9f, 4.9f, 0}, 0},
+                                     {{56, 0, 0}, -1},
+                                     {{10, 5, 0}, -1},
+                                     {{10, 5.5f, 0}, 1}}) {
+    EXPECT_EQ(thing->GetFloor(point), floor) << point.x << "," << point.y;
+  }
+  CameraControl().m_FloorRects[1].y = 4;
+  EXPECT_EQ(thing->GetFloor({10, 4.5f, 0}), 1);
+
+  // Outside every floor it keeps the one it had.
+  thing->FindFloor({-10, 0, 0});
+  EXPECT_EQ(thing->m_Floor(), 0);
+}
+
+TEST_F(ObjectsTest, AThingThatMayNotBeTouchedIgnoresEveryTouch) {
+  const auto thing = Loose({22, -3});
+  const Thing near = Marker({22.2f, -3});
+  for (const ActionType type : {ActionType::Down, ActionType::Up, ActionType::Click, ActionType::Hold})
+    thing->AddEvent(type, near, Note(near, EnumName(type)), 1);
+  const Vec3 pointer = WithZ(PixelAt(Vec2(thing->Position())), 0);
+  const auto touch = [&] {
+    thing->ActionDown(pointer);
+    thing->ActionStay(pointer);
+    thing->ActionUp(pointer);
+  };
+  thing->EnableInteraction(false);
+  touch();
+  EXPECT_FALSE(thing->m_Pressed);
+  EXPECT_THAT(notes, IsEmpty());
+
+  thing->EnableInteraction(true);
+  touch();
+  EXPECT_THAT(notes, ElementsAre("Down", "Hold", "Click", "Up"));
+}
+
 TEST_F(ObjectsTest, TheNearestLivingHandlerWithinReachRunsAfterTheClick) {
   const auto thing = Loose({22, -3});
   const Thing gone = Marker({22, -3}), orphaned = Marker({22, -3}), maker = Marker({0, 0});
@@ -116,6 +191,35 @@ TEST_F(ObjectsTest, AThingPutInAVehicleRidesInItUntilItIsFirstLetGo) {
   thing->Owner().SetParent(vehicle);
   Drag(thing->Owner(), {26, 0});
   EXPECT_EQ(thing->Owner().Parent(), vehicle);
+}
+
+TEST_F(ObjectsTest, AFallLastsATenthOfASecondForEachUnitOfHeightAndABounceTwiceThat) {
+  const auto drop = [this](float height, UITweener::Method method) {
+    const auto thing = Loose({22, 0}, "GravityObject: {m_DontUseGravityOnStart: true}");
+    thing->m_FallMethod = method;
+    thing->SetPosition(thing->Position() + Vec3(0, height - thing->GetGroundDistance(), 0));
+    thing->m_HitGroundDelegate = Note(thing, "landed");
+    notes.clear();
+    thing->ApplyGravity(false);
+    return thing;
+  };
+  for (const auto& [height, seconds] : {std::pair(5.f, 0.5f), {0.5f, 0.1f}, {30, 2}}) {
+    const auto thing = drop(height, UITweener::Method::EaseIn);
+    Advance(seconds - 0.04f);
+    EXPECT_THAT(notes, IsEmpty()) << height;
+    Advance(0.06f);
+    EXPECT_THAT(notes, ElementsAre("landed")) << height;
+    DestroyImmediate(thing->Owner());
+  }
+
+  // A bounce lands as it first touches the ground, and goes on bouncing for the rest of its second.
+  const auto ball = drop(5, UITweener::Method::BounceIn);
+  Advance(0.5f);
+  EXPECT_THAT(notes, ElementsAre("landed"));
+  EXPECT_TRUE(ball->GetComponent<TweenPositionY>());
+  Advance(0.55f);
+  EXPECT_FALSE(ball->GetComponent<TweenPositionY>());
+  EXPECT_THAT(notes, ElementsAre("landed"));
 }
 
 TEST_F(ObjectsTest, AThingSlidesOntoALedgeButNotToDistantGround) {
@@ -174,6 +278,34 @@ TEST_F(ObjectsTest, AFlungThingThatIsTakenSlidesNoFurther) {
   Advance(0.2f);
   EXPECT_THAT(ball, IsAt(24, -3));
   EXPECT_THAT(notes, ElementsAre("stopped"));
+}
+
+TEST_F(ObjectsTest, OnlyAFlingStrongerThanAThirdRollsButEveryPowerDiesAwayAndEndsTheRide) {
+  const auto ball = Put("things/ball", {22, -3})->GetComponent<InertableObject>();
+  Advance(2);
+  const float x = ball->Position().x;
+  const auto ride = [&](float power, float at_release) {
+    ball->m_DragPower = power;
+    ball->m_InitialDragPower = at_release;
+    ball->m_StartRide = Note(ball, "start");
+    ball->m_StopRide = Note(ball, "stop");
+    notes.clear();
+  };
+
+  ride(0.3f, 0.3f);
+  Step();
+  EXPECT_THAT(notes, ElementsAre("start"));
+  EXPECT_NEAR(ball->m_DragPower, 0.3f / 1.05f, 1e-5);
+  Advance(1.5f);
+  EXPECT_THAT(notes, ElementsAre("start", "stop"));
+  EXPECT_FLOAT_EQ(ball->Position().x, x);
+
+  // Power that the last frames of a short drag averaged down no longer equals the release's: no start.
+  ride(0.4f, 0.8f);
+  Advance(1);
+  EXPECT_GT(ball->Position().x, x + 1);
+  Advance(1);
+  EXPECT_THAT(notes, ElementsAre("stop"));
 }
 
 TEST_F(ObjectsTest, AHeldThingIgnoresOtherFingers) {
@@ -358,6 +490,36 @@ TEST_F(ElevatorTest, AnInstantSwitchTakesAlongWhatStillFallsInTheCabin) {
   Advance(1);
   EXPECT_THAT(rider, IsAt(28.5f, 19.2f));
   EXPECT_EQ(rider->m_Floor(), 2);
+}
+
+TEST_F(ElevatorTest, TheCabinsButtonsLetTheDoorsCloseFirstAndTheScreensArrowsGoAtOnce) {
+  CameraControl().ElevatorSwitchFloor(1, -1);
+  Advance(0.6f);
+  EXPECT_FLOAT_EQ(CameraControl().GetCameraPosition().y, 0);
+  Advance(1.2f);
+  EXPECT_FLOAT_EQ(CameraControl().GetCameraPosition().y, 10.5f);
+
+  App::Instance()->LowerFloor();
+  Advance(0.6f);
+  EXPECT_LT(CameraControl().GetCameraPosition().y, 10);
+  Advance(0.5f);
+  EXPECT_FLOAT_EQ(CameraControl().GetCameraPosition().y, 0);
+}
+
+TEST_F(ElevatorTest, ARideOutOfTheBuildingIsOnlyLogged) {
+  tests::LogCapture log;
+  CameraControl().ElevatorSwitchFloor(4, -1);
+  CameraControl().ElevatorSwitchFloor(-1, 0);
+  EXPECT_THAT(log.Lines(),
+              testing::IsSupersetOf({
+                  testing::HasSubstr("Trying to switch floor to 4 (out of bounds) when current floor is 0)"),
+                  testing::HasSubstr("Trying to switch floor to -1 (out of bounds) when current floor is 0)"),
+              }));
+  EXPECT_FALSE(CameraControl().IsRiding());
+  EXPECT_TRUE(Inputs().m_InputsEnabled);
+  Advance(2);
+  EXPECT_FLOAT_EQ(CameraControl().GetCameraPosition().y, 0);
+  EXPECT_THAT(ActiveFloors(), ElementsAre(0));
 }
 
 TEST_F(ElevatorTest, ARideCanBeRedirectedButNotOutOfTheBuilding) {

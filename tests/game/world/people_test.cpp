@@ -13,14 +13,18 @@
 #include "game/world/holders/holding_object.h"
 #include "game/world/holders/mount_only.h"
 #include "game/world/holders/place_same_objet_on_another.h"
+#include "game/world/mounts/arms_up_mount.h"
 #include "game/world/mounts/mount_refactor.h"
 #include "game/world/strip/char_selection_refactor.h"
+#include "tests/support/sound_log.h"
 #include "tests/support/world_test.h"
 
 namespace game {
 namespace {
 
 using enum ExpressionType;
+using testing::Contains;
+using testing::Not;
 
 class PeopleTest : public tests::WorldTest {
  protected:
@@ -77,6 +81,38 @@ TEST_F(PeopleTest, AHolderTakesOnlyOneOfTwoThingsHeldOverIt) {
   EXPECT_EQ(first->Parent(), &holder->Owner());
   EXPECT_NEAR(first->Position().x, 23, 1e-3);
   EXPECT_NEAR(second->Position().y, kGround, 0.01);
+}
+
+TEST_F(PeopleTest, APresetThingIsTakenSilentlyAndOnePutBackGlidesInBeforeItsSound) {
+  const Thing peg = Peg({30, -4});
+  const Thing place = Make("{template: base/holder, position: [23, 0], SnapperHolder: {m_SnapTags: [Peg]}}",
+                           CameraControl().GetCurrentFloorObject());
+  const auto holder = place->GetComponent<SnapperHolder>();
+  holder->m_SnapObject = peg->GetComponent<Snapper>();
+  tests::SoundLog sounds;
+  Step();
+  EXPECT_EQ(peg->Parent(), place);
+  EXPECT_NEAR(peg->Position().x, 23, 1e-3);
+  EXPECT_THAT(sounds.Take(), Not(Contains("effects/custom/snap")));
+
+  Carry(peg, {23.5f, 0.3f});
+  EXPECT_FALSE(holder->m_HoldingObject);
+  sounds.Take();
+  Release();
+  Advance(0.3f);
+  EXPECT_THAT(sounds.Take(), Not(Contains("effects/custom/snap")));
+  EXPECT_GT(peg->Position().x, 23.01f);
+  Advance(0.15f);
+  EXPECT_THAT(sounds.Take(), Contains("effects/custom/snap"));
+  EXPECT_NEAR(peg->Position().x, 23, 1e-3);
+
+  holder->m_TransitionSpeed = 0;
+  Carry(peg, {23.5f, 0.3f});
+  sounds.Take();
+  Release();
+  EXPECT_THAT(sounds.Take(), Contains("effects/custom/snap"));
+  EXPECT_NEAR(peg->Position().x, 23, 1e-3);
+  EXPECT_EQ(peg->Parent(), place);
 }
 
 TEST_F(PeopleTest, NothingBecomesItsOwnDescendant) {
@@ -209,6 +245,29 @@ TEST_F(PeopleTest, TwoTethersTieWearerAndSeatUntilTheLastComesOff) {
   EXPECT_TRUE(person->IsLimited());
 }
 
+TEST_F(PeopleTest, AHandReachesHalfWayForAThingHeldNearAndAllTheWayForOneItHolds) {
+  const auto person = Person();
+  CharacterTrigger& hand = *person->m_RightTrigger;
+  const Thing dryer = Put("base/holdable", {34, -4});
+  const Vec2 palm(hand.Position());
+  Carry(dryer, palm + Vec2(0.3f, 0));
+  Advance(0.5f);
+  EXPECT_EQ(hand.m_HandTarget, dryer->GetComponent<ArmsUpMount>());
+  EXPECT_FLOAT_EQ(hand.m_CurrentHandWeight, 0.5f);
+
+  MoveTo(palm + Vec2(1.5f, 0.1f));
+  Advance(0.5f);
+  EXPECT_FALSE(hand.m_HandTarget);
+  EXPECT_FLOAT_EQ(hand.m_CurrentHandWeight, 0);
+
+  MoveTo(palm + Vec2(0, 0.1f));
+  Advance(0.7f);
+  Release();
+  Advance(0.5f);
+  ASSERT_EQ(hand.m_MountedObject, dryer->GetComponent<MountRefactor>());
+  EXPECT_FLOAT_EQ(hand.m_CurrentHandWeight, 1);
+}
+
 TEST_F(PeopleTest, AHatReplacesAHatButJoinsGlassesAndEachComesOffCleanly) {
   const auto person = Person();
   const auto old_hat = Wear(Head(person), "things/sun_hat");
@@ -289,6 +348,19 @@ TEST_F(PeopleTest, ALaterExpressionCancelsAWaitingLoopAndASilentOneStillEnds) {
   person->PlayFacialExpressionFast(Eat, Color::Clear(), {person, [&] { done = true; }});
   Advance(0.1f);
   EXPECT_TRUE(done);
+}
+
+TEST_F(PeopleTest, TheStripScrollsFromZeroToTwoPastItsLastSlotAndAlignsAWideViewOnItsRightEnd) {
+  CharSelectionRefactor& strip = *App::Instance()->m_CharSelectionR;
+  strip.m_CharactersInGUI.resize(3);
+  strip.m_CharacterPlacementSpace = 1.5f;
+  Camera& camera = *strip.m_Camera;
+  camera.orthographic_size = 1;
+  const float half = camera.Aspect();
+  EXPECT_FLOAT_EQ(strip.LimitPosition({-50, 0, 0}).x, half);
+  EXPECT_FLOAT_EQ(strip.LimitPosition({50, 0, 0}).x, 6.5f - half);
+  camera.orthographic_size = 10;
+  EXPECT_FLOAT_EQ(strip.LimitPosition({-50, 0, 0}).x, 6.5f - 10 * camera.Aspect());
 }
 
 TEST_F(PeopleTest, AQuickTapInTheStripLeavesNoSwingBehind) {

@@ -9,6 +9,8 @@ namespace {
 constexpr float kClickDistance = 0.1f;
 constexpr float kDragDistance = 0.05f;
 constexpr float kPickEaseTime = 0.2f;
+/// A pick offset whose squared length is under this is no offset at all.
+constexpr float kNoPickOffset = 1e-10f;
 
 }  // namespace
 
@@ -63,7 +65,7 @@ void MovingObject::ProcessOffset() {
   if (m_StartedOffset) return;
   if (Time::Now() - m_PressedTime <= kClickTime && DraggedDistance() <= kDragDistance) return;
   m_StartedOffset = true;
-  if (!m_LockPickPosition && m_PickOffset == Vec3()) return;
+  if (!m_LockPickPosition && glm::dot(m_PickOffset, m_PickOffset) < kNoPickOffset) return;
   const Vec3 grip = m_LockPickPosition ? m_PickOffset : m_StartDragOffset - m_PickOffset;
   TweenStartDragOffset::Begin(Owner(), kPickEaseTime, m_StartDragOffset, grip);
 }
