@@ -31,6 +31,8 @@ bool Passes(float moment, float from, float to, bool loop) {
   return from < AnimationClip::kEnd && from <= moment && (moment < to || to >= AnimationClip::kEnd);
 }
 
+constexpr auto kClipOf = [](const auto& binding) -> const AnimationClip* { return binding.clip.get(); };
+
 }  // namespace
 
 SceneObject& Puppet::Locate(SceneObject& root, std::string_view path, const Node& place) {
@@ -43,8 +45,8 @@ SceneObject& Puppet::Locate(SceneObject& root, std::string_view path, const Node
 }
 
 void Puppet::Bind(SceneObject& root, const ClipPtr& clip) {
-  if (bindings_.contains(clip)) return;
-  Binding binding;
+  if (Find(clip.get())) return;
+  Binding binding{.clip = clip};
   const Track* previous = nullptr;
   SceneObject* object = nullptr;
   for (const Track& track : clip->tracks) {
@@ -59,7 +61,12 @@ void Puppet::Bind(SceneObject& root, const ClipPtr& clip) {
     }
     binding.receivers.emplace_back(receiver);
   }
-  bindings_.emplace(clip, std::move(binding));
+  bindings_.insert(std::ranges::upper_bound(bindings_, clip.get(), {}, kClipOf), std::move(binding));
+}
+
+const Puppet::Binding* Puppet::Find(const AnimationClip* clip) const {
+  const auto found = std::ranges::lower_bound(bindings_, clip, {}, kClipOf);
+  return found != bindings_.end() && found->clip.get() == clip ? &*found : nullptr;
 }
 
 size_t Puppet::SlotFor(SceneObject& object, const Track& track) {
@@ -78,12 +85,15 @@ size_t Puppet::SlotFor(SceneObject& object, const Track& track) {
 }
 
 void Puppet::Mix(std::span<const ClipSample> samples, const LayerBlend& layer) {
+  mixing_.clear();
+  for (const ClipSample& sample : samples) {
+    const Binding* binding = Find(sample.clip);
+    if (binding && sample.weight * layer.weight > 0) mixing_.emplace_back(&sample, binding);
+  }
   const auto for_each_track = [&](const auto& visit) {
-    for (const ClipSample& sample : samples) {
-      const auto binding = bindings_.find(sample.clip);
-      if (binding == bindings_.end() || sample.weight * layer.weight <= 0) continue;
-      for (size_t i = 0; i < sample.clip->tracks.size(); ++i) {
-        visit(slots_[binding->second.slots[i]], sample.clip->tracks[i], sample);
+    for (const auto& [sample, binding] : mixing_) {
+      for (size_t i = 0; i < sample->clip->tracks.size(); ++i) {
+        visit(slots_[binding->slots[i]], sample->clip->tracks[i], *sample);
       }
     }
   };
@@ -112,12 +122,11 @@ void Puppet::MixTrack(Slot& slot, const Track& track, const ClipSample& sample, 
 }
 
 void Puppet::Pass(const AnimationClip& clip, float from, float to) {
-  const auto binding = bindings_.find(&clip);
-  if (binding == bindings_.end() || from == to) return;
+  const Binding* binding = from == to ? nullptr : Find(&clip);
+  if (!binding) return;
   for (size_t i = 0; i < clip.events.size(); ++i) {
     const float moment = clip.length > 0 ? clip.events[i].time / clip.length : 0;
-    if (Passes(moment, from, to, clip.loop))
-      calls_.push_back({binding->second.receivers[i], &clip.events[i]});
+    if (Passes(moment, from, to, clip.loop)) calls_.push_back({binding->receivers[i], &clip.events[i]});
   }
 }
 

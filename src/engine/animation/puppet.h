@@ -52,6 +52,7 @@ class Puppet {
   };
 
   struct Binding {
+    ClipPtr clip;
     std::vector<size_t> slots;                   ///< By track.
     std::vector<Handle<SceneObject>> receivers;  ///< By event.
   };
@@ -61,18 +62,15 @@ class Puppet {
     const ClipEvent* event;
   };
 
-  struct ByAddress : std::less<const void*> {
-    using is_transparent = void;
-    bool operator()(const auto& a, const auto& b) const { return less::operator()(&*a, &*b); }
-  };
-
+  const Binding* Find(const AnimationClip* clip) const;
   size_t SlotFor(SceneObject& object, const Track& track);
   void MixTrack(Slot& slot, const Track& track, const ClipSample& sample, const LayerBlend& layer);
   void ApplySlot(Slot& slot);
 
   std::vector<Slot> slots_;
   std::map<std::tuple<uint32_t, std::string, int>, size_t> slot_indices_;  ///< By object, property and axis.
-  std::map<ClipPtr, Binding, ByAddress> bindings_;
+  std::vector<Binding> bindings_;  ///< By the address of the clip, for a search that runs every frame.
+  std::vector<std::pair<const ClipSample*, const Binding*>> mixing_;  ///< Kept for its memory only.
   std::vector<Call> calls_;
   std::vector<Channel> original_channels_;
 };

@@ -35,20 +35,21 @@ void DrawTree(DrawList& list, const SceneObject& object, float opacity) {
   if (mask) list.PopClip();
 }
 
-SceneObject* HitInTree(SceneObject& object, Vec3 world) {
+/// `in_parent` is the point in the space of the object's parent.
+SceneObject* HitInTree(SceneObject& object, Vec3 in_parent) {
   const auto* group = FirstRunning<CanvasGroup>(object);
   const Vec2 scale = object.LocalScale();
   if ((group && !group->blocks_raycasts) || scale.x * scale.y == 0) return nullptr;
 
-  const Vec2 local = object.InverseTransformPoint(world);
+  const Vec3 local = object.InverseTransformFromParent(in_parent);
   const auto* mask = FirstRunning<RectMask>(object);
-  if (mask && !mask->GetRect().Contains(local)) return nullptr;
+  if (mask && !mask->GetRect().Contains(Vec2(local))) return nullptr;
   for (int i = object.ChildCount(); i-- > 0;) {
     if (!SharesParentsCanvas(object.Child(i))) continue;
-    if (SceneObject* hit = HitInTree(object.Child(i), world)) return hit;
+    if (SceneObject* hit = HitInTree(object.Child(i), local)) return hit;
   }
   bool caught = false;
-  ForEachRunning<Widget>(object, [&](const Widget& widget) { caught |= widget.Catches(local); });
+  ForEachRunning<Widget>(object, [&](const Widget& widget) { caught |= widget.Catches(Vec2(local)); });
   return caught ? &object : nullptr;
 }
 
@@ -119,7 +120,8 @@ Vec2 Canvas::WorldToScreen(Vec3 world) const {
 
 Handle<SceneObject> Canvas::HitAt(Vec2 pixel) const {
   if (camera && !camera->IsActiveAndEnabled()) return nullptr;
-  return HitInTree(Owner(), ScreenToWorld(pixel));
+  const Vec3 world = ScreenToWorld(pixel);
+  return HitInTree(Owner(), Owner().Parent() ? Owner().Parent()->InverseTransformPoint(world) : world);
 }
 
 bool Canvas::IsBehind(const Canvas& other) const {

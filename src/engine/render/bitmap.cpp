@@ -3,21 +3,6 @@
 #include <cstring>
 
 namespace engine {
-namespace {
-
-uint8_t ToByte(float channel) {
-  // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative here, so adding a half rounds.
-  return channel > 0 ? static_cast<uint8_t>(std::min(channel, 1.f) * 255 + 0.5f) : 0;
-}
-
-}  // namespace
-
-Pixel Pixel::From(Color color) {
-  const float alpha = Clamp01(color.a);
-  return {ToByte(Clamp01(color.r) * alpha), ToByte(Clamp01(color.g) * alpha),
-          ToByte(Clamp01(color.b) * alpha), ToByte(alpha)};
-}
-
 Color Pixel::ToColor() const {
   const float alpha = a;
   return a == 0 ? Color::Clear() : Color{r / alpha, g / alpha, b / alpha, alpha / 255};

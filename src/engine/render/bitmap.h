@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "engine/math/color.h"
+#include "engine/math/scalar.h"
 #include "engine/math/vector.h"
 
 namespace engine {
@@ -15,7 +17,11 @@ namespace engine {
 struct Pixel {
   uint8_t r = 0, g = 0, b = 0, a = 0;
 
-  static Pixel From(Color color);
+  static Pixel From(Color color) {
+    const float alpha = Clamp01(color.a);
+    return {ToByte(Clamp01(color.r) * alpha), ToByte(Clamp01(color.g) * alpha),
+            ToByte(Clamp01(color.b) * alpha), ToByte(alpha)};
+  }
   /// From a word of Cairo's premultiplied ARGB format.
   static constexpr Pixel FromArgb(uint32_t argb) {
     return {uint8_t(argb >> 16), uint8_t(argb >> 8), uint8_t(argb), uint8_t(argb >> 24)};
@@ -23,6 +29,12 @@ struct Pixel {
   Color ToColor() const;
 
   bool operator==(const Pixel&) const = default;
+
+ private:
+  static uint8_t ToByte(float channel) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative here, so adding a half rounds.
+    return channel > 0 ? static_cast<uint8_t>(std::min(channel, 1.f) * 255 + 0.5f) : 0;
+  }
 };
 
 /// A picture in main memory, row by row from the top.

@@ -1,6 +1,7 @@
 #include "engine/render/draw_list.h"
 
 #include <array>
+#include <memory>
 #include <utility>
 
 #include "engine/render/atlas.h"
@@ -13,14 +14,19 @@ namespace {
 /// More repeats than this along one axis are a mistake, and would stall the frame.
 constexpr int kMaxRepeats = 1024;
 
-/// A convex polygon that can be cut without allocating.
+/// A convex polygon that can be cut without allocating. A polygon is made for every shape drawn, so its room
+/// is left as it is: only the corners that it holds are ever read, or copied.
 class Polygon {
  public:
   explicit Polygon(std::span<const Corner> corners) {
     for (const Corner& corner : corners) Add(corner);
   }
+  Polygon(const Polygon& other) : count_(other.count_) {
+    std::uninitialized_copy_n(other.room_.corners, count_, room_.corners);
+  }
+  Polygon& operator=(const Polygon&) = delete;
 
-  std::span<Corner> Corners() { return {corners_.data(), count_}; }
+  std::span<Corner> Corners() { return {room_.corners, count_}; }
 
   /// Keeps the part in which the corners' `place` lies within `bounds`.
   template <class Vector>
@@ -32,8 +38,15 @@ class Polygon {
   }
 
  private:
+  static constexpr size_t kRoom = DrawList::kMaxCorners + 4;
+
+  union Room {
+    Room() {}  // Leaves the corners unfilled.
+    Corner corners[kRoom];
+  };
+
   void Add(const Corner& corner) {
-    if (count_ < corners_.size()) corners_[count_++] = corner;
+    if (count_ < kRoom) std::construct_at(&room_.corners[count_++], corner);
   }
 
   /// Keeps the part in which `depth` is not negative.
@@ -43,7 +56,7 @@ class Polygon {
     const Polygon whole = *this;
     count_ = 0;
     for (size_t i = 0; i < whole.count_; ++i) {
-      const Corner &from = whole.corners_[i], &to = whole.corners_[(i + 1) % whole.count_];
+      const Corner &from = whole.room_.corners[i], &to = whole.room_.corners[(i + 1) % whole.count_];
       const float a = depth(from), b = depth(to);
       if (a >= 0) Add(from);
       if (a * b < 0) {
@@ -53,7 +66,7 @@ class Polygon {
     }
   }
 
-  std::array<Corner, DrawList::kMaxCorners + 4> corners_;
+  Room room_;
   size_t count_ = 0;
 };
 
@@ -188,7 +201,11 @@ void DrawList::AddPolygon(const Sprite* sprite, std::span<const Corner> corners)
   const auto [texture, page] = atlas_.Locate(picture);
   if (batches_.empty() || batches_.back().texture != texture) batches_.push_back({texture, indices_.size()});
   const auto first = static_cast<uint32_t>(vertices_.size());
-  for (uint32_t i = 2; i < count; ++i) indices_.insert(indices_.end(), {first, first + i - 1, first + i});
+  for (uint32_t i = 2; i < count; ++i) {
+    indices_.push_back(first);
+    indices_.push_back(first + i - 1);
+    indices_.push_back(first + i);
+  }
   for (const Corner& corner : polygon.Corners()) {
     const Vec2 from_top = sprite ? Vec2(corner.uv.x, 1 - corner.uv.y) : Vec2(0.5f);
     vertices_.push_back({corner.position, Vec3(picture.region.Min() + from_top * picture.region.Size(), page),

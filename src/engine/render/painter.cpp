@@ -114,7 +114,7 @@ void Painter::DrawTargets() {
 }
 
 void Painter::DrawCameras(const Texture* target, const Texture* surface) {
-  const auto start = std::chrono::steady_clock::now();
+  const auto start = ThreadClock::now();
   Composer& composer = AppWide<Composer>();
   composer.list.Clear();
   Color background = target ? Color::Clear() : Color::Black();
@@ -127,7 +127,7 @@ void Painter::DrawCameras(const Texture* target, const Texture* surface) {
     composer.AddCamera(*camera, !clears);
   }
   if (!target) composer.AddOverlays();
-  composing_time_ += std::chrono::steady_clock::now() - start;
+  composing_time_ += ThreadClock::now() - start;
   gpu_.Draw(composer.list, surface, surface ? surface->Size() : Screen::Size(), background);
   draw_calls_ += static_cast<int>(composer.list.Batches().size());
 }

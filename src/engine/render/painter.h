@@ -4,6 +4,7 @@
 
 #include "engine/math/rect.h"
 #include "engine/render/gpu.h"
+#include "engine/time/thread_clock.h"
 
 namespace engine {
 
@@ -26,8 +27,8 @@ class Painter {
 
   /// How many draw calls the last frame or picture took.
   int DrawCalls() const { return draw_calls_; }
-  /// How long the last frame took to be put in order, ahead of any graphics call.
-  std::chrono::duration<double> ComposingTime() const { return composing_time_; }
+  /// The processor time that the last frame took to be put in order, ahead of any graphics call.
+  ThreadClock::duration ComposingTime() const { return composing_time_; }
   /// Waits until all that was asked for has been drawn.
   void Finish() { gpu_.Finish(); }
 
@@ -39,7 +40,7 @@ class Painter {
 
   Gpu gpu_;
   int draw_calls_ = 0;
-  std::chrono::duration<double> composing_time_{};
+  ThreadClock::duration composing_time_{};
 };
 
 /// The rectangle of the world around all that the running renderers of `object` and its descendants draw.

@@ -96,6 +96,8 @@ class SceneObject final : public Object, public ComponentLookups<SceneObject> {
   Vec3 TransformPoint(Vec3 local) const { return Vec3(LocalToWorld() * Vec4(local, 1)); }
   /// An axis that is scaled to nothing gives 0.
   Vec3 InverseTransformPoint(Vec3 world) const;
+  /// The same for a point given in the parent's space, which spares a walk down a tree the climb to the root.
+  Vec3 InverseTransformFromParent(Vec3 in_parent) const;
 
   // Components
 

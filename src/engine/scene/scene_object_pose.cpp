@@ -96,7 +96,10 @@ void SceneObject::SetWorldScale(Vec3 scale) {
 }
 
 Vec3 SceneObject::InverseTransformPoint(Vec3 world) const {
-  const Vec3 in_parent = parent_ ? parent_->InverseTransformPoint(world) : world;
+  return InverseTransformFromParent(parent_ ? parent_->InverseTransformPoint(world) : world);
+}
+
+Vec3 SceneObject::InverseTransformFromParent(Vec3 in_parent) const {
   return Divided(glm::conjugate(local_rotation_) * (in_parent - local_position_), local_scale_, Vec3());
 }
 

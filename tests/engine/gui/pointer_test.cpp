@@ -130,10 +130,13 @@ TEST_F(Pointers, TheFrontmostCatchingObjectIsHit) {
                    children: {Wide: {RectTransform: {size: [200, 200]}, Image: {}}}},
           Link: {position: [-200, 0], Text: {text: "<link=terms>Terms</link><br>apply"}},
           Ghost: {CanvasGroup: {blocks_raycasts: false}, RectTransform: {anchor: Stretch}, Image: {}},
-          Shrunk: {scale: 0, RectTransform: {anchor: Stretch}, Image: {}})");
+          Shrunk: {scale: 0, RectTransform: {anchor: Stretch}, Image: {}},
+          Arm: {position: [-300, -200], rotation: 90, scale: 2,
+                children: {Hand: {position: [50, 0], RectTransform: {size: [20, 20]}, Image: {}}}})");
   const std::pair<Vec2, const char*> cases[] = {
-      {{0, 300}, "Top"},  {{0, 0}, "Cover"},    {{0, 150}, "Bar"},     {{150, 0}, "Back"},
-      {{200, 0}, "Wide"}, {{-200, 26}, "Link"}, {{-200, -26}, "Back"}, {{500, 0}, ""}};
+      {{0, 300}, "Top"},      {{0, 0}, "Cover"},     {{0, 150}, "Bar"},     {{150, 0}, "Back"},
+      {{200, 0}, "Wide"},     {{-200, 26}, "Link"},  {{-200, -26}, "Back"}, {{500, 0}, ""},
+      {{-300, -100}, "Hand"}, {{-250, -200}, "Back"}};
   for (const auto& [point, name] : cases) EXPECT_EQ(NameAt(point), name);
   EXPECT_EQ(Get<Text>("Link").LinkAt(kMiddle + Vec2(-200, 26)), "terms");
 

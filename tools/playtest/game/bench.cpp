@@ -8,6 +8,7 @@
 #include "engine/platform/screen.h"
 #include "engine/render/painter.h"
 #include "engine/scene/scenes.h"
+#include "engine/time/thread_clock.h"
 #include "game/world/objects/gravity_object.h"
 #include "tools/playtest/aiming.h"
 #include "tools/playtest/command.h"
@@ -75,11 +76,14 @@ class Bench {
   }
 
  private:
+  /// The logic is timed by the processor time of this thread, which other programs on a busy machine do not
+  /// stretch as they stretch the wall clock's.
   void PlayTimedFrame() {
     Painter& painter = session_.GetPainter();
     const auto start = Clock::now();
+    const auto logic_start = ThreadClock::now();
     Engine::Step();
-    const Milliseconds stepping = Clock::now() - start;
+    const auto stepping = ThreadClock::now() - logic_start;
     painter.DrawFrame();
     painter.Finish();
     frames_.push_back({Milliseconds(stepping + painter.ComposingTime()).count(),
