@@ -140,17 +140,24 @@ TEST_F(PagesTest, OnlyAnAnswerThatAsksForLinksGetsThemAtItsFirstToggle) {
 TEST_F(PagesTest, LettersGrowWithTheScreensLength) {
   struct Case {
     Vec2i screen;
-    float policy_title, terms_header;
+    std::vector<float> policy, terms;  // Title, paragraph and note; header, title and paragraph.
   };
-  for (const Case& each :
-       {Case{{800, 800}, 42, 55}, Case{{720, 1280}, 46, 63.89f}, Case{{2000, 700}, 52, 75}}) {
+  const auto sizes = [](std::initializer_list<const char*> paths) {
+    std::vector<float> found;
+    for (const char* path : paths) found.push_back(TextAt(path).FontSize());
+    return found;
+  };
+  for (const Case& each : {Case{{800, 800}, {42, 37, 35}, {55, 40, 35}},
+                           Case{{720, 1280}, {46, 41, 39}, {63.89f, 46.67f, 41.67f}},
+                           Case{{2000, 700}, {52, 47, 45}, {75, 55, 50}}}) {
     Screen::SetSize(each.screen);
     Boot();
     OpenPage(PagePopupType::PrivacyPolicy);
-    EXPECT_EQ(TextAt("Collect/Title").FontSize(), each.policy_title);
+    EXPECT_EQ(sizes({"Collect/Title", "Collect/Body", "Content/Scope"}), each.policy);
     ClickAndWait("PrivacyPolicy/Close");
     OpenPage(PagePopupType::ToS);
-    EXPECT_NEAR(TextAt("Terms/Band/Header").FontSize(), each.terms_header, 0.01f);
+    EXPECT_THAT(sizes({"Terms/Band/Header", "Audience/Title", "Audience/Body"}),
+                testing::Pointwise(testing::FloatNear(0.01f), each.terms));
     ResetAppWide();
   }
 }
