@@ -25,7 +25,6 @@
 namespace game {
 namespace {
 
-constexpr char SPECIAL_EVENT_KEY[] = "SpecialEvent";
 constexpr int kTopFloor = 3;
 constexpr float kPressedButtonScale = 1.2f;
 constexpr char kHomeButton[] = "GUI/H/h/Home";
@@ -66,7 +65,7 @@ void App::OnCreate() {
 }
 
 void App::InitXmasEvent() {
-  if (services::RemoteConfig::instance().string_().GetUnreliable({SPECIAL_EVENT_KEY}) != "xmas") return;
+  if (services::RemoteConfig::instance().string_().GetUnreliable(SPECIAL_EVENT_KEY) != "xmas") return;
   const auto event = std::make_shared<XmasGiftsEvent::Init>(*_xmasGiftsEvent, *m_Camera->m_Camera,
                                                             m_Camera->m_FloorObjects, &App::OnGiftSpawned);
   xmas_init_ = Some(event);

@@ -4,6 +4,7 @@
 #include "game/world/gifts/xmas_gifts_event.h"
 #include "library/functional/option.h"
 #include "library/util/instance_behaviour.h"
+#include "services/remote_config/config_value.h"
 
 namespace game {
 
@@ -39,6 +40,9 @@ class App : public InstanceBehaviour<App> {
   void OnBack();
 
   /// The Christmas event, while remote configuration has it on.
+  /// "xmas" switches the Christmas gifts on.
+  static inline const services::RemoteConfigKey SPECIAL_EVENT_KEY{"SpecialEvent"};
+
   const Option<std::shared_ptr<XmasGiftsEvent::Init>>& xmasInit() const { return xmas_init_; }
 
   void OnCreate() override;

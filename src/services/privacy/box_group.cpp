@@ -14,11 +14,14 @@ DEFINE_TYPE(PopupPageBoxGroupSimple) {
   FIELD(_button);
 }
 
+PopupPageBoxGroupSimple::Init::Init(PopupPageBoxGroupSimple& backing, Handle<IKidLock> kid_lock)
+    : Init(backing, std::move(kid_lock), true, Start::Folded) {}
+
 PopupPageBoxGroupSimple::Init::Init(PopupPageBoxGroupSimple& backing, Handle<IKidLock> kid_lock,
-                                    bool has_links)
-    : _backing(backing), kidLock(kid_lock), _needToAddLinkHandler(has_links) {
+                                    bool has_links, Start start)
+    : _backing(backing), kidLock(std::move(kid_lock)), _needToAddLinkHandler(has_links) {
   backing._button->on_click.Add(this, [this] { ChangeVisibility(); });
-  SetNewState(false);
+  if (start == Start::Folded) SetNewState(false);
 }
 
 void PopupPageBoxGroupSimple::Init::SetNewState(bool is_text_expanded) const {
@@ -31,16 +34,16 @@ Task<> PopupPageBoxGroupSimple::Init::ChangeVisibility() {
   co_await NextFrameStart();
   SetNewState(!_backing->_showHideRoot->IsActiveSelf());
   _visibilityChanged.Push(Unit());
-  if (std::exchange(_needToAddLinkHandler, false)) AddLinkHandler();
+  if (_needToAddLinkHandler && !_maybeLinkHandler) AddLinkHandler();
 }
 
 void PopupPageBoxGroupSimple::Init::AddLinkHandler() {
   Text& text = *_backing->_expandableText;
   text.raycast_target = true;
-  text.Owner().AddComponent<RichTextLinkHandler>()->onLinkClicked().Subscribe(
-      [self = Handle(this)](const std::string& id) {
-        if (self) self->OnLinkClicked(id);
-      });
+  _maybeLinkHandler = text.Owner().AddComponent<RichTextLinkHandler>();
+  _maybeLinkHandler->onLinkClicked().Subscribe([self = Handle(this)](const std::string& id) {
+    if (self) self->OnLinkClicked(id);
+  });
 }
 
 void PopupPageBoxGroupSimple::Init::OnLinkClicked(const std::string& id) const {
@@ -60,7 +63,8 @@ DEFINE_TYPE(PopupPageBoxGroup) {
 
 PopupPageBoxGroup::Init::Init(PopupPageBoxGroup& backing, const BoxGroupFilling& filling,
                               Handle<IKidLock> kid_lock)
-    : PopupPageBoxGroupSimple::Init(backing, kid_lock, filling.needTextLinkHandler) {
+    : PopupPageBoxGroupSimple::Init(backing, std::move(kid_lock), filling.needTextLinkHandler,
+                                    Start::AsAuthored) {
   backing._headerLocalized->ReTranslateWithKey(filling.header);
   backing._expandableLocalized->ReTranslateWithKey(filling.textBlock);
 }

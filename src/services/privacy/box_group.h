@@ -7,6 +7,10 @@
 #include "services/gate/i_kid_lock.h"
 #include "services/runtime_object.h"
 
+namespace library {
+class RichTextLinkHandler;
+}
+
 namespace services {
 
 class LocalizedText;
@@ -19,8 +23,7 @@ class PopupPageBoxGroupSimple : public Component {
   /// Makes a box work. It starts folded.
   class Init : public RuntimeObject {
    public:
-    /// With `has_links`, the text's links work from the first toggle on.
-    Init(PopupPageBoxGroupSimple& backing, Handle<IKidLock> kid_lock, bool has_links = true);
+    Init(PopupPageBoxGroupSimple& backing, Handle<IKidLock> kid_lock);
 
     IRxObservable<Unit> visibilityChanged() const { return _visibilityChanged; }
 
@@ -30,6 +33,11 @@ class PopupPageBoxGroupSimple : public Component {
     void OnLinkClicked(const std::string& id) const;
     void Delete() const { _backing->_button->on_click.RemoveAll(); }
 
+   protected:
+    enum class Start { Folded, AsAuthored };
+    /// With `has_links`, the text's links work from the first toggle on.
+    Init(PopupPageBoxGroupSimple& backing, Handle<IKidLock> kid_lock, bool has_links, Start start);
+
    private:
     void AddLinkHandler();
 
@@ -37,6 +45,7 @@ class PopupPageBoxGroupSimple : public Component {
     Subject<Unit> _visibilityChanged;
     Handle<IKidLock> kidLock;
     bool _needToAddLinkHandler;
+    Handle<RichTextLinkHandler> _maybeLinkHandler;
   };
 
  private:
@@ -58,7 +67,7 @@ class PopupPageBoxGroup : public PopupPageBoxGroupSimple {
  public:
   DECLARE_TYPE(PopupPageBoxGroup, PopupPageBoxGroupSimple);
 
-  /// Fills a box and makes it work.
+  /// Fills a box and makes it work. It starts folded or unfolded, as its template is.
   class Init : public PopupPageBoxGroupSimple::Init {
    public:
     Init(PopupPageBoxGroup& backing, const BoxGroupFilling& filling, Handle<IKidLock> kid_lock);

@@ -31,13 +31,14 @@ Task<Option<A>> ReadAfterFetch(std::string key, Getter<A> get, const char* type_
   }
 }
 
-/// What both kinds of configuration share. `Impl` makes the readers.
+/// What both kinds of configuration share: the defaults and the three readers, made once. `Impl` makes the
+/// readers.
 template <class Impl>
 class WithDefaults : public IRemoteConfig {
  public:
-  ConfigValue<std::string> string_() const override { return Reader(&IRemoteValues::GetString, "string"); }
-  ConfigValue<bool> bool_() const override { return Reader(&IRemoteValues::GetBool, "bool"); }
-  ConfigValue<int64_t> long_() const override { return Reader(&IRemoteValues::GetLong, "long"); }
+  const ConfigValue<std::string>& string_() const override { return string_reader_; }
+  const ConfigValue<bool>& bool_() const override { return bool_reader_; }
+  const ConfigValue<int64_t>& long_() const override { return long_reader_; }
   const LocalConfigValues& defaultValues() const override { return *defaults_; }
 
  private:
@@ -48,6 +49,9 @@ class WithDefaults : public IRemoteConfig {
 
   std::shared_ptr<const LocalConfigValues> defaults_ =
       std::make_shared<LocalConfigValues>(LocalConfigValues::LoadDefaultConfig());
+  ConfigValue<std::string> string_reader_ = Reader(&IRemoteValues::GetString, "string");
+  ConfigValue<bool> bool_reader_ = Reader(&IRemoteValues::GetBool, "bool");
+  ConfigValue<int64_t> long_reader_ = Reader(&IRemoteValues::GetLong, "long");
 };
 
 class ImplWithRemote final : public WithDefaults<ImplWithRemote> {

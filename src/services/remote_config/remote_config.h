@@ -12,9 +12,9 @@ class IRemoteConfig {
  public:
   virtual ~IRemoteConfig() = default;
 
-  virtual ConfigValue<std::string> string_() const = 0;
-  virtual ConfigValue<bool> bool_() const = 0;
-  virtual ConfigValue<int64_t> long_() const = 0;
+  virtual const ConfigValue<std::string>& string_() const = 0;
+  virtual const ConfigValue<bool>& bool_() const = 0;
+  virtual const ConfigValue<int64_t>& long_() const = 0;
   virtual IFuture<Option<RemoteValuesPtr>> remoteFetched() const = 0;
   virtual const RemoteConfig::LocalConfigValues& defaultValues() const = 0;
   /// Completes with the fetch, and never if that fails.

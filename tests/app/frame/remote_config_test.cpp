@@ -90,6 +90,55 @@ TEST_F(RemoteConfigTest, ReadsTurnFromTheDefaultsToTheFetchedValues) {
   EXPECT_EQ(RemoteConfig::WithoutRemote()->long_().GetRemote(rides).Result(), shipped);
 }
 
+/// Fetched values that know one text and fail for every number.
+class Faulty final : public IRemoteFetched {
+ public:
+  Option<std::string> GetString(const std::string&) const override { return Some<std::string>("fetched"); }
+  Option<bool> GetBool(const std::string&) const override { return None; }
+  Option<int64_t> GetLong(const std::string&) const override { throw std::runtime_error("no number"); }
+};
+
+TEST_F(RemoteConfigTest, TheFirstFetchedValuesAnswerForGoodAndTheirFaultsReadAsNone) {
+  const IRemoteConfig& config = RemoteConfig::instance();
+  const RemoteConfigKey event{"SpecialEvent"};
+  const Task<Option<std::string>> early = config.string_().GetRemoteOpt({"SpecialEvent"});
+  const IFuture<Option<RemoteValuesPtr>> fetched = config.remoteFetched();
+  const auto faulty = std::make_shared<Faulty>();
+  EXPECT_NE(config.string_().GetUnreliable(event), "fetched");
+  RemoteConfig::ImplInit::Init(faulty);
+  EXPECT_FALSE(early.IsDone());
+  EXPECT_EQ(config.string_().GetUnreliable(event), "fetched");
+  EXPECT_TRUE(config.initialized().isCompleted());
+  EXPECT_EQ(fetched.CurrentValue().GetOrElse(None).GetOrElse(nullptr), faulty);
+  Step();
+  EXPECT_EQ(early.Result(), Some<std::string>("fetched"));
+
+  RemoteConfig::ImplInit::Init(std::make_shared<InitRemoteConfig::Fetched>());
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("already completed")));
+  EXPECT_EQ(config.string_().GetUnreliable(event), "fetched");
+
+  const Task<int64_t> number = config.long_().GetRemote(rides);
+  ASSERT_TRUE(number.IsDone());
+  EXPECT_EQ(number.Result(), 0);
+  EXPECT_THAT(
+      log.TakeErrors(),
+      ElementsAre(HasSubstr("Remote config IAds_LevelsChangedBeforeShow not present or is not long type. "
+                            "no number"),
+                  HasSubstr("Fetching GetRemote for key=IAds_LevelsChangedBeforeShow, but was not found.")));
+  EXPECT_THROW(config.long_().GetUnreliable(rides), std::runtime_error);
+  EXPECT_EQ(config.bool_().GetRemoteOpt({"CanWatchAds"}).Result(), None);
+  EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
+}
+
+TEST_F(RemoteConfigTest, TheLocalConfigurationHasNothingToWaitFor) {
+  const auto local = RemoteConfig::WithoutRemote();
+  EXPECT_TRUE(local->initialized().isCompleted());
+  ASSERT_TRUE(local->remoteFetched().isCompleted());
+  EXPECT_EQ(*local->remoteFetched().CurrentValue(), None);
+  EXPECT_FALSE(RemoteConfig::instance().remoteFetched().isCompleted());
+  EXPECT_NE(&local->defaultValues(), &RemoteConfig::instance().defaultValues());
+}
+
 TEST_F(RemoteConfigTest, AFailedFetchLeavesTheDefaults) {
   SetRemoteTable("[1, 2]");
   Boot();

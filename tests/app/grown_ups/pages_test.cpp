@@ -1,5 +1,8 @@
 #include "engine/gui/image.h"
 #include "engine/platform/screen.h"
+#include "library/ui/rich_text_links.h"
+#include "services/gate/kid_lock.h"
+#include "services/privacy/box_group.h"
 #include "services/privacy/links_library.h"
 #include "tests/app/grown_ups/booted_test.h"
 
@@ -16,6 +19,17 @@ class PagesTest : public BootedTest {
     return Find("PagePopupController/Background")->GetComponent<Image>()->raycast_target;
   }
   static ScrollView& Scroll() { return *Find("Pages")->GetComponentInChildren<ScrollView>(); }
+
+  /// Whether the answer, the unfold mark and the fold mark show.
+  static std::vector<bool> Shown(const PopupPageBoxGroup& box) {
+    std::vector<bool> shown;
+    for (const char* part : {"Answer", "Question/Unfold", "Question/Fold"})
+      shown.push_back(box.Owner().Find(part)->IsActiveSelf());
+    return shown;
+  }
+  static void Toggle(const PopupPageBoxGroup& box) {
+    box.Owner().Find("Question")->GetComponent<Button>()->on_click.Invoke();
+  }
 };
 
 TEST_F(PagesTest, RequestsWaitTheirTurnAndOnlyTheCloseButtonSkips) {
@@ -80,20 +94,70 @@ TEST_F(PagesTest, FoldingKeepsTheReadersPlace) {
   EXPECT_FALSE(Find("SealBox/Answer"));
 }
 
+TEST_F(PagesTest, AnAnswerStartsAsAuthoredAndTogglesAsTheNextFrameStarts) {
+  Boot();
+  OpenPage(PagePopupType::FAQ);
+  const auto boxes = Find("FAQ")->GetComponentsInChildren<PopupPageBoxGroup>();
+  ASSERT_EQ(boxes.size(), 5);
+  for (const auto& box : boxes) EXPECT_THAT(Shown(*box), ElementsAre(false, true, false));
+
+  const Handle<PopupPageBoxGroup> open = Instantiate(*boxes[0], boxes[0]->Owner().Parent());
+  open->Owner().Find("Answer")->SetActive(true);
+  open->Owner().Find("Question/Unfold")->SetActive(false);
+  open->Owner().Find("Question/Fold")->SetActive(true);
+  const PopupPageBoxGroup::Init init(*open, {"Faq.Goal.Title", "GrownUps.About"}, KidLock::Instance());
+  int changes = 0;
+  const auto counting = init.visibilityChanged().Subscribe([&] { ++changes; });
+  EXPECT_THAT(Shown(*open), ElementsAre(true, false, true));
+  Toggle(*open);
+  Toggle(*open);
+  EXPECT_EQ(changes, 0);
+  Step();
+  EXPECT_EQ(changes, 2);
+  EXPECT_THAT(Shown(*open), ElementsAre(true, false, true));
+  init.Delete();
+}
+
+TEST_F(PagesTest, OnlyAnAnswerThatAsksForLinksGetsThemAtItsFirstToggle) {
+  Boot();
+  OpenPage(PagePopupType::FAQ);
+  const auto links = [] {
+    return Find("FAQ")->GetComponentsInChildren<RichTextLinkHandler>(Inactive::Include);
+  };
+  const auto boxes = Find("FAQ")->GetComponentsInChildren<PopupPageBoxGroup>();
+  EXPECT_THAT(links(), IsEmpty());
+  const Handle<SceneObject> contact = boxes.back()->Owner().Find("Answer/Body");
+  EXPECT_FALSE(contact->GetComponent<Text>()->raycast_target);
+  for (int round = 0; round < 3; ++round) {
+    for (const auto& box : boxes) Toggle(*box);
+    Step();
+  }
+  ASSERT_EQ(links().size(), 1);
+  EXPECT_EQ(&links()[0]->Owner(), contact.Get());
+  EXPECT_TRUE(contact->GetComponent<Text>()->raycast_target);
+}
+
 TEST_F(PagesTest, LettersGrowWithTheScreensLength) {
   struct Case {
     Vec2i screen;
-    float policy_title, terms_header;
+    std::vector<float> policy, terms;  // Title, paragraph and note; header, title and paragraph.
   };
-  for (const Case& each :
-       {Case{{800, 800}, 42, 55}, Case{{720, 1280}, 46, 63.89f}, Case{{2000, 700}, 52, 75}}) {
+  const auto sizes = [](std::initializer_list<const char*> paths) {
+    std::vector<float> found;
+    for (const char* path : paths) found.push_back(TextAt(path).FontSize());
+    return found;
+  };
+  for (const Case& each : {Case{{800, 800}, {42, 37, 35}, {55, 40, 35}},
+                           Case{{720, 1280}, {46, 41, 39}, {63.89f, 46.67f, 41.67f}},
+                           Case{{2000, 700}, {52, 47, 45}, {75, 55, 50}}}) {
     Screen::SetSize(each.screen);
     Boot();
     OpenPage(PagePopupType::PrivacyPolicy);
-    EXPECT_EQ(TextAt("Collect/Title").FontSize(), each.policy_title);
+    EXPECT_EQ(sizes({"Collect/Title", "Collect/Body", "Content/Scope"}), each.policy);
     ClickAndWait("PrivacyPolicy/Close");
     OpenPage(PagePopupType::ToS);
-    EXPECT_NEAR(TextAt("Terms/Band/Header").FontSize(), each.terms_header, 0.01f);
+    EXPECT_THAT(sizes({"Terms/Band/Header", "Audience/Title", "Audience/Body"}),
+                testing::Pointwise(testing::FloatNear(0.01f), each.terms));
     ResetAppWide();
   }
 }
