@@ -35,21 +35,59 @@ void DrawTree(DrawList& list, const SceneObject& object, float opacity) {
   if (mask) list.PopClip();
 }
 
-/// `in_parent` is the point in the space of the object's parent.
-SceneObject* HitInTree(SceneObject& object, Vec3 in_parent) {
-  const auto* group = FirstRunning<CanvasGroup>(object);
+/// What a component is to the hit test, as bits: it depends only on the component's class, so one look-up by
+/// class stands for the four casts.
+enum GuiPart : uint8_t { kOwnCanvas = 1, kGroup = 2, kMask = 4, kCatcher = 8 };
+
+uint8_t PartsOf(Component& component) {
+  // Everything runs on the main thread.
+  static detail::CastOffsets parts;
+  return static_cast<uint8_t>(parts.Of(typeid(component), [&component]() -> std::ptrdiff_t {
+    return (dynamic_cast<Canvas*>(&component) ? kOwnCanvas : 0) |
+           (dynamic_cast<CanvasGroup*>(&component) ? kGroup : 0) |
+           (dynamic_cast<RectMask*>(&component) ? kMask : 0) |
+           (dynamic_cast<Widget*>(&component) ? kCatcher : 0);
+  }));
+}
+
+/// The running components of one object that steer the hit test, found in a single pass.
+struct HitParts {
+  explicit HitParts(const SceneObject& object) {
+    for (int i = 0; i < object.ComponentCount(); ++i) {
+      Component& component = object.ComponentAt(i);
+      const uint8_t parts = component.IsActiveAndEnabled() ? PartsOf(component) : 0;
+      own_canvas |= (parts & kOwnCanvas) != 0;
+      if (parts & kGroup && !group) group = QuickCast<CanvasGroup>(&component);
+      if (parts & kMask && !mask) mask = QuickCast<RectMask>(&component);
+      catchers |= (parts & kCatcher) != 0;
+    }
+  }
+
+  bool own_canvas = false, catchers = false;
+  const CanvasGroup* group = nullptr;
+  const RectMask* mask = nullptr;
+};
+
+/// `in_parent` is the point in the space of the object's parent. Objects with a canvas of their own are left
+/// to it, except the root.
+SceneObject* HitInTree(SceneObject& object, Vec3 in_parent, bool is_root) {
+  const HitParts parts(object);
   const Vec2 scale = object.LocalScale();
-  if ((group && !group->blocks_raycasts) || scale.x * scale.y == 0) return nullptr;
+  if ((parts.own_canvas && !is_root) || (parts.group && !parts.group->blocks_raycasts) ||
+      scale.x * scale.y == 0) {
+    return nullptr;
+  }
 
   const Vec3 local = object.InverseTransformFromParent(in_parent);
-  const auto* mask = FirstRunning<RectMask>(object);
-  if (mask && !mask->GetRect().Contains(Vec2(local))) return nullptr;
+  if (parts.mask && !parts.mask->GetRect().Contains(Vec2(local))) return nullptr;
   for (int i = object.ChildCount(); i-- > 0;) {
-    if (!SharesParentsCanvas(object.Child(i))) continue;
-    if (SceneObject* hit = HitInTree(object.Child(i), local)) return hit;
+    SceneObject& child = object.Child(i);
+    if (!child.IsActiveInHierarchy()) continue;
+    if (SceneObject* hit = HitInTree(child, local, false)) return hit;
   }
   bool caught = false;
-  ForEachRunning<Widget>(object, [&](const Widget& widget) { caught |= widget.Catches(Vec2(local)); });
+  if (parts.catchers)
+    ForEachRunning<Widget>(object, [&](const Widget& widget) { caught |= widget.Catches(Vec2(local)); });
   return caught ? &object : nullptr;
 }
 
@@ -121,7 +159,7 @@ Vec2 Canvas::WorldToScreen(Vec3 world) const {
 Handle<SceneObject> Canvas::HitAt(Vec2 pixel) const {
   if (camera && !camera->IsActiveAndEnabled()) return nullptr;
   const Vec3 world = ScreenToWorld(pixel);
-  return HitInTree(Owner(), Owner().Parent() ? Owner().Parent()->InverseTransformPoint(world) : world);
+  return HitInTree(Owner(), Owner().Parent() ? Owner().Parent()->InverseTransformPoint(world) : world, true);
 }
 
 bool Canvas::IsBehind(const Canvas& other) const {
