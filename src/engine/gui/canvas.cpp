@@ -15,42 +15,80 @@ float ScaleFor(Vec2 pixels) {
   return std::min(pixels.x / Canvas::kLeastWidth, pixels.y / Canvas::kLeastHeight);
 }
 
-bool SharesParentsCanvas(const SceneObject& child) {
-  return child.IsActiveInHierarchy() && !FirstRunning<Canvas>(child);
+/// What a component is to the drawing and hit test of a canvas, as bits: it depends only on the component's
+/// class, so one look-up by class stands for all the casts.
+enum GuiPart : uint8_t { kOwnCanvas = 1, kGroup = 2, kMask = 4, kCatcher = 8, kGraphic = 16 };
+
+uint8_t PartsOf(Component& component) {
+  // Everything runs on the main thread.
+  static detail::CastOffsets parts;
+  return static_cast<uint8_t>(parts.Of(typeid(component), [&component]() -> std::ptrdiff_t {
+    return (dynamic_cast<Canvas*>(&component) ? kOwnCanvas : 0) |
+           (dynamic_cast<CanvasGroup*>(&component) ? kGroup : 0) |
+           (dynamic_cast<RectMask*>(&component) ? kMask : 0) |
+           (dynamic_cast<Widget*>(&component) ? kCatcher : 0) |
+           (dynamic_cast<Graphic*>(&component) ? kGraphic : 0);
+  }));
 }
 
-void DrawTree(DrawList& list, const SceneObject& object, float opacity) {
-  if (const auto* group = FirstRunning<CanvasGroup>(object)) opacity *= Clamp01(group->alpha);
-  if (opacity <= 0) return;
-  ForEachRunning<Graphic>(object, [&](Graphic& graphic) { graphic.Draw(list, opacity); });
-
-  const auto* mask = FirstRunning<RectMask>(object);
-  if (mask) {
-    list.SetTransform(object.LocalToWorld());
-    list.PushClip(mask->GetRect());
+/// The running components of one object that steer its drawing and hit test, found in a single pass.
+struct GuiParts {
+  explicit GuiParts(const SceneObject& object) {
+    for (int i = 0; i < object.ComponentCount(); ++i) {
+      Component& component = object.ComponentAt(i);
+      const uint8_t parts = component.IsActiveAndEnabled() ? PartsOf(component) : 0;
+      own_canvas |= (parts & kOwnCanvas) != 0;
+      if (parts & kGroup && !group) group = QuickCast<CanvasGroup>(&component);
+      if (parts & kMask && !mask) mask = QuickCast<RectMask>(&component);
+      catchers |= (parts & kCatcher) != 0;
+      graphics |= (parts & kGraphic) != 0;
+    }
   }
-  for (int i = 0; i < object.ChildCount(); ++i) {
-    if (SharesParentsCanvas(object.Child(i))) DrawTree(list, object.Child(i), opacity);
-  }
-  if (mask) list.PopClip();
-}
 
-/// `in_parent` is the point in the space of the object's parent.
-SceneObject* HitInTree(SceneObject& object, Vec3 in_parent) {
-  const auto* group = FirstRunning<CanvasGroup>(object);
+  bool own_canvas = false, catchers = false, graphics = false;
+  const CanvasGroup* group = nullptr;
+  const RectMask* mask = nullptr;
+};
+
+/// `in_parent` is the point in the space of the object's parent. Objects with a canvas of their own are left
+/// to it, except the root.
+SceneObject* HitInTree(SceneObject& object, Vec3 in_parent, bool is_root) {
+  const GuiParts parts(object);
   const Vec2 scale = object.LocalScale();
-  if ((group && !group->blocks_raycasts) || scale.x * scale.y == 0) return nullptr;
+  if ((parts.own_canvas && !is_root) || (parts.group && !parts.group->blocks_raycasts) ||
+      scale.x * scale.y == 0) {
+    return nullptr;
+  }
 
   const Vec3 local = object.InverseTransformFromParent(in_parent);
-  const auto* mask = FirstRunning<RectMask>(object);
-  if (mask && !mask->GetRect().Contains(Vec2(local))) return nullptr;
+  if (parts.mask && !parts.mask->GetRect().Contains(Vec2(local))) return nullptr;
   for (int i = object.ChildCount(); i-- > 0;) {
-    if (!SharesParentsCanvas(object.Child(i))) continue;
-    if (SceneObject* hit = HitInTree(object.Child(i), local)) return hit;
+    SceneObject& child = object.Child(i);
+    if (!child.IsActiveInHierarchy()) continue;
+    if (SceneObject* hit = HitInTree(child, local, false)) return hit;
   }
   bool caught = false;
-  ForEachRunning<Widget>(object, [&](const Widget& widget) { caught |= widget.Catches(Vec2(local)); });
+  if (parts.catchers)
+    ForEachRunning<Widget>(object, [&](const Widget& widget) { caught |= widget.Catches(Vec2(local)); });
   return caught ? &object : nullptr;
+}
+
+/// Objects with a canvas of their own are left to it, except the root.
+void DrawTree(DrawList& list, const SceneObject& object, float opacity, bool is_root) {
+  const GuiParts parts(object);
+  if (parts.own_canvas && !is_root) return;
+  if (parts.group) opacity *= Clamp01(parts.group->alpha);
+  if (opacity <= 0) return;
+  if (parts.graphics) ForEachRunning<Graphic>(object, [&](Graphic& graphic) { graphic.Draw(list, opacity); });
+
+  if (parts.mask) {
+    list.SetTransform(object.LocalToWorld());
+    list.PushClip(parts.mask->GetRect());
+  }
+  for (int i = 0; i < object.ChildCount(); ++i) {
+    if (object.Child(i).IsActiveInHierarchy()) DrawTree(list, object.Child(i), opacity, false);
+  }
+  if (parts.mask) list.PopClip();
 }
 
 }  // namespace
@@ -121,7 +159,7 @@ Vec2 Canvas::WorldToScreen(Vec3 world) const {
 Handle<SceneObject> Canvas::HitAt(Vec2 pixel) const {
   if (camera && !camera->IsActiveAndEnabled()) return nullptr;
   const Vec3 world = ScreenToWorld(pixel);
-  return HitInTree(Owner(), Owner().Parent() ? Owner().Parent()->InverseTransformPoint(world) : world);
+  return HitInTree(Owner(), Owner().Parent() ? Owner().Parent()->InverseTransformPoint(world) : world, true);
 }
 
 bool Canvas::IsBehind(const Canvas& other) const {
@@ -134,11 +172,11 @@ bool Canvas::IsBehind(const Canvas& other) const {
 }
 
 void Canvas::Draw(DrawList& list) {
-  if (camera) DrawTree(list, Owner(), 1);
+  if (camera) DrawTree(list, Owner(), 1, true);
 }
 
 void Canvas::DrawOverlay(DrawList& list) {
-  if (!camera && IsActiveAndEnabled()) DrawTree(list, Owner(), 1);
+  if (!camera && IsActiveAndEnabled()) DrawTree(list, Owner(), 1, true);
 }
 
 }  // namespace engine

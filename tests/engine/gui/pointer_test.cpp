@@ -144,6 +144,16 @@ TEST_F(Pointers, TheFrontmostCatchingObjectIsHit) {
   EXPECT_EQ(EventSystem::FindPressPoint(*canvas->Find("Ghost")), std::nullopt);
 }
 
+TEST_F(Pointers, PartsSwitchedOffNeitherClipNorLetTouchesThrough) {
+  Show(
+      R"(Window: {position: [-200, 0], RectTransform: {size: [50, 50]}, RectMask: {enabled: false},
+                   children: {Wide: {RectTransform: {size: [200, 200]}, Image: {}}}},
+          Ghost: {position: [200, 0], CanvasGroup: {enabled: false, blocks_raycasts: false},
+                  RectTransform: {size: [100, 100]}, Image: {}})");
+  const std::pair<Vec2, const char*> cases[] = {{{-280, 0}, "Wide"}, {{200, 0}, "Ghost"}};
+  for (const auto& [point, name] : cases) EXPECT_EQ(NameAt(point), name) << name;
+}
+
 class Scrolling : public tests::GuiTest {
  protected:
   Scrolling() {
