@@ -64,31 +64,37 @@ Handle<SceneObject> Paw::Holding() const {
 }
 
 void Paw::Begin() {
+  Reach::Act act = Choose();
+  const std::optional<Vec2> aim = thing_ ? AimAt(*thing_).pixel : std::nullopt;
+  if (!aim) {
+    thing_ = target_ = nullptr;
+    if (act == Reach::Act::Steal || act == Reach::Act::Bin) act = Reach::Act::Drag;
+  }
+  const Vec2 pixel = aim.value_or(dice_.PointIn(Screen::Size()));
+  session_.Press(id_, pixel);
+  reach_.Note(act);
+  if (const Handle<SceneObject> pressed = PickedAt(pixel)) reach_.Note(Reach::Way::Pressed, *pressed);
+
+  moving_frames_ = act == Reach::Act::Tap     ? 0
+                   : act == Reach::Act::Fling ? dice_.Between(2, 6)
+                                              : dice_.Between(10, 40);
+  resting_frames_ = act == Reach::Act::Bin     ? dice_.Between(8, 20)
+                    : act == Reach::Act::Fling ? 0
+                    : dice_.OneIn(8)           ? dice_.Between(30, 150)
+                                               : dice_.Between(0, 5);
+  goal_ = dice_.PointIn(Screen::Size());
+  if (thing_ && act != Reach::Act::Tap && !target_) target_ = ChooseTarget();
+}
+
+Reach::Act Paw::Choose() {
   target_ = nullptr;
   mouth_.reset();
   const int plan = dice_.Between(1, 10);
-  const bool steals = plan <= 2 && ChooseTheft(), bins = !steals && plan <= 5 && ChooseBin();
-  if (!steals && !bins) thing_ = dice_.OneIn(10) ? nullptr : dice_.Among(OnViewWith<InteractableObject>());
-
-  const std::optional<Vec2> aim = thing_ ? AimAt(*thing_).pixel : std::nullopt;
-  if (!aim) thing_ = target_ = nullptr;
-  const Vec2 pixel = aim.value_or(dice_.PointIn(Screen::Size()));
-  session_.Press(id_, pixel);
-  if (const Handle<SceneObject> pressed = PickedAt(pixel)) reach_.Note(Reach::Way::Pressed, *pressed);
-
-  const bool taps = !steals && !bins && dice_.OneIn(4), flings = !taps && !bins && dice_.OneIn(6);
-  moving_frames_ = taps ? 0 : flings ? dice_.Between(2, 6) : dice_.Between(10, 40);
-  resting_frames_ = bins             ? dice_.Between(8, 20)
-                    : flings         ? 0
-                    : dice_.OneIn(8) ? dice_.Between(30, 150)
-                                     : dice_.Between(0, 5);
-  goal_ = dice_.PointIn(Screen::Size());
-  if (thing_ && !taps && !target_) target_ = ChooseTarget();
-  reach_.Note(steals   ? Reach::Act::Steal
-              : bins   ? Reach::Act::Bin
-              : taps   ? Reach::Act::Tap
-              : flings ? Reach::Act::Fling
-                       : Reach::Act::Drag);
+  if (plan <= 2 && ChooseTheft()) return Reach::Act::Steal;
+  if (plan <= 5 && ChooseBin()) return Reach::Act::Bin;
+  thing_ = dice_.OneIn(10) ? nullptr : dice_.Among(OnViewWith<InteractableObject>());
+  if (dice_.OneIn(4)) return Reach::Act::Tap;
+  return dice_.OneIn(6) ? Reach::Act::Fling : Reach::Act::Drag;
 }
 
 bool Paw::ChooseTheft() {

@@ -21,7 +21,7 @@ class Paw {
  private:
   void Begin();
   /// The thing to press, and where to take it.
-  void Choose();
+  Reach::Act Choose();
   bool ChooseTheft();
   bool ChooseBin();
   Handle<SceneObject> ChooseTarget() const;
