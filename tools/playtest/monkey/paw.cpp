@@ -64,26 +64,27 @@ Handle<SceneObject> Paw::Holding() const {
 }
 
 void Paw::Begin() {
-  Reach::Act act = Choose();
+  act_ = Choose();
   const std::optional<Vec2> aim = thing_ ? AimAt(*thing_).pixel : std::nullopt;
   if (!aim) {
     thing_ = target_ = nullptr;
-    if (act == Reach::Act::Steal || act == Reach::Act::Bin) act = Reach::Act::Drag;
+    mouth_.reset();
+    if (act_ != Reach::Act::Tap && act_ != Reach::Act::Fling) act_ = Reach::Act::Drag;
   }
   const Vec2 pixel = aim.value_or(dice_.PointIn(Screen::Size()));
   session_.Press(id_, pixel);
-  reach_.Note(act);
+  reach_.Note(act_);
   if (const Handle<SceneObject> pressed = PickedAt(pixel)) reach_.Note(Reach::Way::Pressed, *pressed);
 
-  moving_frames_ = act == Reach::Act::Tap     ? 0
-                   : act == Reach::Act::Fling ? dice_.Between(2, 6)
-                                              : dice_.Between(10, 40);
-  resting_frames_ = act == Reach::Act::Bin     ? dice_.Between(8, 20)
-                    : act == Reach::Act::Fling ? 0
-                    : dice_.OneIn(8)           ? dice_.Between(30, 150)
-                                               : dice_.Between(0, 5);
+  moving_frames_ = act_ == Reach::Act::Tap     ? 0
+                   : act_ == Reach::Act::Fling ? dice_.Between(2, 6)
+                                               : dice_.Between(10, 40);
+  resting_frames_ = act_ == Reach::Act::Bin || act_ == Reach::Act::Deliver ? dice_.Between(8, 20)
+                    : act_ == Reach::Act::Fling                            ? 0
+                    : dice_.OneIn(8)                                       ? dice_.Between(30, 150)
+                                                                           : dice_.Between(0, 5);
   goal_ = dice_.PointIn(Screen::Size());
-  if (thing_ && act != Reach::Act::Tap && !target_) target_ = ChooseTarget();
+  if (thing_ && act_ != Reach::Act::Tap && !target_) target_ = ChooseTarget();
 }
 
 Reach::Act Paw::Choose() {
@@ -91,7 +92,8 @@ Reach::Act Paw::Choose() {
   mouth_.reset();
   const int plan = dice_.Between(1, 10);
   if (plan <= 2 && ChooseTheft()) return Reach::Act::Steal;
-  if (plan <= 5 && ChooseBin()) return Reach::Act::Bin;
+  if (plan <= 4 && ChooseBin()) return Reach::Act::Bin;
+  if (plan <= 6 && ChooseHolder()) return Reach::Act::Deliver;
   thing_ = dice_.OneIn(10) ? nullptr : dice_.Among(OnViewWith<InteractableObject>());
   if (dice_.OneIn(4)) return Reach::Act::Tap;
   return dice_.OneIn(6) ? Reach::Act::Fling : Reach::Act::Drag;
@@ -121,6 +123,14 @@ bool Paw::ChooseBin() {
   target_ = bin;
   mouth_ = MouthOf(*bin);
   return true;
+}
+
+bool Paw::ChooseHolder() {
+  const Handle<SceneObject> holder = dice_.Among(OnViewWith<game::SnapperHolder>());
+  if (!holder) return false;
+  thing_ = dice_.Among(OnView([&holder](const SceneObject& thing) { return Wants(*holder, thing); }));
+  target_ = holder;
+  return static_cast<bool>(thing_);
 }
 
 Handle<SceneObject> Paw::ChooseTarget() const {
@@ -162,7 +172,8 @@ void Paw::LetGo() {
   if (const Handle<SceneObject> held = Holding()) {
     if (const Handle<SceneObject> taker = Taker(*held)) {
       reach_.Note(Reach::Way::DroppedOnto, *taker);
-      if (IsBin(*taker)) reach_.NoteBinned();
+      if (taker == target_ && (act_ == Reach::Act::Bin || act_ == Reach::Act::Deliver))
+        reach_.NoteTaken(act_);
     }
   }
   session_.Release(id_);

@@ -24,6 +24,7 @@ class Paw {
   Reach::Act Choose();
   bool ChooseTheft();
   bool ChooseBin();
+  bool ChooseHolder();
   Handle<SceneObject> ChooseTarget() const;
   /// The pixel that the thing is on its way to, if it has a target.
   std::optional<Vec2> Destination() const;
@@ -38,6 +39,7 @@ class Paw {
   Reach& reach_;
   const std::vector<Paw>& band_;
   int id_;
+  Reach::Act act_ = Reach::Act::Tap;
   Handle<SceneObject> thing_, target_;
   std::optional<Vec2> mouth_;  ///< In the world: where the thing must be let go over the bin `target_`.
   Vec2 goal_;                  ///< The pixel to go to when there is no target.

@@ -11,7 +11,7 @@ namespace playtest {
 namespace {
 
 constexpr std::array kWays{"pressed", "dropped onto", "answered"};
-constexpr std::array kActs{"taps", "drags", "flings", "steals", "carried to bins"};
+constexpr std::array kActs{"taps", "drags", "flings", "steals", "carried to bins", "carried to holders"};
 
 bool IsOurs(const Component& component) {
   return QualifiedTypeName(typeid(component)).starts_with("game::");
@@ -53,8 +53,12 @@ void Reach::Note(Way way, const SceneObject& object) {
 
 std::string Reach::Report() const {
   std::string report = "Acts:";
-  for (size_t act = 0; act < kActs.size(); ++act) report += fmt::format(" {} {},", acts_[act], kActs[act]);
-  report += fmt::format(" {} of them binned\n", binned_);
+  for (size_t act = 0; act < kActs.size(); ++act) {
+    const auto [count, taken] = acts_[act];
+    report += fmt::format("{} {} {}", act > 0 ? "," : "", count, kActs[act]);
+    if (taken > 0) report += fmt::format(" ({} taken)", taken);
+  }
+  report += "\n";
 
   report += fmt::format("Reached {} component classes:\n  {:<32}{:>14}{:>14}{:>14}\n", reached_.size(), "",
                         kWays[0], kWays[1], kWays[2]);

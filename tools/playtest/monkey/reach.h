@@ -13,7 +13,7 @@ namespace playtest {
 class Reach {
  public:
   enum class Way { Pressed, DroppedOnto, Answered };
-  enum class Act { Tap, Drag, Fling, Steal, Bin };
+  enum class Act { Tap, Drag, Fling, Steal, Bin, Deliver };
 
   Reach();
   ~Reach();
@@ -24,8 +24,9 @@ class Reach {
   /// finger can meet, and on the others, which only what they do can reach.
   void SurveyHospital();
   void Note(Way way, const SceneObject& object);
-  void Note(Act act) { ++acts_[static_cast<size_t>(act)]; }
-  void NoteBinned() { ++binned_; }
+  void Note(Act act) { ++acts_[static_cast<size_t>(act)].count; }
+  /// What the act carried there was let go where it was taken.
+  void NoteTaken(Act act) { ++acts_[static_cast<size_t>(act)].taken; }
 
   /// A table that a developer can read, and the placed classes that were never reached.
   std::string Report() const;
@@ -35,8 +36,10 @@ class Reach {
 
   std::map<std::string, std::array<int, 3>> reached_;
   std::set<std::string> placed_on_touchables_, placed_elsewhere_;
-  std::array<int, 5> acts_{};
-  int binned_ = 0;
+  struct Tally {
+    int count = 0, taken = 0;
+  };
+  std::array<Tally, 6> acts_{};
   std::function<void()> stop_listening_;
 };
 
