@@ -20,10 +20,11 @@ bool IsOurs(const Component& component) {
 }  // namespace
 
 Reach::Reach() {
-  // What sounds by a source of its own answers for the prop that it belongs to.
+  // What sounds answers, and so does the prop that it belongs to.
   stop_listening_ = Audio::ClipStarted().AddWithRemover([this](const AudioClip&, const AudioSource& source) {
+    Note(Way::Answered, source.Owner());
     const auto prop = source.GetComponentInParent<game::InteractableObject>();
-    if (prop) Note(Way::Answered, prop->Owner());
+    if (prop && &prop->Owner() != &source.Owner()) Note(Way::Answered, prop->Owner());
   });
 }
 
