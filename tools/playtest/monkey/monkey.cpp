@@ -1,11 +1,13 @@
-#include <set>
-
 #include "engine/render/painter.h"
+#include "engine/scene/scenes.h"
 #include "game/world/app.h"
+#include "game/world/camera/camera_controll.h"
+#include "game/world/objects/ordered_object.h"
 #include "tools/playtest/aiming.h"
 #include "tools/playtest/command.h"
 #include "tools/playtest/game/enter.h"
 #include "tools/playtest/game/scrolling.h"
+#include "tools/playtest/monkey/bins.h"
 #include "tools/playtest/monkey/inspection.h"
 #include "tools/playtest/monkey/paw.h"
 #include "tools/playtest/names.h"
@@ -30,9 +32,10 @@ class Monkey {
 
   void Play(float minutes) {
     EnterAnywhere();
+    reach_.SurveyHospital();
     while (Time::Now() < minutes * 60) {
       if (dice_.OneIn(25)) Reset();
-      SwipeTo(session_, dice_.Fraction() * 56);
+      dice_.OneIn(4) ? GoToABin() : SwipeTo(session_, dice_.Fraction() * 56);
       Bout();
       GetBackToPlay();
       Inspect();
@@ -42,29 +45,40 @@ class Monkey {
   void Photograph(const std::filesystem::path& file) {
     SavePicture(session_.GetPainter().Screenshot(), file);
   }
-  const std::set<std::string>& Reached() const { return reached_; }
+  const Reach& Reached() const { return reach_; }
 
  private:
   void EnterAnywhere() {
     Enter(session_, dice_.Between(0, 3), dice_.OneIn(2) ? game::FloorSide::Left : game::FloorSide::Right);
   }
 
+  /// Rides to a bin, the food machine or the recycling bin, so that things can be thrown in.
+  void GoToABin() {
+    std::vector<Handle<SceneObject>> bins;
+    for (const auto& prop : Scenes::FindComponents<game::OrderedObject>(Inactive::Include)) {
+      if (IsBin(prop->Owner()) && prop->m_Floor() >= 0) bins.emplace_back(prop->Owner());
+    }
+    const Handle<SceneObject> bin = dice_.Among(bins);
+    if (!bin) return;
+    if (const int floor = bin->GetComponent<game::OrderedObject>()->m_Floor();
+        floor != game::App::Instance()->m_Camera->m_CurrentFloor) {
+      Enter(session_, floor, dice_.OneIn(2) ? game::FloorSide::Left : game::FloorSide::Right);
+    }
+    SwipeTo(session_, bin->Position().x);
+  }
+
   void Bout() {
     std::vector<Paw> paws;
-    for (int id = dice_.Between(1, kMostPaws); id > 0; --id) paws.emplace_back(session_, dice_, id);
+    paws.reserve(kMostPaws);
+    for (int id = dice_.Between(1, kMostPaws); id > 0; --id)
+      paws.emplace_back(session_, dice_, reach_, paws, id);
     for (int frames = dice_.Between(300, 900); frames > 0; --frames) {
-      for (Paw& paw : paws) NoteReached(paw.Act());
+      for (Paw& paw : paws) paw.Act();
       if (dice_.OneIn(500)) Interrupt();
       session_.Step();
     }
     for (const auto& [id, finger] : std::map(session_.Fingers())) session_.Release(id);
     session_.Step();
-  }
-
-  void NoteReached(Handle<SceneObject> thing) {
-    if (!thing) return;
-    for (const auto& component : thing->GetComponents<Component>())
-      reached_.insert(TypeName(typeid(*component)));
   }
 
   void Interrupt() {
@@ -123,7 +137,7 @@ class Monkey {
 
   Session session_;
   Dice dice_;
-  std::set<std::string> reached_;
+  Reach reach_;
 };
 
 void RunMonkey(Words& words) {
@@ -138,7 +152,7 @@ void RunMonkey(Words& words) {
                       fmt::format("monkey-{}.png", seed));
     throw Failure("seed {}, after {:.2f} s: {}", seed, Time::Now(), failure.what());
   }
-  fmt::print("Pressed {} classes: {}\n", monkey.Reached().size(), fmt::join(monkey.Reached(), " "));
+  fmt::print("{}", monkey.Reached().Report());
 }
 
 const Rows<Command> kCommands{{"monkey", RunMonkey}};

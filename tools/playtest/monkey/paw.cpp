@@ -1,13 +1,18 @@
 #include "tools/playtest/monkey/paw.h"
 
+#include "engine/gui/event_system.h"
+#include "engine/physics/physics.h"
 #include "engine/platform/screen.h"
 #include "game/world/characters/character_trigger.h"
 #include "game/world/holders/snapper_holder.h"
 #include "tools/playtest/aiming.h"
 #include "tools/playtest/game/on_view.h"
+#include "tools/playtest/monkey/bins.h"
 
 namespace playtest {
 namespace {
+
+using game::InteractableObject;
 
 bool Wants(const SceneObject& place, const SceneObject& thing) {
   const auto holder = place.GetComponent<game::SnapperHolder>();
@@ -15,31 +20,117 @@ bool Wants(const SceneObject& place, const SceneObject& thing) {
          (std::ranges::count(holder->m_SnapTags, thing.Tag()) > 0 || holder->m_SnapName == thing.Name());
 }
 
-}  // namespace
-
-Handle<SceneObject> Paw::Act() {
-  if (!session_.Fingers().contains(id_)) return dice_.OneIn(12) ? Begin() : nullptr;
-  if (moving_frames_ > 0) {
-    Carry();
-  } else if (resting_frames_-- <= 0) {
-    session_.Release(id_);
-  }
-  return nullptr;
+Handle<SceneObject> PickedAt(Vec2 pixel) {
+  if (const Handle<SceneObject> button = EventSystem::HitAt(pixel)) return button;
+  // Going home leaves no world to pick in.
+  const Handle<Camera> camera = Camera::Main();
+  return camera ? Physics::Pick(camera->ScreenToWorld(WithZ(pixel, 0))).Owner() : nullptr;
 }
 
-Handle<SceneObject> Paw::Begin() {
-  thing_ = dice_.OneIn(10) ? nullptr : dice_.Among(OnViewWith<game::InteractableObject>());
-  const Vec2 anywhere = dice_.PointIn(Screen::Size());
-  const std::optional<Vec2> aim = thing_ ? AimAt(*thing_).pixel : std::nullopt;
-  if (!aim) thing_ = nullptr;
-  session_.Press(id_, aim.value_or(anywhere));
+/// The place whose handler a release takes, of those that have put one on `thing`: the nearest in reach.
+Handle<SceneObject> Taker(const SceneObject& thing) {
+  const auto held = thing.GetComponent<InteractableObject>();
+  if (!held) return nullptr;
+  Handle<SceneObject> nearest;
+  float least = kInfinity;
+  for (const auto& [key, action, reach] : held->m_ExtraUpEvent.Entries()) {
+    if (const float distance = Distance2D(thing.Position(), key->Position());
+        distance < std::min(reach, least)) {
+      least = distance;
+      nearest = key;
+    }
+  }
+  return nearest;
+}
 
-  const bool taps = dice_.OneIn(4), flings = dice_.OneIn(6);
-  moving_frames_ = taps ? 0 : flings ? dice_.Between(2, 6) : dice_.Between(10, 40);
-  resting_frames_ = flings ? 0 : dice_.OneIn(8) ? dice_.Between(30, 150) : dice_.Between(0, 5);
+}  // namespace
+
+void Paw::Act() {
+  if (!session_.Fingers().contains(id_)) {
+    if (dice_.OneIn(12)) Begin();
+  } else if (moving_frames_ > 0) {
+    Carry();
+  } else if (resting_frames_-- > 0) {
+    Hold();
+  } else {
+    LetGo();
+  }
+}
+
+Handle<SceneObject> Paw::Holding() const {
+  if (!thing_ || !session_.Fingers().contains(id_)) return nullptr;
+  const auto held = thing_->GetComponent<InteractableObject>();
+  return held && held->m_Pressed ? thing_ : nullptr;
+}
+
+void Paw::Begin() {
+  act_ = Choose();
+  const std::optional<Vec2> aim = thing_ ? AimAt(*thing_).pixel : std::nullopt;
+  if (!aim) {
+    thing_ = target_ = nullptr;
+    mouth_.reset();
+    if (act_ != Reach::Act::Tap && act_ != Reach::Act::Fling) act_ = Reach::Act::Drag;
+  }
+  const Vec2 pixel = aim.value_or(dice_.PointIn(Screen::Size()));
+  session_.Press(id_, pixel);
+  reach_.Note(act_);
+  if (const Handle<SceneObject> pressed = PickedAt(pixel)) reach_.Note(Reach::Way::Pressed, *pressed);
+
+  moving_frames_ = act_ == Reach::Act::Tap     ? 0
+                   : act_ == Reach::Act::Fling ? dice_.Between(2, 6)
+                                               : dice_.Between(10, 40);
+  resting_frames_ = act_ == Reach::Act::Bin || act_ == Reach::Act::Deliver ? dice_.Between(8, 20)
+                    : act_ == Reach::Act::Fling                            ? 0
+                    : dice_.OneIn(8)                                       ? dice_.Between(30, 150)
+                                                                           : dice_.Between(0, 5);
   goal_ = dice_.PointIn(Screen::Size());
-  target_ = thing_ && !taps ? ChooseTarget() : nullptr;
-  return thing_;
+  if (thing_ && act_ != Reach::Act::Tap && !target_) target_ = ChooseTarget();
+}
+
+Reach::Act Paw::Choose() {
+  target_ = nullptr;
+  mouth_.reset();
+  const int plan = dice_.Between(1, 10);
+  if (plan <= 2 && ChooseTheft()) return Reach::Act::Steal;
+  if (plan <= 4 && ChooseBin()) return Reach::Act::Bin;
+  if (plan <= 6 && ChooseHolder()) return Reach::Act::Deliver;
+  thing_ = dice_.OneIn(10) ? nullptr : dice_.Among(OnViewWith<InteractableObject>());
+  if (dice_.OneIn(4)) return Reach::Act::Tap;
+  return dice_.OneIn(6) ? Reach::Act::Fling : Reach::Act::Drag;
+}
+
+bool Paw::ChooseTheft() {
+  std::vector<Handle<SceneObject>> loot;
+  for (const Paw& other : band_) {
+    const Handle<SceneObject> held = &other != this ? other.Holding() : nullptr;
+    if (!held) continue;
+    loot.push_back(held);
+    // What it carries, or wears.
+    if (dice_.OneIn(2)) {
+      for (const auto& part : held->GetComponentsInChildren<InteractableObject>())
+        loot.push_back(part->Owner());
+    }
+  }
+  thing_ = dice_.Among(loot);
+  return static_cast<bool>(thing_);
+}
+
+bool Paw::ChooseBin() {
+  const Handle<SceneObject> bin = dice_.Among(OnView(IsBin));
+  if (!bin) return false;
+  thing_ = dice_.Among(OnView([&bin](const SceneObject& thing) { return Takes(*bin, thing); }));
+  if (!thing_) return false;
+  target_ = bin;
+  mouth_ = MouthOf(*bin);
+  return true;
+}
+
+bool Paw::ChooseHolder() {
+  const Handle<SceneObject> holder = dice_.Among(OnViewWith<game::SnapperHolder>());
+  if (!holder) return false;
+  thing_ = dice_.Among(OnView([&holder](const SceneObject& thing) { return Wants(*holder, thing); }));
+  target_ = holder;
+  return static_cast<bool>(thing_);
 }
 
 Handle<SceneObject> Paw::ChooseTarget() const {
@@ -56,13 +147,40 @@ Handle<SceneObject> Paw::ChooseTarget() const {
   }
 }
 
+std::optional<Vec2> Paw::Destination() const {
+  if (!thing_ || !target_ || !thing_->IsActiveInHierarchy() || !target_->IsActiveInHierarchy())
+    return std::nullopt;
+  return PixelOf(*target_, mouth_ ? *mouth_ - Vec2(target_->Position()) : Vec2());
+}
+
 // It is the thing that should arrive, wherever on it the finger is.
 void Paw::Carry() {
   const Vec2 finger = session_.FingerDown(id_).position;
-  const bool aims = thing_ && target_ && thing_->IsActiveInHierarchy();
-  const Vec2 way = aims ? PixelOf(*target_) - PixelOf(*thing_) : goal_ - finger;
-  const Vec2 next = finger + way / static_cast<float>(moving_frames_--);
-  session_.Move(id_, glm::clamp(next, Vec2(), Vec2(Screen::Size()) - 1.f));
+  const std::optional<Vec2> destination = Destination();
+  const Vec2 way = destination ? *destination - PixelOf(*thing_) : goal_ - finger;
+  MoveFinger(finger + way / static_cast<float>(moving_frames_--));
+}
+
+// The thing may lag behind the finger, or ease towards another grip.
+void Paw::Hold() {
+  const std::optional<Vec2> destination = Destination();
+  if (!destination || !Holding()) return;
+  MoveFinger(session_.FingerDown(id_).position + (*destination - PixelOf(*thing_)) / 2.f);
+}
+
+void Paw::LetGo() {
+  if (const Handle<SceneObject> held = Holding()) {
+    if (const Handle<SceneObject> taker = Taker(*held)) {
+      reach_.Note(Reach::Way::DroppedOnto, *taker);
+      if (taker == target_ && (act_ == Reach::Act::Bin || act_ == Reach::Act::Deliver))
+        reach_.NoteTaken(act_);
+    }
+  }
+  session_.Release(id_);
+}
+
+void Paw::MoveFinger(Vec2 pixel) {
+  session_.Move(id_, glm::clamp(pixel, Vec2(), Vec2(Screen::Size()) - 1.f));
 }
 
 }  // namespace playtest

@@ -61,7 +61,9 @@ void HoldingObject::LetGoOf(SceneObject& thing) {
   laid->RemoveEvent(ActionType::Down, Owner());
   laid->m_IsHolding = false;
   Unpin(thing);
-  MoveOutOfHolder(thing);
+  // Onto its floor rather than the top level, so that it sleeps with that floor if the child goes elsewhere
+  // before it has landed.
+  thing.SetParent(FloorObject(laid->m_Floor()));
 }
 
 void HoldingObject::MoveToHolder(SceneObject& thing) {

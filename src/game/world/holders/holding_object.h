@@ -19,7 +19,6 @@ class HoldingObject : public Component, public IKeeper {
   void LetGoOf(SceneObject& thing) override;
 
   void MoveToHolder(SceneObject& thing);
-  static void MoveOutOfHolder(SceneObject& thing) { thing.SetParent(nullptr); }
 
   float m_Offset = 0, m_OffsetY = 0;  ///< From its position to the middle of the line.
   float m_Width = 1;

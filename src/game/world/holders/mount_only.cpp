@@ -75,7 +75,9 @@ void MountOnly::ActionDown(Vec3 pointer) {
 void MountOnly::LetGoOf(SceneObject& thing) {
   if (&thing != &Owner() || !m_IsMounted) return;
   Unpin(thing);
-  thing.SetParent(nullptr);
+  // Onto its floor rather than the top level, so that it sleeps with that floor if the child goes elsewhere
+  // before it has landed.
+  thing.SetParent(FloorObject(m_Floor()));
   ResetVisual();
   m_CurrentMount = nullptr;
   m_IsMounted = false;

@@ -31,6 +31,11 @@ void OrderedObject::SetFloor(int floor) {
   SetOnAll(&OrderedObject::m_PFloor, floor);
 }
 
+void OrderedObject::SetFloorOfAll(int floor) {
+  for (const auto& part : Owner().GetComponentsInChildren<OrderedObject>(Inactive::Include))
+    part->SetFloor(floor);
+}
+
 void OrderedObject::FindFloor(Vec3 point) {
   if (const int floor = GetFloor(point); floor != kNoFloor) SetFloor(floor);
 }

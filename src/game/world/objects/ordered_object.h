@@ -20,6 +20,8 @@ class OrderedObject : public Component {
   virtual int m_Floor() const;
   /// Sets it on every `OrderedObject` of this object, as the other setters of the object model do.
   virtual void SetFloor(int floor);
+  /// Sets it on everything that this object carries or wears too, which has come to that floor with it.
+  void SetFloorOfAll(int floor);
   /// Takes the floor at `point`, if there is one.
   void FindFloor(Vec3 point);
   int GetFloor(Vec3 point) const;

@@ -188,7 +188,8 @@ void CharSelectionRefactor::MoveCharacterToGUI(Character& character) {
 }
 
 void CharSelectionRefactor::Discharge(Character& character) {
-  character.SetFloor(App::Instance()->GetCurrentFloor());
+  // All that it wears comes to this floor with it.
+  character.SetFloorOfAll(App::Instance()->GetCurrentFloor());
   SetWaiting(character, false);
   std::erase(m_CharactersInGUI, Handle(character));
   m_LastChar = nullptr;
