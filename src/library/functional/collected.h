@@ -60,7 +60,8 @@ class Collected {
     }
     void Seek() {
       for (current_ = None; next_ != std::ranges::end(owner_->items_); Advance()) {
-        if ((current_ = CallCollector(owner_->collector_, *next_, index_))) return;
+        current_ = CallCollector(owner_->collector_, *next_, index_);
+        if (current_) return;
       }
     }
 

@@ -15,11 +15,11 @@ DEFINE_TYPE(PopupPageBoxGroupSimple) {
 }
 
 PopupPageBoxGroupSimple::Init::Init(PopupPageBoxGroupSimple& backing, Handle<IKidLock> kid_lock)
-    : Init(backing, std::move(kid_lock), true, Start::Folded) {}
+    : Init(backing, kid_lock, true, Start::Folded) {}
 
 PopupPageBoxGroupSimple::Init::Init(PopupPageBoxGroupSimple& backing, Handle<IKidLock> kid_lock,
                                     bool has_links, Start start)
-    : _backing(backing), kidLock(std::move(kid_lock)), _needToAddLinkHandler(has_links) {
+    : _backing(backing), kidLock(kid_lock), _needToAddLinkHandler(has_links) {
   backing._button->on_click.Add(this, [this] { ChangeVisibility(); });
   if (start == Start::Folded) SetNewState(false);
 }
@@ -63,8 +63,7 @@ DEFINE_TYPE(PopupPageBoxGroup) {
 
 PopupPageBoxGroup::Init::Init(PopupPageBoxGroup& backing, const BoxGroupFilling& filling,
                               Handle<IKidLock> kid_lock)
-    : PopupPageBoxGroupSimple::Init(backing, std::move(kid_lock), filling.needTextLinkHandler,
-                                    Start::AsAuthored) {
+    : PopupPageBoxGroupSimple::Init(backing, kid_lock, filling.needTextLinkHandler, Start::AsAuthored) {
   backing._headerLocalized->ReTranslateWithKey(filling.header);
   backing._expandableLocalized->ReTranslateWithKey(filling.textBlock);
 }
