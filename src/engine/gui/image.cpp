@@ -46,7 +46,9 @@ LayoutSizes Image::Sizes(Axis axis) const {
 void Image::Paint(DrawList& list, Color shade) {
   if (fill_amount >= 1) return PaintWhole(list, shade);
   Rect filled = GetRect();
-  filled.width *= Clamp01(fill_amount);
+  const float hidden = filled.width * (1 - Clamp01(fill_amount));
+  filled.width -= hidden;
+  if (GetRectTransform().Mirrored()) filled.x += hidden;
   list.PushClip(filled);
   PaintWhole(list, shade);
   list.PopClip();

@@ -30,7 +30,7 @@ class Image : public Graphic, public ILayoutElement {
 
   Fit fit = Fit::Stretch;
   float slice_scale = 1;  ///< Enlarges borders and tiles.
-  float fill_amount = 1;  ///< The share of it that shows, from the left.
+  float fill_amount = 1;  ///< The share of it that shows, from the left, or from the right while mirrored.
 
  protected:
   void Paint(DrawList& list, Color shade) override;

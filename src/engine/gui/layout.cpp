@@ -43,11 +43,28 @@ float Strongest(const SceneObject& object, Axis axis, float LayoutSizes::*wish) 
   return strongest.second;
 }
 
+bool ArrangesWithin(const SceneObject& object) {
+  bool any = false;
+  ForEachRunning<ILayoutController>(
+      object, [&](const ILayoutController& controller) { any |= controller.ArrangesWithin(); });
+  return any;
+}
+
+/// The outermost object whose layout a change of `object` unsettles: up through the groups that place it, and
+/// on to any controller that reaches within.
+SceneObject* RootOf(SceneObject& object) {
+  SceneObject* root = &object;
+  for (SceneObject* above = object.Parent().Get(); above; above = above->Parent().Get()) {
+    const bool places_root = above == root->Parent().Get() && FirstRunning<ILayoutGroup>(*above);
+    if (places_root || ArrangesWithin(*above)) root = above;
+  }
+  return root;
+}
+
 }  // namespace
 
 void MarkDirty(SceneObject& object) {
-  SceneObject* root = &object;
-  while (root->Parent() && FirstRunning<ILayoutGroup>(*root->Parent())) root = root->Parent().Get();
+  SceneObject* root = RootOf(object);
   if (!FirstRunning<ILayoutController>(*root)) return;
 
   Rebuilds& rebuilds = AppWide<Rebuilds>();

@@ -30,6 +30,8 @@ class ILayoutController {
  public:
   virtual void OnArrangeHorizontal() = 0;
   virtual void OnArrangeVertical() = 0;
+  /// Whether it places rectangles anywhere within its object, so that a change there must rebuild it too.
+  virtual bool ArrangesWithin() const { return false; }
 
  protected:
   virtual ~ILayoutController() = default;

@@ -18,6 +18,7 @@ DEFINE_TYPE(RectTransform) {
   FIELD(pivot_);
   FIELD(size_);
   FIELD(anchor_point_);  // Not for authors: a clone needs it to make sense of the position that it copies.
+  FIELD(mirrored_);      // Nor this: a clone of a mirrored object must know that it is.
 }
 
 Rect RectTransform::ParentRect() const {
@@ -57,12 +58,23 @@ void RectTransform::SetOffsets(Vec2 min, Vec2 max) {
 }
 
 void RectTransform::PlaceFromEdge(Axis axis, float inset, float size) {
+  if (axis == kHorizontal && mirrored_) inset = ParentRect().width - inset - size;
   anchor_min_[axis] = anchor_max_[axis] = axis == kHorizontal ? 0 : 1;
   size_[axis] = size;
   Vec2 position = AnchoredPosition();
   position[axis] = (axis == kHorizontal ? inset : -inset - size) + size * Pivot()[axis];
   SetAnchoredPosition(position);
   Refresh();
+}
+
+void RectTransform::SetMirrored(bool mirrored) {
+  if (mirrored_ == mirrored) return;
+  mirrored_ = mirrored;
+  const Vec2 position = AnchoredPosition();
+  anchor_min_.x = 1 - std::exchange(anchor_max_.x, 1 - anchor_min_.x);
+  pivot_ = Vec2(1 - Pivot().x, Pivot().y);
+  Refresh();
+  SetAnchoredPosition({-position.x, position.y});
 }
 
 void RectTransform::AfterLoad() {

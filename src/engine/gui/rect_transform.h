@@ -57,8 +57,15 @@ class RectTransform final : public Component {
   void SetOffsetMin(Vec2 min) { SetOffsets(min, OffsetMax()); }
   void SetOffsetMax(Vec2 max) { SetOffsets(OffsetMin(), max); }
 
-  /// Along one axis, anchors it to the parent's left or top edge and puts it `inset` from there.
+  /// Along one axis, anchors it to the parent's left or top edge and puts it `inset` from there. A mirrored
+  /// one counts the inset from the right edge instead.
   void PlaceFromEdge(Axis axis, float inset, float size);
+
+  /// Whether it stands mirrored from side to side, as a right-to-left reader expects what was authored for
+  /// left to right.
+  bool Mirrored() const { return mirrored_; }
+  /// Swaps its anchors, pivot and position from side to side if that changes whether it is mirrored.
+  void SetMirrored(bool mirrored);
 
   void AfterLoad();
   void OnLoaded() override { Refresh(); }
@@ -82,6 +89,7 @@ class RectTransform final : public Component {
   std::optional<Vec2> pivot_;
   Vec2 size_;
   Vec2 anchor_point_;  ///< The local position at which the anchored position is zero.
+  bool mirrored_ = false;
 
   Rect rect_;
   Vec2 announced_size_;

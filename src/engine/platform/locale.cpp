@@ -36,6 +36,10 @@ DeviceLanguage Language() {
   return AppWide<Chosen>().language;
 }
 
+bool ReadsRightToLeft(DeviceLanguage language) {
+  return language == Arabic;
+}
+
 void SetLanguage(DeviceLanguage language) {
   AppWide<Chosen>().language = language;
 }

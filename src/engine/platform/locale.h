@@ -31,6 +31,9 @@ namespace Locale {
 DeviceLanguage Language();
 void SetLanguage(DeviceLanguage language);
 
+/// Whether its script runs from right to left, so that the screens are mirrored for it.
+bool ReadsRightToLeft(DeviceLanguage language);
+
 /// Reads a name, "French", or a locale, "fr" or "fr_CA.UTF-8".
 std::optional<DeviceLanguage> ParseLanguage(std::string_view text);
 

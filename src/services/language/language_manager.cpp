@@ -4,6 +4,7 @@
 
 #include "engine/data/json.h"
 #include "engine/data/resources.h"
+#include "engine/gui/follow_text_direction.h"
 #include "engine/scene/scenes.h"
 #include "library/functional/log.h"
 #include "services/dev_console/dev_console.h"
@@ -67,7 +68,7 @@ DEFINE_TYPE(LanguageManager) {}
 
 void LanguageManager::OnCreate() {
   Base::OnCreate();
-  m_Language = Locale::Language();
+  SetLanguage(Locale::Language());
   LoadLanguage();
   for (const DeviceLanguage language : supportedLanguages) {
     DevConsole::Instance().CreateButton(EnumName(language), "Change Language",
@@ -93,10 +94,15 @@ const std::string* LanguageManager::Find(const Table& table, DeviceLanguage lang
 
 void LanguageManager::ChangeLanguage(DeviceLanguage language, bool load) {
   if (load) LoadLanguage();
-  m_Language = language;
+  SetLanguage(language);
   for (const auto& localized : Scenes::FindComponents<LocalizedBehaviour>(Inactive::Include)) {
     localized->Translate();
   }
+}
+
+void LanguageManager::SetLanguage(DeviceLanguage language) {
+  m_Language = language;
+  FollowTextDirection::SetAppRightToLeft(Locale::ReadsRightToLeft(language));
 }
 
 void LanguageManager::ChangeLanguage() {

@@ -50,6 +50,9 @@ class LanguageManager : public InstanceBehaviour<LanguageManager> {
   void OnCreate() override;
 
  private:
+  /// Also mirrors the screens for a language that reads right to left.
+  void SetLanguage(DeviceLanguage language);
+
   static constexpr DeviceLanguage m_DefaultLanguage = English;
 
   size_t m_LanguageTest = 0;
