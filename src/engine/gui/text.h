@@ -29,6 +29,7 @@ class Text : public Graphic, public Label, public ILayoutElement {
   void Paint(DrawList& list, Color shade) override { Block().Draw(list, shade); }
   void PaintShadow(DrawList& list, Color shade) override { Block().DrawSilhouette(list, shade); }
   Rect TextBox() const override { return GetRect(); }
+  bool StartsAtRight() const override { return GetRectTransform().Mirrored(); }
   void OnTextChanged() override { MarkLayoutDirty(); }
 
  private:

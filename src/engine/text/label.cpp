@@ -20,6 +20,12 @@ void Label::SetFontSize(float size) {
   SetStyle(style);
 }
 
+TextStyle Label::PlacedStyle() const {
+  TextStyle style = style_;
+  style.starts_at_right = StartsAtRight();
+  return style;
+}
+
 TextBlock& Label::Block() const {
   GetLayout();
   return block_;

@@ -17,15 +17,19 @@ class Label {
   void SetFontSize(float size);
 
   /// The text as it is set now.
-  const TextLayout& GetLayout() const { return block_.LayOut(text_, style_, TextBox()); }
+  const TextLayout& GetLayout() const { return block_.LayOut(text_, PlacedStyle(), TextBox()); }
 
  protected:
   virtual ~Label() = default;
 
   virtual Rect TextBox() const = 0;
+  /// Whether it stands where lines start at the right.
+  virtual bool StartsAtRight() const { return false; }
   virtual void OnTextChanged() {}
   /// The block, laid out and ready to draw.
   TextBlock& Block() const;
+  /// The style with what its place adds.
+  TextStyle PlacedStyle() const;
 
   /// Adds the fields to the table of the class that derives from this one.
   template <class Builder>

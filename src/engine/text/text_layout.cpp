@@ -120,7 +120,7 @@ class Typesetter {
 
   void PlaceLine(const Line& line, float top) {
     float share = SpareRoomBefore(style_.align).x;
-    if (line.shaped->resolved_dir == PANGO_DIRECTION_RTL) share = 1 - share;
+    if (style_.starts_at_right || line.shaped->resolved_dir == PANGO_DIRECTION_RTL) share = 1 - share;
     Rect cell{box_.x + (box_.width - line.width) * share, top - line.height, 0, line.height};
     const float baseline = cell.Center().y - line.font_size * kCapitalHeight / 2;
     for (GSList* link = line.shaped->runs; link; link = link->next) {

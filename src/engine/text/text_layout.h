@@ -15,7 +15,7 @@ namespace engine {
 /// How a label sets its text.
 struct TextStyle {
   float font_size = 40;
-  /// Left and right change places in a right-to-left paragraph.
+  /// Left and right change places in a right-to-left paragraph, and wherever lines start at the right.
   Alignment align = Alignment::Center;
   bool bold = true;
   bool wrap = true;
@@ -23,6 +23,8 @@ struct TextStyle {
   float line_spacing = 1;
   /// A text too large for its box shrinks, but to no less than this share of its size.
   float min_scale = 0.5f;
+  /// Every line starts at the right, whatever its letters, as in a place mirrored for a right-to-left reader.
+  bool starts_at_right = false;
 
   bool operator==(const TextStyle&) const = default;
 };
