@@ -1,3 +1,4 @@
+#include "engine/gui/follow_text_direction.h"
 #include "engine/gui/grid_layout_group.h"
 #include "engine/gui/text.h"
 #include "tests/engine/gui/gui_test.h"
@@ -62,6 +63,52 @@ TEST_F(Layouts, AMarkerLeadsItsLineFromTheSideWhereTheTextStarts) {
     Step();
     EXPECT_THAT(PlaceOf("Row/Marker"), Is(left, 30, 40, 40)) << words;
   }
+}
+
+TEST_F(Layouts, ACardMirrorsWholeForARightToLeftLanguageAndComesBackExactly) {
+  Show(
+      R"(Card: {RectTransform: {size: [1000, 400]}, FollowTextDirection: {children: true},
+           children: {Picture: {position: [-300, 0], RectTransform: {size: [200, 200]}},
+                      Close: {position: [-20, -20], RectTransform: {anchor: TopRight, size: [80, 80]}},
+                      Row: {RectTransform: {anchor: StretchBottom, size: [0, 100]},
+                            HorizontalLayoutGroup: {padding: [10, 0, 50, 0], spacing: 20},
+                            children: {First: {RectTransform: {size: [100, 100]}},
+                                       Second: {RectTransform: {size: [200, 100]}}}},
+                      Keypad: {position: [300, 0], RectTransform: {size: [300, 100]}, FollowTextDirection: {},
+                               children: {One: {position: [-100, 0], RectTransform: {size: [100, 100]}}}},
+                      Name: {position: [250, 150], RectTransform: {size: [400, 80]}, Text: {text: Moon, align: Left}}}})");
+  struct Case {
+    const char* path;
+    float left_to_right, right_to_left;  // The left edges.
+  };
+  const Case cases[] = {
+      {"Card/Picture", 100, 700},    {"Card/Close", 900, 20},  {"Card/Row/First", 10, 890},
+      {"Card/Row/Second", 130, 670}, {"Card/Keypad", 650, 50}, {"Card/Keypad/One", 0, 0},
+      {"Card/Late", 150, 750},
+  };
+  const auto expect_all = [&](bool right_to_left) {
+    for (const Case& place : cases) {
+      EXPECT_FLOAT_EQ(PlaceOf(place.path).x, right_to_left ? place.right_to_left : place.left_to_right)
+          << place.path << (right_to_left ? " right to left" : " left to right");
+    }
+    const float start = Get<Text>("Card/Name").GetLayout().glyphs.front().pen.x;
+    EXPECT_EQ(start > 0, right_to_left) << "the Latin name starts at " << start;
+  };
+
+  Make("{name: Late, position: [-300, 100], RectTransform: {size: [100, 100]}}", canvas->Find("Card"));
+  Step();
+  expect_all(false);
+  FollowTextDirection::SetAppRightToLeft(true);
+  Step();
+  expect_all(true);
+  // What comes into a mirrored card comes mirrored.
+  Destroy(canvas->Find("Card/Late"));
+  Make("{name: Late, position: [-300, 100], RectTransform: {size: [100, 100]}}", canvas->Find("Card"));
+  Step();
+  expect_all(true);
+  FollowTextDirection::SetAppRightToLeft(false);
+  Step();
+  expect_all(false);
 }
 
 TEST_F(Layouts, AGridPlacesItsLastChild) {

@@ -1,5 +1,7 @@
 #include <fmt/ranges.h>
 
+#include <charconv>
+
 #include "engine/animation/animator.h"
 #include "tools/playtest/aiming.h"
 #include "tools/playtest/comparison.h"
@@ -50,10 +52,30 @@ Verdict Inside(Session& session, Words& words) {
   return {object.IsWithin(NextObject(session, words)), "it is " + object.Path()};
 }
 
+bool IsNumber(std::string_view word) {
+  float number = 0;
+  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
+  return error == std::errc() && end == word.data() + word.size();
+}
+
+/// "x < Shelf" holds the coordinate against the same one of another object; anything else is a `Compare`.
+Verdict CompareCoordinate(Session& session, Words& words, std::string_view name, int axis, float value) {
+  Words ahead = words;
+  const std::string sign = ahead.Next("a comparison");
+  const std::string other = ahead.AtEnd() ? "" : ahead.Next("a number or an object");
+  if ((sign != "<" && sign != ">") || other.empty() || IsNumber(other)) {
+    return Compare(name, WriteValue(value), words);
+  }
+  words = ahead;
+  const float limit = TheOneNamed(session, other).Position()[axis];
+  return {sign == "<" ? value < limit : value > limit,
+          fmt::format("{} is {:.2f}, and that of {} {:.2f}", name, value, other, limit)};
+}
+
 Verdict Position(Session& session, Words& words) {
   const Vec3 position = NextObject(session, words).Position();
-  for (const auto& [name, value] : {std::pair{"x", position.x}, {"y", position.y}, {"z", position.z}}) {
-    if (words.Accept(name)) return Compare(name, WriteValue(value), words);
+  for (const auto& [name, axis] : {std::pair{"x", 0}, {"y", 1}, {"z", 2}}) {
+    if (words.Accept(name)) return CompareCoordinate(session, words, name, axis, position[axis]);
   }
   const float distance = Distance2D(position, Place::Read(session, words).WorldPoint());
   return {distance <= words.NumberAfter("within", kUsualNearness),
