@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <stdexcept>
+#include <utility>
 
 #include "engine/render/draw_list.h"
 #include "engine/render/texture.h"
@@ -130,6 +131,7 @@ Gpu::Gpu() : program_(LinkProgram()), pixels_to_clip_(glGetUniformLocation(progr
 }
 
 Gpu::~Gpu() {
+  glDeleteSync(last_picture_);
   glDeleteBuffers(2, buffers_);
   glDeleteVertexArrays(1, &vertex_array_);
   glDeleteProgram(program_);
@@ -143,7 +145,18 @@ void Gpu::Finish() {
   glFinish();
 }
 
+// A software driver keeps what it is given until something flushes it, and a clear does not drop what came
+// before it. So a window that is drawn and never presented, as in tests and tools, would keep every frame;
+// and a caller that draws faster than the rasteriser would have the driver queue picture after picture.
+void Gpu::AwaitLastPicture() {
+  if (!last_picture_) return;
+  constexpr GLuint64 kLongestWait = 1'000'000'000;  // in nanoseconds
+  glClientWaitSync(last_picture_, 0, kLongestWait);
+  glDeleteSync(std::exchange(last_picture_, nullptr));
+}
+
 void Gpu::Draw(const DrawList& list, const Texture* target, Vec2i size, Color background) {
+  AwaitLastPicture();
   const auto batches = list.Batches();
   // Uploading in the middle of a picture would make the rasteriser finish what it has so far.
   for (const DrawList::Batch& batch : batches) batch.texture->Upload(*this);
@@ -164,6 +177,8 @@ void Gpu::Draw(const DrawList& list, const Texture* target, Vec2i size, Color ba
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(end - first), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(first * sizeof(uint32_t)));
   }
+  last_picture_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+  glFlush();
 }
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 
 #include "engine/render/bitmap.h"
 
+struct __GLsync;  // what OpenGL calls a GLsync
+
 namespace engine {
 
 class DrawList;
@@ -41,14 +43,18 @@ class Gpu {
 
   std::unique_ptr<GpuTexture> CreateTexture(Vec2i size, int pages);
 
-  /// Clears `target`, or without one the window, which is `size` pixels large, and draws `list` there.
+  /// Clears `target`, or without one the window, which is `size` pixels large, and draws `list` there. The
+  /// picture is handed to the driver at once, and the next one waits until it has been drawn.
   void Draw(const DrawList& list, const Texture* target, Vec2i size, Color background);
   void Finish();
 
  private:
+  void AwaitLastPicture();
+
   std::shared_ptr<void> life_ = std::make_shared<char>();
   unsigned program_ = 0, vertex_array_ = 0, buffers_[2] = {};
   int pixels_to_clip_ = 0;
+  __GLsync* last_picture_ = nullptr;
 };
 
 }  // namespace engine

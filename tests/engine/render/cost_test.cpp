@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <cstdlib>
 
 #include "engine/input/input_feed.h"
@@ -12,6 +14,20 @@ thread_local size_t allocations = 0;
 void* Allocate(size_t size) {
   ++allocations;
   return std::malloc(size);
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
+/// What the whole process, the driver included, holds from the heap now.
+size_t HeapInUse() {
+#if defined(__SANITIZE_ADDRESS__)
+  return __sanitizer_get_current_allocated_bytes();
+#else
+  const struct mallinfo2 heap = mallinfo2();
+  return heap.uordblks + heap.hblkhd;
+#endif
 }
 
 }  // namespace
@@ -65,6 +81,16 @@ TEST_F(DrawingCost, AStillFrameAllocatesNothing) {
   for (int frame = 0; frame < 3; ++frame) Frame();
   EXPECT_GT(before, 0u);
   EXPECT_EQ(allocations, before);
+}
+
+// A test's window is never presented, and without the camera that draws into the monitor, nothing else makes
+// the driver draw what it was given.
+TEST_F(DrawingCost, AFrameThatIsNeverShownLeavesNothingWithTheDriver) {
+  Scenes::FindObject("Studio")->SetActive(false);
+  for (int frame = 0; frame < 10; ++frame) Frame();
+  const size_t before = HeapInUse();
+  for (int frame = 0; frame < 100; ++frame) Frame();
+  EXPECT_LT(HeapInUse(), before + (2 << 20)) << "bytes, after 100 frames from " << before;
 }
 
 }  // namespace
