@@ -80,11 +80,15 @@ Atlas::Place Atlas::Locate(const Sprite& sprite) {
   if (sprite.texture) return {sprite.texture.get(), 0};
   if (!pages_) {
     pages_ = std::make_shared<Texture>(Scaled(header_.page_size), header_.page_count);
-    loaded_.assign(entries_.size(), false);
+    loaded_pages_.assign(entries_.size(), kNotLoaded);
   }
-  const AtlasEntry& entry = entries_.at(sprite.atlas_index);
-  if (!loaded_[sprite.atlas_index]) Load(sprite.atlas_index);
-  return {pages_.get(), entry.page};
+  int& page = loaded_pages_.at(sprite.atlas_index);
+  if (page == kNotLoaded) {
+    // Marked first, so that pixels that cannot be read are reported once.
+    page = entries_[sprite.atlas_index].page;
+    Load(sprite.atlas_index);
+  }
+  return {pages_.get(), page};
 }
 
 void Atlas::FitTo(float pixels_per_unit) {
@@ -96,7 +100,6 @@ void Atlas::FitTo(float pixels_per_unit) {
 }
 
 void Atlas::Load(size_t index) {
-  loaded_[index] = true;
   const AtlasEntry& entry = entries_[index];
   std::string packed(entry.pixels.size, 0);
   file_.seekg(pixels_start_ + entry.pixels.offset);

@@ -47,7 +47,10 @@ class Atlas {
   std::vector<SpritePtr> sprites_;
   SpritePtr white_;
   std::shared_ptr<Texture> pages_;
-  std::vector<bool> loaded_;
+  static constexpr int kNotLoaded = -1;
+  /// The page of each sprite whose pixels are there. Apart from the entries, so that the look-up of a
+  /// sprite drawn every frame stays in the cache.
+  std::vector<int> loaded_pages_;
   int quarters_ = AtlasEntry::kGrid;  ///< How many pixels stand for `kGrid` baked ones.
 };
 

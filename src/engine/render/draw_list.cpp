@@ -31,6 +31,7 @@ class Polygon {
   /// Keeps the part in which the corners' `place` lies within `bounds`.
   template <class Vector>
   void Keep(Vector Corner::*place, Rect bounds) {
+    if (LiesWithin(place, bounds)) return;
     for (const int axis : {0, 1}) {
       Cut([&](const Corner& corner) { return (corner.*place)[axis] - bounds.Min()[axis]; });
       Cut([&](const Corner& corner) { return bounds.Max()[axis] - (corner.*place)[axis]; });
@@ -44,6 +45,16 @@ class Polygon {
     Room() {}  // Leaves the corners unfilled.
     Corner corners[kRoom];
   };
+
+  /// Whether `Keep` would leave it whole. Most shapes are, and one look at each corner tells.
+  template <class Vector>
+  bool LiesWithin(Vector Corner::*place, Rect bounds) const {
+    const Vec2 min = bounds.Min(), max = bounds.Max();
+    return std::all_of(room_.corners, room_.corners + count_, [&](const Corner& corner) {
+      const Vec2 at(corner.*place);
+      return at.x - min.x >= 0 && max.x - at.x >= 0 && at.y - min.y >= 0 && max.y - at.y >= 0;
+    });
+  }
 
   void Add(const Corner& corner) {
     if (count_ < kRoom) std::construct_at(&room_.corners[count_++], corner);
@@ -105,6 +116,10 @@ struct Slicing {
   }
 };
 
+bool IsOnSprite(Vec2 uv) {
+  return uv.x >= 0 && uv.x <= 1 && uv.y >= 0 && uv.y <= 1;
+}
+
 std::array<Corner, 4> QuadCorners(Span x, Span y, Color color) {
   return {{{{x.from, y.from, 0}, {x.uv_from, y.uv_from}, color},
            {{x.to, y.from, 0}, {x.uv_to, y.uv_from}, color},
@@ -115,6 +130,7 @@ std::array<Corner, 4> QuadCorners(Span x, Span y, Color color) {
 }  // namespace
 
 void DrawList::Clear() {
+  located_ = nullptr;
   vertices_.clear();
   indices_.clear();
   batches_.clear();
@@ -198,7 +214,7 @@ void DrawList::AddPolygon(const Sprite* sprite, std::span<const Corner> corners)
   if (count < 3) return;
 
   const Sprite& picture = sprite ? *sprite : atlas_.White();
-  const auto [texture, page] = atlas_.Locate(picture);
+  const auto [texture, page] = Locate(picture);
   if (batches_.empty() || batches_.back().texture != texture) batches_.push_back({texture, indices_.size()});
   const auto first = static_cast<uint32_t>(vertices_.size());
   for (uint32_t i = 2; i < count; ++i) {
@@ -206,11 +222,24 @@ void DrawList::AddPolygon(const Sprite* sprite, std::span<const Corner> corners)
     indices_.push_back(first + i - 1);
     indices_.push_back(first + i);
   }
+  // The corners of a shape mostly share one colour.
+  std::optional<Color> converted;
+  Pixel pixel;
   for (const Corner& corner : polygon.Corners()) {
+    if (converted != corner.color) pixel = Pixel::From(*(converted = corner.color));
     const Vec2 from_top = sprite ? Vec2(corner.uv.x, 1 - corner.uv.y) : Vec2(0.5f);
-    vertices_.push_back({corner.position, Vec3(picture.region.Min() + from_top * picture.region.Size(), page),
-                         Pixel::From(corner.color)});
+    vertices_.push_back(
+        {corner.position, Vec3(picture.region.Min() + from_top * picture.region.Size(), page), pixel});
   }
+}
+
+std::pair<const Texture*, int> DrawList::Locate(const Sprite& sprite) {
+  if (located_ != &sprite) {
+    const Atlas::Place place = atlas_.Locate(sprite);
+    located_ = &sprite;
+    location_ = {place.texture, place.page};
+  }
+  return location_;
 }
 
 void DrawList::AddMesh(const Sprite* sprite, const Mesh& mesh, Color color, Vec2 offset) {
@@ -227,6 +256,12 @@ void DrawList::AddMesh(const Sprite* sprite, const Mesh& mesh, Color color, Vec2
 }
 
 void DrawList::AddCropped(const Sprite* sprite, std::span<const Corner> corners) {
+  const auto all = [&](const auto& holds) { return std::ranges::all_of(corners, holds, &Corner::uv); };
+  // Most pieces lie wholly on the sprite or wholly beside it, and need no cutting.
+  if (all(IsOnSprite)) return AddPolygon(sprite, corners);
+  for (const int axis : {0, 1}) {
+    if (all([&](Vec2 uv) { return uv[axis] < 0; }) || all([&](Vec2 uv) { return uv[axis] > 1; })) return;
+  }
   Polygon piece(corners);
   piece.Keep(&Corner::uv, kWhole);
   AddPolygon(sprite, piece.Corners());

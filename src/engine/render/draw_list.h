@@ -84,7 +84,13 @@ class DrawList {
   void AddGrid(const Sprite* sprite, Rect area, Color color, float scale, const Vec2* tile_offset);
   void AddRepeating(const Sprite* sprite, std::span<Corner> corners);
 
+  /// The texture and the page of the sprite's pixels. Shapes of one sprite tend to come in a row, so the last
+  /// answer is kept until the list is cleared.
+  std::pair<const Texture*, int> Locate(const Sprite& sprite);
+
   Atlas& atlas_;
+  const Sprite* located_ = nullptr;
+  std::pair<const Texture*, int> location_{};
   Mat4 world_to_pixels_, local_to_pixels_;
   std::vector<Rect> clips_{Rect()};
   std::vector<Vertex> vertices_;

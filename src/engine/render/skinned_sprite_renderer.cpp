@@ -17,13 +17,17 @@ using Net = std::array<std::array<Knot, kColumns + 1>, kRows + 1>;
 
 void AddLayer(DrawList& list, const Net& net, const Sprite& sprite, Color color) {
   const Rect area = sprite.Bounds();
-  const auto corner = [&](int row, int column) {
-    const Knot& knot = net[row][column];
-    return Corner{knot.world, (knot.rest - area.Min()) / area.Size(), color};
-  };
+  std::array<std::array<Corner, kColumns + 1>, kRows + 1> corners;
+  for (int y = 0; y <= kRows; ++y) {
+    for (int x = 0; x <= kColumns; ++x) {
+      const Knot& knot = net[y][x];
+      corners[y][x] = {knot.world, (knot.rest - area.Min()) / area.Size(), color};
+    }
+  }
   for (int y = 0; y < kRows; ++y) {
     for (int x = 0; x < kColumns; ++x) {
-      list.AddCropped(&sprite, {{corner(y, x), corner(y, x + 1), corner(y + 1, x + 1), corner(y + 1, x)}});
+      list.AddCropped(&sprite,
+                      {{corners[y][x], corners[y][x + 1], corners[y + 1][x + 1], corners[y + 1][x]}});
     }
   }
 }

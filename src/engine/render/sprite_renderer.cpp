@@ -18,8 +18,13 @@ Rect SpriteRenderer::Area() const {
 }
 
 std::optional<Rect> SpriteRenderer::LocalBounds() const {
-  const Rect area = Area();
-  return Rect::FromCenter(area.Center() * Mirror(), area.Size());
+  const auto& known = known_bounds_;
+  if (!known || known->sprite != sprite || known->size != size || known->flip_x != flip_x ||
+      known->flip_y != flip_y) {
+    const Rect area = Area();
+    known_bounds_ = {sprite, size, flip_x, flip_y, Rect::FromCenter(area.Center() * Mirror(), area.Size())};
+  }
+  return known_bounds_->bounds;
 }
 
 void SpriteRenderer::Draw(DrawList& list) {

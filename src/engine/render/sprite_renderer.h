@@ -25,9 +25,22 @@ class SpriteRenderer : public Renderer {
   void Draw(DrawList& list) override;
 
  private:
+  /// The local bounds and what they were worked out from. The sprite is held, so that a new one cannot take
+  /// its address and pass for it.
+  struct KnownBounds {
+    SpritePtr sprite;
+    Vec2 size;
+    bool flip_x, flip_y;
+    Rect bounds;
+  };
+
   Rect Area() const;
   Vec2 Mirror() const { return {flip_x ? -1 : 1, flip_y ? -1 : 1}; }
   void DrawArea(DrawList& list, Color tint) const;
+
+  /// Every camera asks for the bounds of every renderer in every frame, and reading the sprite for them
+  /// would be a wait on memory each time.
+  mutable std::optional<KnownBounds> known_bounds_;
 };
 
 }  // namespace engine

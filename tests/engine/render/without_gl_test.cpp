@@ -55,6 +55,69 @@ TEST_F(RenderLogic, AnObjectHearsEachTimeThatItComesIntoView) {
   EXPECT_EQ(arrivals_after([&] { thing->SetActive(true); }), 3);
 }
 
+TEST_F(RenderLogic, ASpritesBoundsFollowEveryChangeOfItsPoseAndLook) {
+  const auto parent = Make("{position: [10, 0, 0]}");
+  const auto thing = Make("SpriteRenderer: {}", parent);
+  const auto renderer = thing->GetComponent<SpriteRenderer>();
+  const auto picture = [](Vec2i pixels) { return Sprite::Of(std::make_shared<Texture>(pixels), Vec2(0)); };
+  renderer->sprite = picture({100, 100});
+  const struct {
+    const char* change;
+    std::function<void()> make;
+    Rect bounds;
+  } kChanges[] = {
+      {"none", [] {}, {10, 0, 1, 1}},
+      {"moved",
+       [&] {
+         thing->SetLocalPosition({1, 2, 0});
+       },
+       {11, 2, 1, 1}},
+      {"its parent moved",
+       [&] {
+         parent->SetPosition({20, 0, 0});
+       },
+       {21, 2, 1, 1}},
+      {"its parent grown",
+       [&] {
+         parent->SetLocalScale({2, 2, 1});
+       },
+       {22, 4, 2, 2}},
+      {"its parent turned",
+       [&] {
+         parent->SetLocalEuler({0, 0, 90});
+       },
+       {14, 2, 2, 2}},
+      {"its parent turned back", [&] { parent->SetLocalEuler({}); }, {22, 4, 2, 2}},
+      {"stretched",
+       [&] {
+         renderer->size = {3, 1};
+       },
+       {22, 4, 6, 2}},
+      {"flipped", [&] { renderer->flip_x = true; }, {16, 4, 6, 2}},
+      {"flipped upright", [&] { renderer->flip_y = true; }, {16, 2, 6, 2}},
+      {"its own size again", [&] { renderer->size = {}; }, {20, 2, 2, 2}},
+      {"another sprite",
+       [&] {
+         renderer->sprite = picture({300, 100});
+       },
+       {16, 2, 6, 2}},
+      {"none at all", [&] { renderer->sprite = nullptr; }, {22, 4, 0, 0}},
+      {"a new sprite where the old one was",
+       [&] {
+         renderer->sprite = picture({300, 100});
+         renderer->WorldBounds();
+         renderer->sprite = nullptr;
+         renderer->sprite = picture({100, 200});
+       },
+       {20, 0, 2, 4}},
+  };
+  for (const auto& [change, make, bounds] : kChanges) {
+    make();
+    EXPECT_THAT(renderer->WorldBounds()->Min(), IsNear(bounds.Min())) << change;
+    EXPECT_THAT(renderer->WorldBounds()->Size(), IsNear(bounds.Size())) << change;
+  }
+}
+
 TEST_F(RenderLogic, AMaterialIsSharedUntilARendererAsksForItsOwn) {
   Resources::AddDocument("materials/belt", "alpha: 0.5");
   const auto make = [] { return Make("MeshRenderer: {material: belt}")->GetComponent<Renderer>(); };

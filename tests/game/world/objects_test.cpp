@@ -6,6 +6,8 @@
 #include "game/world/mounts/mount_refactor.h"
 #include "game/world/objects/custody.h"
 #include "game/world/objects/inertable_object.h"
+#include "game/world/objects/object_bottom.h"
+#include "game/world/objects/resting_shadow.h"
 #include "game/world/strip/char_selection_refactor.h"
 #include "game/world/tweens/object_tweens.h"
 #include "game/world/tweens/pose_tweens.h"
@@ -541,6 +543,19 @@ TEST_F(ObjectsTest, EachEdgePansItsOwnWayEvenBeyondTheBuilding) {
     EXPECT_NEAR(CameraControl().GetCameraPosition().x - x,
                 way * (1 / 0.85f - 1) * 0.5f * CameraControl().m_MoveSpeed / 50, 1e-4);
   }
+}
+
+TEST_F(ObjectsTest, AShadowFollowsTheFeetItStandsOn) {
+  const auto thing = Loose({22, -3});
+  const auto shadow = thing->GetComponent<RestingShadow>();
+  const auto width = [&] { return shadow->WorldBounds()->width; };
+  const float beyond_feet = width() - 0.5f;
+  thing->GetComponent<ObjectBottom>()->m_Width = 2;
+  EXPECT_NEAR(width(), 2 + beyond_feet, 1e-4);
+  DestroyImmediate(thing->GetComponent<ObjectBottom>());
+  EXPECT_EQ(width(), 0) << "without feet it has no size";
+  thing->Owner().AddComponent<ObjectBottom>([](ObjectBottom& feet) { feet.m_Width = 1; });
+  EXPECT_NEAR(width(), 1 + beyond_feet, 1e-4) << "new feet";
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ float RestingShadow::Depth() const {
 }
 
 std::optional<Rect> RestingShadow::WorldBounds() const {
-  const Handle<ObjectBottom> feet = GetComponent<ObjectBottom>();
+  const Handle<ObjectBottom> feet = Known(feet_);
   if (!feet) return Rect::FromCenter(Position(), {});
   return Rect::FromCenter(feet->GetCenterPoint(),
                           {feet->m_Width + kWidthBeyondFeet, kLeastHeight + kHeightPerWidth * feet->m_Width});
@@ -35,7 +35,7 @@ void RestingShadow::Draw(DrawList& list) {
 }
 
 bool RestingShadow::IsResting() const {
-  const Handle<GravityObject> thing = GetComponent<GravityObject>();
+  const Handle<GravityObject> thing = Known(thing_);
   return thing && thing->m_UseGravity && !thing->m_DisabledGravity && !thing->m_Pressed &&
          !GetComponent<TweenPositionY>();
 }
