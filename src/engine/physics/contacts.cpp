@@ -7,12 +7,18 @@
 namespace engine {
 namespace {
 
+/// What can be told without the shapes' points.
+bool MayTouch(const Collider& a, const Collider& b) {
+  return ColliderIndex::BoxesMeet(a, b) && &a.Owner() != &b.Owner() &&
+         AppWide<LayerRules>().CanTouch(a.Owner().Layer(), b.Owner().Layer());
+}
+
+bool ShapesTouch(const Collider& a, const Collider& b) {
+  return ColliderIndex::ShapeOf(a)->Touches(*ColliderIndex::ShapeOf(b));
+}
+
 bool AreTouching(const Collider& a, const Collider& b) {
-  if (&a.Owner() == &b.Owner() || !AppWide<LayerRules>().CanTouch(a.Owner().Layer(), b.Owner().Layer()))
-    return false;
-  const Shape* shape = ColliderIndex::ShapeOf(a);
-  const Shape* other = ColliderIndex::ShapeOf(b);
-  return shape && other && shape->Touches(*other);
+  return MayTouch(a, b) && ShapesTouch(a, b);
 }
 
 void TellOfStay(const Contact& contact, Collider& own) {
@@ -54,10 +60,9 @@ void Contacts::FindChanges(Collider& collider) {
   for (Contact* contact : collider.contacts_) {
     if (!AreTouching(contact->a, contact->b)) ending_.push_back(contact);
   }
-  const Shape* shape = ColliderIndex::ShapeOf(collider);
-  if (!shape) return;
-  for (Collider* other : AppWide<ColliderIndex>().Near(shape->Box())) {
-    if (Between(collider, *other) || !AreTouching(collider, *other)) continue;
+  if (!ColliderIndex::ShapeOf(collider)) return;
+  for (Collider* other : ColliderIndex::NeighboursOf(collider)) {
+    if (!MayTouch(collider, *other) || Between(collider, *other) || !ShapesTouch(collider, *other)) continue;
     const bool is_older = collider.Id().serial < other->Id().serial;
     beginning_.push_back(is_older ? Pair(collider, other) : Pair(other, collider));
   }
