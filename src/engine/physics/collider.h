@@ -51,6 +51,7 @@ class Collider : public Component {
   bool awaits_indexing_ = false;
   bool awaits_regrouping_ = false;
   bool awaits_contact_search_ = false;
+  bool searched_ = false;  ///< In this step's search for contacts.
   std::vector<Contact*> contacts_;
 };
 

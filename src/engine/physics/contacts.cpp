@@ -42,6 +42,7 @@ void Contacts::Step() {
   beginning_.clear();
   AppWide<ColliderIndex>().TakeChanged(changed_);
   for (const Handle<Collider>& collider : changed_) FindChanges(*collider);
+  for (const Handle<Collider>& collider : changed_) collider->searched_ = false;
   // By age, so that the order does not hang on how the index happens to be arranged.
   std::ranges::sort(beginning_, {}, [](const Pair& pair) {
     return std::pair(pair.first.Id().serial, pair.second.Id().serial);
@@ -56,13 +57,19 @@ void Contacts::Step() {
   }
 }
 
+// A pair of two changed colliders is judged once, from the side searched first: the other side would come
+// to the same answer.
 void Contacts::FindChanges(Collider& collider) {
   for (Contact* contact : collider.contacts_) {
+    if (contact->OtherThan(collider).searched_) continue;
     if (!AreTouching(contact->a, contact->b)) ending_.push_back(contact);
   }
+  collider.searched_ = true;
   if (!ColliderIndex::ShapeOf(collider)) return;
   for (Collider* other : ColliderIndex::NeighboursOf(collider)) {
-    if (!MayTouch(collider, *other) || Between(collider, *other) || !ShapesTouch(collider, *other)) continue;
+    if (other->searched_ || !MayTouch(collider, *other) || Between(collider, *other) ||
+        !ShapesTouch(collider, *other))
+      continue;
     const bool is_older = collider.Id().serial < other->Id().serial;
     beginning_.push_back(is_older ? Pair(collider, other) : Pair(other, collider));
   }
