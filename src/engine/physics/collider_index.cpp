@@ -5,10 +5,16 @@
 namespace engine {
 namespace {
 
+/// How far a collider may move before it looks for new neighbours. A wider margin means rarer searches, but
+/// more neighbours to test at each move.
+constexpr float kMargin = 0.25f;
+
+b2AABB Widened(const b2AABB& box, float by) {
+  return {box.lowerBound - b2Vec2(by, by), box.upperBound + b2Vec2(by, by)};
+}
+
 b2AABB WithSkin(const Rect& box) {
-  const Vec2 min = box.Min() - Shape::kSkin;
-  const Vec2 max = box.Max() + Shape::kSkin;
-  return {{min.x, min.y}, {max.x, max.y}};
+  return Widened({{box.x, box.y}, {box.x + box.width, box.y + box.height}}, Shape::kSkin);
 }
 
 struct Gatherer {
@@ -83,13 +89,15 @@ void ColliderIndex::Place(Collider& collider) {
 
   collider.indexed_box_ = collider.indexed_shape_.Box();
   const b2AABB box = WithSkin(collider.indexed_box_);
-  bool left_margin = true;
   if (collider.index_entry_) {
-    left_margin = tree_->MoveProxy(*collider.index_entry_, box, {0, 0});
+    // One that has shrunk a great deal gets a margin to fit.
+    const b2AABB& kept = tree_->GetFatAABB(*collider.index_entry_);
+    if (kept.Contains(box) && Widened(box, 4 * kMargin).Contains(kept)) return;
+    tree_->MoveProxy(*collider.index_entry_, Widened(box, kMargin), {0, 0});
   } else {
-    collider.index_entry_ = tree_->CreateProxy(box, &collider);
+    collider.index_entry_ = tree_->CreateProxy(Widened(box, kMargin), &collider);
   }
-  if (left_margin && !std::exchange(collider.awaits_regrouping_, true)) to_regroup_.push_back(collider);
+  if (!std::exchange(collider.awaits_regrouping_, true)) to_regroup_.push_back(collider);
 }
 
 void ColliderIndex::Regroup(Collider& collider) {
