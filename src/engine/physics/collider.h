@@ -44,9 +44,14 @@ class Collider : public Component {
   Vec2 offset_;
 
   Shape indexed_shape_;
+  Rect indexed_box_;
   std::optional<int> index_entry_;
+  /// The indexed colliders whose margins meet its own, and only they, whenever none awaits regrouping.
+  std::vector<Collider*> neighbours_;
   bool awaits_indexing_ = false;
+  bool awaits_regrouping_ = false;
   bool awaits_contact_search_ = false;
+  bool searched_ = false;  ///< In this step's search for contacts.
   std::vector<Contact*> contacts_;
 };
 

@@ -10,7 +10,9 @@ class b2DynamicTree;
 namespace engine {
 
 /// Knows where the active colliders are, and finds those near a place without looking at the others. A
-/// collider that changes is only noted, and placed anew when somebody next asks.
+/// collider that changes is only noted, and placed anew when somebody next asks. Each collider is indexed
+/// under its box with a margin, which a small move stays within; only when it leaves the margin does it
+/// look again for the neighbours whose margins meet its own.
 class ColliderIndex {
  public:
   ColliderIndex();
@@ -25,6 +27,13 @@ class ColliderIndex {
   static const Shape* ShapeOf(const Collider& collider) {
     return collider.index_entry_ ? &collider.indexed_shape_ : nullptr;
   }
+  /// Whether the boxes of two indexed colliders come near enough for their shapes to touch. It answers
+  /// from the colliders alone, without the shapes' points.
+  static bool BoxesMeet(const Collider& a, const Collider& b);
+
+  /// Every collider that an indexed one may touch, and some that only come close; not the collider itself.
+  /// Right after `TakeChanged`, and until the next change.
+  static const std::vector<Collider*>& NeighboursOf(const Collider& collider) { return collider.neighbours_; }
 
   /// Puts the colliders that have changed since the last call in `changed`, in place of what it held.
   void TakeChanged(std::vector<Handle<Collider>>& changed);
@@ -32,9 +41,11 @@ class ColliderIndex {
  private:
   void CatchUp();
   void Place(Collider& collider);
+  void Regroup(Collider& collider);
 
   std::unique_ptr<b2DynamicTree> tree_;
   std::vector<Handle<Collider>> to_place_;
+  std::vector<Handle<Collider>> to_regroup_;
   std::vector<Handle<Collider>> changed_;
   std::vector<Collider*> found_;
 };

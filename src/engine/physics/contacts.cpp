@@ -7,12 +7,18 @@
 namespace engine {
 namespace {
 
+/// What can be told without the shapes' points.
+bool MayTouch(const Collider& a, const Collider& b) {
+  return ColliderIndex::BoxesMeet(a, b) && &a.Owner() != &b.Owner() &&
+         AppWide<LayerRules>().CanTouch(a.Owner().Layer(), b.Owner().Layer());
+}
+
+bool ShapesTouch(const Collider& a, const Collider& b) {
+  return ColliderIndex::ShapeOf(a)->Touches(*ColliderIndex::ShapeOf(b));
+}
+
 bool AreTouching(const Collider& a, const Collider& b) {
-  if (&a.Owner() == &b.Owner() || !AppWide<LayerRules>().CanTouch(a.Owner().Layer(), b.Owner().Layer()))
-    return false;
-  const Shape* shape = ColliderIndex::ShapeOf(a);
-  const Shape* other = ColliderIndex::ShapeOf(b);
-  return shape && other && shape->Touches(*other);
+  return MayTouch(a, b) && ShapesTouch(a, b);
 }
 
 void TellOfStay(const Contact& contact, Collider& own) {
@@ -36,6 +42,7 @@ void Contacts::Step() {
   beginning_.clear();
   AppWide<ColliderIndex>().TakeChanged(changed_);
   for (const Handle<Collider>& collider : changed_) FindChanges(*collider);
+  for (const Handle<Collider>& collider : changed_) collider->searched_ = false;
   // By age, so that the order does not hang on how the index happens to be arranged.
   std::ranges::sort(beginning_, {}, [](const Pair& pair) {
     return std::pair(pair.first.Id().serial, pair.second.Id().serial);
@@ -50,14 +57,19 @@ void Contacts::Step() {
   }
 }
 
+// A pair of two changed colliders is judged once, from the side searched first: the other side would come
+// to the same answer.
 void Contacts::FindChanges(Collider& collider) {
   for (Contact* contact : collider.contacts_) {
+    if (contact->OtherThan(collider).searched_) continue;
     if (!AreTouching(contact->a, contact->b)) ending_.push_back(contact);
   }
-  const Shape* shape = ColliderIndex::ShapeOf(collider);
-  if (!shape) return;
-  for (Collider* other : AppWide<ColliderIndex>().Near(shape->Box())) {
-    if (Between(collider, *other) || !AreTouching(collider, *other)) continue;
+  collider.searched_ = true;
+  if (!ColliderIndex::ShapeOf(collider)) return;
+  for (Collider* other : ColliderIndex::NeighboursOf(collider)) {
+    if (other->searched_ || !MayTouch(collider, *other) || Between(collider, *other) ||
+        !ShapesTouch(collider, *other))
+      continue;
     const bool is_older = collider.Id().serial < other->Id().serial;
     beginning_.push_back(is_older ? Pair(collider, other) : Pair(other, collider));
   }

@@ -149,6 +149,52 @@ TEST_F(PhysicsTest, EntersAndExitsPairUpWhateverTheCallbacksDo) {
   for (const auto& ear : ears) EXPECT_THAT(ear->touching, IsEmpty());
 }
 
+// Small moves stay within what the index keeps of each collider and large ones leave it: either way, after
+// every step the contacts are exactly the pairs whose shapes touch.
+TEST_F(PhysicsTest, ContactsAreThePairsThatTouchHoweverFarAndOftenThingsMove) {
+  Load("");
+  Random::Seed(2);
+  std::vector<Handle<SceneObject>> things;
+  for (int i = 0; i < 40; ++i) {
+    things.push_back(SceneObject::Create(fmt::format("Thing {}", i)));
+    things.back()->SetPosition({Random::Range(0.f, 8.f), Random::Range(0.f, 8.f), 0});
+    if (i % 2) {
+      things.back()->AddComponent<BoxCollider>()->SetSize({Random::Range(0.2f, 2.f), 0.5f});
+    } else {
+      things.back()->AddComponent<CircleCollider>();
+    }
+    things.back()->AddComponent<Ear>();
+  }
+  const auto expected_partners = [&](const SceneObject& own) {
+    std::multiset<const Collider*> partners;
+    if (!own.IsActiveInHierarchy()) return partners;
+    for (const auto& other : things) {
+      if (other.Get() == &own || !other->IsActiveInHierarchy()) continue;
+      if (own.GetComponent<Collider>()->WorldShape().Touches(other->GetComponent<Collider>()->WorldShape()))
+        partners.insert(other->GetComponent<Collider>().Get());
+    }
+    return partners;
+  };
+  for (int frame = 0; frame < 150; ++frame) {
+    for (const auto& thing : things) {
+      const float reach = Random::Range(0, 3) == 0 ? 2.f : 0.03f;
+      switch (Random::Range(0, 4)) {
+        case 0:
+          thing->SetPosition(thing->Position() +
+                             Vec3(Random::Range(-reach, reach), Random::Range(-reach, reach), 0));
+          break;
+        case 1:
+          thing->SetActive(Random::Range(0, 5) > 0);
+          break;
+      }
+    }
+    Step();
+    for (const auto& thing : things)
+      ASSERT_EQ(thing->GetComponent<Ear>()->touching, expected_partners(*thing))
+          << thing->Name() << " " << frame;
+  }
+}
+
 TEST_F(PhysicsTest, RaysGiveTheNearestOfTheirLayersAsThingsStandNow) {
   Load(R"(Floor: {layer: 8, position: [0, -0.5], BoxCollider: {size: [20, 1]}},
           Table: {layer: 8, position: [0, 2, 9], scale: [-2, 2], BoxCollider: {size: [1, 0.5], offset: [1, 0]}},
