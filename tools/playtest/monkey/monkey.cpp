@@ -8,6 +8,7 @@
 #include "tools/playtest/game/enter.h"
 #include "tools/playtest/game/scrolling.h"
 #include "tools/playtest/monkey/bins.h"
+#include "tools/playtest/monkey/errand.h"
 #include "tools/playtest/monkey/inspection.h"
 #include "tools/playtest/monkey/paw.h"
 #include "tools/playtest/names.h"
@@ -35,6 +36,7 @@ class Monkey {
     reach_.SurveyHospital();
     while (Time::Now() < minutes * 60) {
       if (dice_.OneIn(25)) Reset();
+      if (dice_.OneIn(8)) RunErrand(session_, dice_, reach_);
       dice_.OneIn(4) ? GoToABin() : SwipeTo(session_, dice_.Fraction() * 56);
       Bout();
       GetBackToPlay();

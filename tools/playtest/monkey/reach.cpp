@@ -11,7 +11,14 @@ namespace playtest {
 namespace {
 
 constexpr std::array kWays{"pressed", "dropped onto", "answered"};
-constexpr std::array kActs{"taps", "drags", "flings", "steals", "carried to bins", "carried to holders"};
+constexpr std::array kActs{"taps",
+                           "drags",
+                           "flings",
+                           "steals",
+                           "carried to bins",
+                           "carried to places that want them",
+                           "set down on grounds",
+                           "taken to another floor"};
 
 bool IsOurs(const Component& component) {
   return QualifiedTypeName(typeid(component)).starts_with("game::");

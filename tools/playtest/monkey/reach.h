@@ -13,7 +13,7 @@ namespace playtest {
 class Reach {
  public:
   enum class Way { Pressed, DroppedOnto, Answered };
-  enum class Act { Tap, Drag, Fling, Steal, Bin, Deliver };
+  enum class Act { Tap, Drag, Fling, Steal, Bin, Deliver, SetDown, Errand };
 
   Reach();
   ~Reach();
@@ -39,7 +39,7 @@ class Reach {
   struct Tally {
     int count = 0, taken = 0;
   };
-  std::array<Tally, 6> acts_{};
+  std::array<Tally, 8> acts_{};
   std::function<void()> stop_listening_;
 };
 
