@@ -36,9 +36,10 @@ class Monkey {
     reach_.SurveyHospital();
     while (Time::Now() < minutes * 60) {
       if (dice_.OneIn(25)) Reset();
-      if (dice_.OneIn(8)) RunErrand(session_, dice_, reach_);
       dice_.OneIn(4) ? GoToABin() : SwipeTo(session_, dice_.Fraction() * 56);
       Bout();
+      // The ride may end in an ad, which the way back into play sees to.
+      if (dice_.OneIn(8)) RunErrand(session_, dice_, reach_);
       GetBackToPlay();
       Inspect();
     }
