@@ -81,7 +81,7 @@ Reach::Act Paw::Choose() {
   if (plan <= 4 && ChooseBin()) return Reach::Act::Bin;
   if (plan <= 6 && ChoosePlace()) return Reach::Act::Deliver;
   if (plan == 7 && ChooseGround()) return Reach::Act::SetDown;
-  thing_ = dice_.OneIn(10) ? nullptr : dice_.Among(OnViewWith<InteractableObject>());
+  thing_ = dice_.OneIn(10) ? nullptr : Novel(OnViewWith<InteractableObject>(), Reach::Way::Pressed);
   if (dice_.OneIn(4)) return Reach::Act::Tap;
   return dice_.OneIn(6) ? Reach::Act::Fling : Reach::Act::Drag;
 }
@@ -116,7 +116,7 @@ bool Paw::ChooseBin() {
 // view comes to it.
 bool Paw::ChoosePlace() {
   const Handle<SceneObject> place =
-      dice_.Among(dice_.OneIn(3) ? OnThisFloor(WantsThings) : OnView(WantsThings));
+      Novel(dice_.OneIn(3) ? OnThisFloor(WantsThings) : OnView(WantsThings), Reach::Way::DroppedOnto);
   if (!place) return false;
   thing_ = dice_.Among(OnView([&place](const SceneObject& thing) { return Wants(*place, thing); }));
   target_ = place;
@@ -127,10 +127,16 @@ bool Paw::ChooseGround() {
   thing_ = dice_.Among(
       OnView([](const SceneObject& thing) { return !!thing.GetComponent<game::GravityObject>(); }));
   if (!thing_) return false;
-  target_ = dice_.Among(OnView([this](const SceneObject& place) { return CanLandOn(place, *thing_); }));
+  target_ = Novel(OnView([this](const SceneObject& place) { return CanLandOn(place, *thing_); }),
+                  Reach::Way::DroppedOnto);
   if (!target_) return false;
   mouth_ = SpotOn(*target_, dice_.Fraction());
   return true;
+}
+
+Handle<SceneObject> Paw::Novel(const std::vector<Handle<SceneObject>>& objects, Reach::Way way) const {
+  return dice_.AmongTheLeast(objects,
+                             [this, way](const SceneObject& object) { return reach_.Least(way, object); });
 }
 
 Handle<SceneObject> Paw::ChooseTarget() const {

@@ -30,6 +30,8 @@ class Paw {
   bool ChoosePlace();
   bool ChooseGround();
   Handle<SceneObject> ChooseTarget() const;
+  /// One of `objects`, rather those whose classes the run has reached that way less often.
+  Handle<SceneObject> Novel(const std::vector<Handle<SceneObject>>& objects, Reach::Way way) const;
   /// The pixel that the thing is on its way to, if it has a target.
   std::optional<Vec2> Destination() const;
   /// Whether it holds its thing at the screen's edge, for the view to come to where it is going.

@@ -59,6 +59,15 @@ void Reach::Note(Way way, const SceneObject& object) {
   }
 }
 
+int Reach::Least(Way way, const SceneObject& object) const {
+  int least = std::numeric_limits<int>::max();
+  for (const auto& component : object.GetComponents<Component>()) {
+    const auto found = reached_.find(TypeName(typeid(*component)));
+    least = std::min(least, found == reached_.end() ? 0 : found->second[static_cast<size_t>(way)]);
+  }
+  return least;
+}
+
 std::string Reach::Report() const {
   std::string report = "Acts:";
   for (size_t act = 0; act < kActs.size(); ++act) {

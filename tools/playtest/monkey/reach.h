@@ -28,6 +28,9 @@ class Reach {
   /// What the act carried there was let go where it was taken.
   void NoteTaken(Act act) { ++acts_[static_cast<size_t>(act)].taken; }
 
+  /// The fewest times that any class of `object` has been reached in that way.
+  int Least(Way way, const SceneObject& object) const;
+
   /// A table that a developer can read, and the placed classes that were never reached.
   std::string Report() const;
 
