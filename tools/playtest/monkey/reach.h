@@ -21,7 +21,8 @@ class Reach {
   Reach& operator=(const Reach&) = delete;
 
   /// Every class of the game's own that is placed in the loaded hospital, awake or asleep: on things that a
-  /// finger can meet, and on the others, which only what they do can reach.
+  /// finger can meet, on grounds and areas that only things let go come down on, and on the others, which
+  /// only what they do can reach.
   void SurveyHospital();
   void Note(Way way, const SceneObject& object);
   void Note(Act act) { ++acts_[static_cast<size_t>(act)].count; }
@@ -38,7 +39,8 @@ class Reach {
   std::string Missed(const std::set<std::string>& placed, std::string_view where) const;
 
   std::map<std::string, std::array<int, 3>> reached_;
-  std::set<std::string> placed_on_touchables_, placed_elsewhere_;
+  /// On things that a finger can meet, on grounds and areas, and on the others.
+  std::array<std::set<std::string>, 3> placed_;
   struct Tally {
     int count = 0, taken = 0;
   };
