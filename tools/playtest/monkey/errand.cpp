@@ -46,7 +46,8 @@ Errand Choose(Dice& dice) {
   std::vector<Errand> errands;
   for (const auto& collider : Scenes::FindComponents<Collider>(Inactive::Include)) {
     SceneObject& place = collider->Owner();
-    if (!WantsThings(place) || FloorOf(place) == here || FloorOf(place) == OrderedObject::kNoFloor) continue;
+    if (!WantsThings(place)) continue;
+    if (const int floor = FloorOf(place); floor == here || floor == OrderedObject::kNoFloor) continue;
     for (const Handle<SceneObject>& thing : riders) {
       if (Wants(place, *thing)) errands.push_back({thing, &place});
     }
@@ -76,7 +77,7 @@ void Run(Session& session, const Errand& errand, Reach& reach) {
   session.nicknames["cabin"] = &Building().m_ElevatorCollider->Owner();
   session.nicknames["destination"] = errand.place;
   PlayLine(session, "drag errand to cabin");
-  PlayLine(session, "wait 1");
+  session.Wait(1);
   if (!errand.thing || !errand.thing->IsWithin(*session.nicknames["cabin"])) return;
   Ride(session, FloorOf(*errand.place));
   PlayLine(session, "press errand");
