@@ -26,7 +26,10 @@ std::vector<Handle<SceneObject>> OnView(const std::function<bool(const SceneObje
 }
 
 std::vector<Handle<SceneObject>> OnThisFloor(const std::function<bool(const SceneObject&)>& accepts) {
-  const Rect floor = game::App::Instance()->m_Camera->GetCurrentFloorRect();
+  // Gone home, there is no floor in view.
+  const Handle<game::App> app = game::App::Instance();
+  if (!app) return {};
+  const Rect floor = app->m_Camera->GetCurrentFloorRect();
   return WithCollider(
       [&](const SceneObject& object) { return floor.Contains(Vec2(object.Position())) && accepts(object); });
 }

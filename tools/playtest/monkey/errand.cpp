@@ -91,6 +91,9 @@ void Run(Session& session, const Errand& errand, Reach& reach) {
 }  // namespace
 
 void RunErrand(Session& session, Dice& dice, Reach& reach) {
+  // The paws may have gone home.
+  const Handle<App> app = App::Instance();
+  if (!app || !app->m_GameRoot->IsActiveInHierarchy()) return;
   const Errand errand = Choose(dice);
   if (!errand.thing) return;
   reach.Note(Reach::Act::Errand);

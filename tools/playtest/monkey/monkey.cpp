@@ -150,7 +150,8 @@ void RunMonkey(Words& words) {
   Monkey monkey(seed);
   try {
     monkey.Play(minutes);
-  } catch (const Failure& failure) {
+  } catch (const std::exception& failure) {
+    // Whatever went wrong, in the app or in the monkey, the seed replays it.
     monkey.Photograph(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "shots" /
                       fmt::format("monkey-{}.png", seed));
     throw Failure("seed {}, after {:.2f} s: {}", seed, Time::Now(), failure.what());
