@@ -14,7 +14,7 @@ void Journal::OnLog(Severity severity, std::string_view line) {
 }
 
 void Journal::RequireNoErrors() {
-  if (!errors_.empty()) throw Failure("the app logged: {}", fmt::join(std::exchange(errors_, {}), "\n  "));
+  if (!errors_.empty()) throw AppError("the app logged: {}", fmt::join(std::exchange(errors_, {}), "\n  "));
 }
 
 }  // namespace playtest

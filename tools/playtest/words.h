@@ -20,6 +20,12 @@ class Failure : public std::runtime_error {
       : std::runtime_error(fmt::format(format, std::forward<Args>(args)...)) {}
 };
 
+/// A failure that the app itself has logged, not one of the script's own.
+class AppError : public Failure {
+ public:
+  using Failure::Failure;
+};
+
 /// One line of a script, read from left to right. Double quotes keep spaces within a word, and a word that
 /// starts with "#" begins a comment. Whatever is asked for and is not there is a `Failure`.
 class Words {

@@ -25,6 +25,12 @@ class Dice {
     return items.empty() ? typename List::value_type()
                          : items[Between(0, static_cast<int>(items.size()) - 1)];
   }
+  /// Of two items drawn, the one that `score` rates lower, so that the seldom met come up more often.
+  template <class List, class Score>
+  auto AmongTheLeast(const List& items, const Score& score) {
+    const auto one = Among(items), other = Among(items);
+    return items.empty() || score(*one) <= score(*other) ? one : other;
+  }
 
  private:
   std::mt19937_64 generator_;

@@ -8,6 +8,7 @@
 #include "tools/playtest/game/enter.h"
 #include "tools/playtest/game/scrolling.h"
 #include "tools/playtest/monkey/bins.h"
+#include "tools/playtest/monkey/errand.h"
 #include "tools/playtest/monkey/inspection.h"
 #include "tools/playtest/monkey/paw.h"
 #include "tools/playtest/names.h"
@@ -37,6 +38,8 @@ class Monkey {
       if (dice_.OneIn(25)) Reset();
       dice_.OneIn(4) ? GoToABin() : SwipeTo(session_, dice_.Fraction() * 56);
       Bout();
+      // The ride may end in an ad, which the way back into play sees to.
+      if (dice_.OneIn(8)) RunErrand(session_, dice_, reach_);
       GetBackToPlay();
       Inspect();
     }
@@ -147,7 +150,8 @@ void RunMonkey(Words& words) {
   Monkey monkey(seed);
   try {
     monkey.Play(minutes);
-  } catch (const Failure& failure) {
+  } catch (const std::exception& failure) {
+    // Whatever went wrong, in the app or in the monkey, the seed replays it.
     monkey.Photograph(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "shots" /
                       fmt::format("monkey-{}.png", seed));
     throw Failure("seed {}, after {:.2f} s: {}", seed, Time::Now(), failure.what());

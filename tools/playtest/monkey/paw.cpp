@@ -4,21 +4,17 @@
 #include "engine/physics/physics.h"
 #include "engine/platform/screen.h"
 #include "game/world/characters/character_trigger.h"
-#include "game/world/holders/snapper_holder.h"
+#include "game/world/objects/gravity_object.h"
 #include "tools/playtest/aiming.h"
 #include "tools/playtest/game/on_view.h"
 #include "tools/playtest/monkey/bins.h"
+#include "tools/playtest/monkey/landing.h"
+#include "tools/playtest/monkey/wants.h"
 
 namespace playtest {
 namespace {
 
 using game::InteractableObject;
-
-bool Wants(const SceneObject& place, const SceneObject& thing) {
-  const auto holder = place.GetComponent<game::SnapperHolder>();
-  return holder &&
-         (std::ranges::count(holder->m_SnapTags, thing.Tag()) > 0 || holder->m_SnapName == thing.Name());
-}
 
 Handle<SceneObject> PickedAt(Vec2 pixel) {
   if (const Handle<SceneObject> button = EventSystem::HitAt(pixel)) return button;
@@ -27,20 +23,8 @@ Handle<SceneObject> PickedAt(Vec2 pixel) {
   return camera ? Physics::Pick(camera->ScreenToWorld(WithZ(pixel, 0))).Owner() : nullptr;
 }
 
-/// The place whose handler a release takes, of those that have put one on `thing`: the nearest in reach.
-Handle<SceneObject> Taker(const SceneObject& thing) {
-  const auto held = thing.GetComponent<InteractableObject>();
-  if (!held) return nullptr;
-  Handle<SceneObject> nearest;
-  float least = kInfinity;
-  for (const auto& [key, action, reach] : held->m_ExtraUpEvent.Entries()) {
-    if (const float distance = Distance2D(thing.Position(), key->Position());
-        distance < std::min(reach, least)) {
-      least = distance;
-      nearest = key;
-    }
-  }
-  return nearest;
+bool IsAimed(Reach::Act act) {
+  return act == Reach::Act::Bin || act == Reach::Act::Deliver || act == Reach::Act::SetDown;
 }
 
 }  // namespace
@@ -50,7 +34,7 @@ void Paw::Act() {
     if (dice_.OneIn(12)) Begin();
   } else if (moving_frames_ > 0) {
     Carry();
-  } else if (resting_frames_-- > 0) {
+  } else if (resting_frames_-- > 0 || (IsPanning() && patience_-- > 0)) {
     Hold();
   } else {
     LetGo();
@@ -79,10 +63,12 @@ void Paw::Begin() {
   moving_frames_ = act_ == Reach::Act::Tap     ? 0
                    : act_ == Reach::Act::Fling ? dice_.Between(2, 6)
                                                : dice_.Between(10, 40);
-  resting_frames_ = act_ == Reach::Act::Bin || act_ == Reach::Act::Deliver ? dice_.Between(8, 20)
-                    : act_ == Reach::Act::Fling                            ? 0
-                    : dice_.OneIn(8)                                       ? dice_.Between(30, 150)
-                                                                           : dice_.Between(0, 5);
+  resting_frames_ = act_ == Reach::Act::Deliver && dice_.OneIn(3) ? dice_.Between(60, 240)
+                    : IsAimed(act_)                               ? dice_.Between(8, 20)
+                    : act_ == Reach::Act::Fling                   ? 0
+                    : dice_.OneIn(8)                              ? dice_.Between(30, 150)
+                                                                  : dice_.Between(0, 5);
+  patience_ = kMostPanningFrames;
   goal_ = dice_.PointIn(Screen::Size());
   if (thing_ && act_ != Reach::Act::Tap && !target_) target_ = ChooseTarget();
 }
@@ -93,8 +79,9 @@ Reach::Act Paw::Choose() {
   const int plan = dice_.Between(1, 10);
   if (plan <= 2 && ChooseTheft()) return Reach::Act::Steal;
   if (plan <= 4 && ChooseBin()) return Reach::Act::Bin;
-  if (plan <= 6 && ChooseHolder()) return Reach::Act::Deliver;
-  thing_ = dice_.OneIn(10) ? nullptr : dice_.Among(OnViewWith<InteractableObject>());
+  if (plan <= 6 && ChoosePlace()) return Reach::Act::Deliver;
+  if (plan == 7 && ChooseGround()) return Reach::Act::SetDown;
+  thing_ = dice_.OneIn(10) ? nullptr : Novel(OnViewWith<InteractableObject>(), Reach::Way::Pressed);
   if (dice_.OneIn(4)) return Reach::Act::Tap;
   return dice_.OneIn(6) ? Reach::Act::Fling : Reach::Act::Drag;
 }
@@ -125,12 +112,31 @@ bool Paw::ChooseBin() {
   return true;
 }
 
-bool Paw::ChooseHolder() {
-  const Handle<SceneObject> holder = dice_.Among(OnViewWith<game::SnapperHolder>());
-  if (!holder) return false;
-  thing_ = dice_.Among(OnView([&holder](const SceneObject& thing) { return Wants(*holder, thing); }));
-  target_ = holder;
+// One time in three the place is anywhere on the floor, and the thing is held at the screen's edge until the
+// view comes to it.
+bool Paw::ChoosePlace() {
+  const Handle<SceneObject> place =
+      Novel(dice_.OneIn(3) ? OnThisFloor(WantsThings) : OnView(WantsThings), Reach::Way::DroppedOnto);
+  if (!place) return false;
+  thing_ = dice_.Among(OnView([&place](const SceneObject& thing) { return Wants(*place, thing); }));
+  target_ = place;
   return static_cast<bool>(thing_);
+}
+
+bool Paw::ChooseGround() {
+  thing_ = dice_.Among(
+      OnView([](const SceneObject& thing) { return !!thing.GetComponent<game::GravityObject>(); }));
+  if (!thing_) return false;
+  target_ = Novel(OnView([this](const SceneObject& place) { return CanLandOn(place, *thing_); }),
+                  Reach::Way::DroppedOnto);
+  if (!target_) return false;
+  mouth_ = SpotOn(*target_, dice_.Fraction());
+  return true;
+}
+
+Handle<SceneObject> Paw::Novel(const std::vector<Handle<SceneObject>>& objects, Reach::Way way) const {
+  return dice_.AmongTheLeast(objects,
+                             [this, way](const SceneObject& object) { return reach_.Least(way, object); });
 }
 
 Handle<SceneObject> Paw::ChooseTarget() const {
@@ -168,13 +174,16 @@ void Paw::Hold() {
   MoveFinger(session_.FingerDown(id_).position + (*destination - PixelOf(*thing_)) / 2.f);
 }
 
+bool Paw::IsPanning() const {
+  const std::optional<Vec2> destination = Destination();
+  return destination && Holding() && !IsOnScreen(*destination);
+}
+
 void Paw::LetGo() {
   if (const Handle<SceneObject> held = Holding()) {
-    if (const Handle<SceneObject> taker = Taker(*held)) {
-      reach_.Note(Reach::Way::DroppedOnto, *taker);
-      if (taker == target_ && (act_ == Reach::Act::Bin || act_ == Reach::Act::Deliver))
-        reach_.NoteTaken(act_);
-    }
+    const std::vector<Handle<SceneObject>> places = WhereItGoes(*held);
+    for (const Handle<SceneObject>& place : places) reach_.Note(Reach::Way::DroppedOnto, *place);
+    if (IsAimed(act_) && std::ranges::count(places, target_) > 0) reach_.NoteTaken(act_);
   }
   session_.Release(id_);
 }

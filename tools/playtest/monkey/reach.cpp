@@ -4,6 +4,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/base/demangle.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/layer_rules.h"
 #include "engine/scene/scenes.h"
 #include "game/world/objects/interactable_object.h"
 
@@ -11,10 +12,29 @@ namespace playtest {
 namespace {
 
 constexpr std::array kWays{"pressed", "dropped onto", "answered"};
-constexpr std::array kActs{"taps", "drags", "flings", "steals", "carried to bins", "carried to holders"};
+constexpr std::array kActs{"taps",
+                           "drags",
+                           "flings",
+                           "steals",
+                           "carried to bins",
+                           "carried to places that want them",
+                           "set down on grounds",
+                           "taken to another floor"};
 
 bool IsOurs(const Component& component) {
   return QualifiedTypeName(typeid(component)).starts_with("game::");
+}
+
+enum class Kind { Touchable, Place, Untouchable };
+constexpr std::array kKinds{
+    "on things that a finger can meet",
+    "on grounds and areas, which a finger reaches through and only things come down on",
+    "only on things without a collider, which only what they do can reach"};
+
+Kind KindOf(const SceneObject& object) {
+  const auto colliders = object.GetComponents<Collider>();
+  if (colliders.empty()) return Kind::Untouchable;
+  return AppWide<LayerRules>().Pickable().Contains(object.Layer()) ? Kind::Touchable : Kind::Place;
 }
 
 }  // namespace
@@ -37,19 +57,31 @@ void Reach::SurveyHospital() {
   if (!hospital) return;
   for (const Handle<SceneObject>& root : hospital->Roots()) {
     for (const auto& component : root->GetComponentsInChildren<Component>(Inactive::Include)) {
-      if (!IsOurs(*component)) continue;
-      const bool touchable = static_cast<bool>(component->GetComponent<Collider>());
-      (touchable ? placed_on_touchables_ : placed_elsewhere_).insert(TypeName(typeid(*component)));
+      if (IsOurs(*component))
+        placed_[static_cast<size_t>(KindOf(component->Owner()))].insert(TypeName(typeid(*component)));
     }
   }
-  // A class that some things show to a finger counts as one that a finger can meet.
-  for (const std::string& name : placed_on_touchables_) placed_elsewhere_.erase(name);
+  // A class counts among the most touchable of the objects that it is on.
+  for (size_t kind = 1; kind < placed_.size(); ++kind) {
+    for (size_t touchier = 0; touchier < kind; ++touchier) {
+      for (const std::string& name : placed_[touchier]) placed_[kind].erase(name);
+    }
+  }
 }
 
 void Reach::Note(Way way, const SceneObject& object) {
   for (const auto& component : object.GetComponents<Component>()) {
     ++reached_[TypeName(typeid(*component))][static_cast<size_t>(way)];
   }
+}
+
+int Reach::Least(Way way, const SceneObject& object) const {
+  int least = std::numeric_limits<int>::max();
+  for (const auto& component : object.GetComponents<Component>()) {
+    const auto found = reached_.find(TypeName(typeid(*component)));
+    least = std::min(least, found == reached_.end() ? 0 : found->second[static_cast<size_t>(way)]);
+  }
+  return least;
 }
 
 std::string Reach::Report() const {
@@ -66,8 +98,8 @@ std::string Reach::Report() const {
   for (const auto& [name, times] : reached_) {
     report += fmt::format("  {:<32}{:>14}{:>14}{:>14}\n", name, times[0], times[1], times[2]);
   }
-  return report + Missed(placed_on_touchables_, "on things that a finger can meet") +
-         Missed(placed_elsewhere_, "only on things without a collider, which only what they do can reach");
+  for (size_t kind = 0; kind < placed_.size(); ++kind) report += Missed(placed_[kind], kKinds[kind]);
+  return report;
 }
 
 std::string Reach::Missed(const std::set<std::string>& placed, std::string_view where) const {

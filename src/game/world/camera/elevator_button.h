@@ -13,6 +13,8 @@ class ElevatorButton : public InteractableObject {
   void ActionDown(Vec3 pointer) override;
   void ActionUp(Vec3 pointer) override;
   void SwitchFloor();
+  /// The floor that it sends the cabin to.
+  int Floor() const { return m_FloorNumber; }
 
  private:
   void ShowPressed(bool pressed);

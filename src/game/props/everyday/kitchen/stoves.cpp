@@ -18,10 +18,6 @@ Handle<InteractableObject> LogOf(const Collider& other) {
   return other.Owner().Tag() == "Log" ? other.GetComponent<InteractableObject>() : nullptr;
 }
 
-bool CanBeGrilled(const SceneObject& thing) {
-  return thing.Tag() == "Food" || thing.Tag() == "FoodExchangable" || thing.Tag() == "Potatoes";
-}
-
 void Cook(const SceneObject& thing) {
   if (const auto food = thing.GetComponent<CanEatFood>()) food->m_Eatable = true;
 }
@@ -109,13 +105,17 @@ DEFINE_TYPE(HamburgerOven) {
   FIELD(m_Hamburgers);
 }
 
+bool HamburgerOven::Grills(const SceneObject& thing) {
+  return thing.Tag() == "Food" || thing.Tag() == "FoodExchangable" || thing.Tag() == "Potatoes";
+}
+
 void HamburgerOven::OnFrame() {
   if (std::erase_if(m_Hamburgers, [](const auto& food) { return !food; }) > 0) Enable(!m_Hamburgers.empty());
 }
 
 void HamburgerOven::OnContactEnter(Collider& other) {
   const Handle<SceneObject> food = other.Owner();
-  if (CanBeGrilled(*food)) {
+  if (Grills(*food)) {
     if (std::ranges::count(m_Hamburgers, food) == 0) m_Hamburgers.push_back(food);
     Cook(*food);
   }

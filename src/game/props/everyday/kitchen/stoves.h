@@ -56,6 +56,9 @@ class HamburgerOven : public Component {
  public:
   DECLARE_TYPE(HamburgerOven, Component);
 
+  /// Whether the grill cooks `thing` when it touches it.
+  static bool Grills(const SceneObject& thing);
+
   void OnStart() override { Enable(!m_Hamburgers.empty()); }
   void OnFrame() override;
   void OnContactEnter(Collider& other) override;

@@ -11,8 +11,8 @@ namespace {
 constexpr Vec3 kRaisedTip{0, 0, -45};
 
 void SetInZone(const Collider& other, bool inside) {
-  if (other.Owner().Tag() != "FireExtinguisher") return;
-  if (const auto extinguisher = other.GetComponent<FireExtinguisher>()) extinguisher->m_InTrigger = inside;
+  if (FireExtinguisherHolder::Fits(other.Owner()))
+    other.GetComponent<FireExtinguisher>()->m_InTrigger = inside;
 }
 
 }  // namespace
@@ -64,6 +64,10 @@ void FireExtinguisher::EnableTweenReturn() {
 }
 
 DEFINE_TYPE(FireExtinguisherHolder) {}
+
+bool FireExtinguisherHolder::Fits(const SceneObject& thing) {
+  return thing.Tag() == "FireExtinguisher" && thing.GetComponent<FireExtinguisher>();
+}
 
 void FireExtinguisherHolder::OnContactEnter(Collider& other) {
   SetInZone(other, true);

@@ -40,6 +40,9 @@ class FireExtinguisherHolder : public Component {
  public:
   DECLARE_TYPE(FireExtinguisherHolder, Component);
 
+  /// Whether `thing` is an extinguisher that this zone calls back to its bracket.
+  static bool Fits(const SceneObject& thing);
+
   void OnContactEnter(Collider& other) override;
   void OnContactExit(Collider& other) override;
 };
