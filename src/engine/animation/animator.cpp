@@ -60,6 +60,7 @@ void Animator::PlayAt(std::string_view state, int layer, float progress) {
 void Animator::Advance(float seconds) {
   for (LayerPlayback& layer : layers_) layer.Advance(seconds * speed, values_, puppet_);
   puppet_.Apply();
+  if (!Owner().HearsAnimationMove()) return;
   Owner().NotifyComponents([](Component& component) {
     if (component.IsActiveAndEnabled()) component.OnAnimationMove();
   });

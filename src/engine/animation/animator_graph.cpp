@@ -82,6 +82,12 @@ class GraphReader {
     for (size_t i = 0; i < layer.states.size(); ++i)
       layer.states[i].transitions = ReadTransitions(states.Entries()[i]);
     layer.transitions = ReadTransitions(node);
+    for (size_t i = 0; i < layer.states.size(); ++i) {
+      const Graph::Condition& when = layer.states[i].when;
+      if (when.empty()) continue;
+      layer.claim_tests.insert(layer.claim_tests.end(), when.begin(), when.end());
+      layer.claims.emplace_back(i, layer.claim_tests.size());
+    }
   }
 
   Graph::State ReadState(const Node& node) const {
@@ -160,13 +166,6 @@ class GraphReader {
 
 }  // namespace
 
-bool AnimatorGraph::Test::Holds(std::span<const float> values) const {
-  const float value = values[parameter];
-  if (relation == Relation::Below) return value < operand;
-  if (relation == Relation::Above) return value > operand;
-  return (value == operand) == (relation == Relation::Equal);
-}
-
 // A motion's influence falls off linearly towards each of the others; along one axis that is plain
 // interpolation.
 float AnimatorGraph::State::Influence(const Motion& motion, std::span<const float> values) const {
@@ -183,6 +182,15 @@ float AnimatorGraph::State::Influence(const Motion& motion, std::span<const floa
 
 std::optional<size_t> AnimatorGraph::Layer::FindState(std::string_view name) const {
   return IndexOf(states, name);
+}
+
+const AnimatorGraph::State* AnimatorGraph::Layer::Claimant(std::span<const float> values) const {
+  size_t first = 0;
+  for (const auto& [state, end] : claims) {
+    if (Holds(std::span(claim_tests).subspan(first, end - first), values)) return &states[state];
+    first = end;
+  }
+  return nullptr;
 }
 
 std::optional<size_t> AnimatorGraph::FindParameter(std::string_view name) const {

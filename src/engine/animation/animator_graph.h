@@ -23,11 +23,19 @@ struct AnimatorGraph {
     Relation relation;
     float operand;
 
-    bool Holds(std::span<const float> values) const;
+    bool Holds(std::span<const float> values) const {
+      const float value = values[parameter];
+      if (relation == Relation::Below) return value < operand;
+      if (relation == Relation::Above) return value > operand;
+      return (value == operand) == (relation == Relation::Equal);
+    }
   };
 
   /// All of its tests must hold.
   using Condition = std::vector<Test>;
+  static bool Holds(std::span<const Test> condition, std::span<const float> values) {
+    return std::ranges::all_of(condition, [values](const Test& test) { return test.Holds(values); });
+  }
 
   struct Transition {
     size_t to;
@@ -62,8 +70,14 @@ struct AnimatorGraph {
     float weight = 1;
     bool additive = false;
     std::vector<Node> mask;
+    /// Each state that has a `when`, in order, and the end of its tests in `claim_tests`, where they lie end
+    /// to end for the search that runs every frame.
+    std::vector<std::pair<size_t, size_t>> claims;
+    std::vector<Test> claim_tests;
 
     std::optional<size_t> FindState(std::string_view name) const;
+    /// The first state whose `when` holds, if any.
+    const State* Claimant(std::span<const float> values) const;
   };
 
   std::vector<Parameter> parameters;

@@ -5,27 +5,24 @@ namespace {
 
 using Graph = AnimatorGraph;
 
-bool Holds(const Graph::Condition& condition, std::span<const float> values) {
-  return std::ranges::all_of(condition, [values](const Graph::Test& test) { return test.Holds(values); });
-}
-
-/// Calls `visit(clip, share)` for the motions of a state that show.
-template <class Visit>
-void ForEachShare(const Graph::State& state, std::span<const float> values, const Visit& visit) {
+/// Gathers the motions of a state that show, each with its share. A lone motion has all of it.
+void GatherShares(const Graph::State& state, std::span<const float> values,
+                  std::vector<LayerPlayback::Share>& shares) {
+  shares.clear();
+  if (state.motions.size() == 1) return shares.push_back({state.motions.front().clip.get(), 1});
   float total = 0;
-  for (const Graph::Motion& motion : state.motions) total += state.Influence(motion, values);
   for (const Graph::Motion& motion : state.motions) {
-    if (const float influence = state.Influence(motion, values); influence > 0)
-      visit(*motion.clip, influence / total);
+    const float influence = state.Influence(motion, values);
+    total += influence;
+    if (influence > 0) shares.push_back({motion.clip.get(), influence});
   }
+  for (LayerPlayback::Share& share : shares) share.share /= total;
 }
 
 /// A still pose counts as one second long, so that exit times mean something for it.
-float LengthOf(const Graph::State& state, std::span<const float> values) {
+float LengthOf(std::span<const LayerPlayback::Share> shares) {
   float length = 0;
-  ForEachShare(state, values, [&](const AnimationClip& clip, float share) {
-    length += share * (clip.length > 0 ? clip.length : 1);
-  });
+  for (const auto& [clip, share] : shares) length += share * (clip->length > 0 ? clip->length : 1);
   return length > 0 ? length : 1;
 }
 
@@ -48,7 +45,9 @@ void LayerPlayback::Jump(size_t state, std::optional<float> progress) {
 }
 
 float LayerPlayback::Length(std::span<const float> values) const {
-  return LengthOf(State(), values);
+  std::vector<Share> shares;
+  GatherShares(State(), values, shares);
+  return LengthOf(shares);
 }
 
 void LayerPlayback::Advance(float seconds, std::span<float> values, Puppet& puppet) {
@@ -63,12 +62,8 @@ void LayerPlayback::Advance(float seconds, std::span<float> values, Puppet& pupp
 void LayerPlayback::ChooseState(std::span<float> values) {
   if (TryTransitions(layer_->transitions, values)) return;
   const Graph::State& current = *playing_.back().state;
-  const auto claimed = std::ranges::find_if(layer_->states, [values](const Graph::State& state) {
-    return !state.when.empty() && Holds(state.when, values);
-  });
-
-  if (claimed != layer_->states.end()) {
-    if (&*claimed != &current) Enter(*claimed, fresh_ ? 0 : claimed->fade);
+  if (const Graph::State* claimed = layer_->Claimant(values)) {
+    if (claimed != &current) Enter(*claimed, fresh_ ? 0 : claimed->fade);
   } else if (!TryTransitions(current.transitions, values) && !current.when.empty() &&
              &current != &layer_->states.front()) {
     Enter(layer_->states.front(), current.fade);
@@ -85,7 +80,7 @@ bool LayerPlayback::TryTransitions(std::span<const Graph::Transition> transition
     const bool stays = &next == playing_.back().state && !transition.after &&
                        std::ranges::none_of(transition.when, is_trigger);
     if (stays || playing_.back().played < transition.after.value_or(0) * AnimationClip::kEnd ||
-        !Holds(transition.when, values))
+        !Graph::Holds(transition.when, values))
       continue;
     for (const Graph::Test& test : transition.when) {
       if (is_trigger(test)) values[test.parameter] = 0;
@@ -116,17 +111,18 @@ void LayerPlayback::Fade(float seconds) {
 void LayerPlayback::Play(Playing& playing, float seconds, std::span<const float> values, Puppet& puppet) {
   const Graph::State& state = *playing.state;
   const float speed = state.speed_parameter ? values[*state.speed_parameter] : state.speed;
-  const float before = playing.progress, step = seconds * speed / LengthOf(state, values);
+  GatherShares(state, values, shares_);
+  const float before = playing.progress, step = seconds * speed / LengthOf(shares_);
   playing.progress += step;
   playing.played += std::abs(step);
 
   // Only the state being entered speaks, and of a blend only the leading clip.
   const AnimationClip* leading = nullptr;
   float leading_share = 0;
-  ForEachShare(state, values, [&](const AnimationClip& clip, float share) {
-    samples_.push_back({&clip, playing.progress, share * playing.weight});
-    if (share > leading_share) std::tie(leading, leading_share) = std::pair(&clip, share);
-  });
+  for (const auto& [clip, share] : shares_) {
+    samples_.push_back({clip, playing.progress, share * playing.weight});
+    if (share > leading_share) std::tie(leading, leading_share) = std::pair(clip, share);
+  }
   if (leading && weight > 0 && &playing == &playing_.back()) puppet.Pass(*leading, before, playing.progress);
 }
 

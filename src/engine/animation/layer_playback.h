@@ -25,6 +25,12 @@ class LayerPlayback {
   float weight;
   std::vector<Handle<SceneObject>> mask;
 
+  /// One motion's part in its state.
+  struct Share {
+    const AnimationClip* clip;
+    float share;
+  };
+
  private:
   struct Playing {
     const AnimatorGraph::State* state;
@@ -43,6 +49,7 @@ class LayerPlayback {
   const AnimatorGraph::Layer* layer_;
   std::vector<Playing> playing_;  ///< The last is the one fading in.
   std::vector<ClipSample> samples_;
+  std::vector<Share> shares_;  ///< Of the state being played; kept for its memory only.
   float fade_left_ = 0;
   bool fresh_ = true;  ///< Nothing has been shown since the reset, so there is nothing to fade from.
 };

@@ -31,8 +31,6 @@ bool Passes(float moment, float from, float to, bool loop) {
   return from < AnimationClip::kEnd && from <= moment && (moment < to || to >= AnimationClip::kEnd);
 }
 
-constexpr auto kClipOf = [](const auto& binding) -> const AnimationClip* { return binding.clip.get(); };
-
 }  // namespace
 
 SceneObject& Puppet::Locate(SceneObject& root, std::string_view path, const Node& place) {
@@ -61,12 +59,14 @@ void Puppet::Bind(SceneObject& root, const ClipPtr& clip) {
     }
     binding.receivers.emplace_back(receiver);
   }
-  bindings_.insert(std::ranges::upper_bound(bindings_, clip.get(), {}, kClipOf), std::move(binding));
+  const auto place = std::ranges::upper_bound(bound_clips_, clip.get());
+  bindings_.insert(bindings_.begin() + (place - bound_clips_.begin()), std::move(binding));
+  bound_clips_.insert(place, clip.get());
 }
 
 const Puppet::Binding* Puppet::Find(const AnimationClip* clip) const {
-  const auto found = std::ranges::lower_bound(bindings_, clip, {}, kClipOf);
-  return found != bindings_.end() && found->clip.get() == clip ? &*found : nullptr;
+  const auto found = std::ranges::lower_bound(bound_clips_, clip);
+  return found != bound_clips_.end() && *found == clip ? &bindings_[found - bound_clips_.begin()] : nullptr;
 }
 
 size_t Puppet::SlotFor(SceneObject& object, const Track& track) {
@@ -87,29 +87,28 @@ size_t Puppet::SlotFor(SceneObject& object, const Track& track) {
 void Puppet::Mix(std::span<const ClipSample> samples, const LayerBlend& layer) {
   mixing_.clear();
   for (const ClipSample& sample : samples) {
-    const Binding* binding = Find(sample.clip);
-    if (binding && sample.weight * layer.weight > 0) mixing_.emplace_back(&sample, binding);
+    if (!(sample.weight * layer.weight > 0)) continue;
+    if (const Binding* binding = Find(sample.clip)) mixing_.emplace_back(&sample, binding);
   }
-  const auto for_each_track = [&](const auto& visit) {
-    for (const auto& [sample, binding] : mixing_) {
-      for (size_t i = 0; i < sample->clip->tracks.size(); ++i) {
-        visit(slots_[binding->slots[i]], sample->clip->tracks[i], *sample);
-      }
-    }
-  };
   // Every sample pulls from the same pose below, so the changes are gathered first.
-  for_each_track([&](Slot& slot, const Track& track, const ClipSample& sample) {
-    MixTrack(slot, track, sample, layer);
-  });
-  for_each_track([](Slot& slot, const Track&, const ClipSample&) {
-    slot.value += std::exchange(slot.change, 0);
-    slot.step_weight = 0;
-  });
+  for (const auto& [sample, binding] : mixing_) {
+    const float time = sample->clip->TimeAt(sample->progress);
+    for (size_t i = 0; i < sample->clip->tracks.size(); ++i) {
+      MixTrack(slots_[binding->slots[i]], sample->clip->tracks[i], *sample, time, layer);
+    }
+  }
+  for (const auto& [sample, binding] : mixing_) {
+    for (const size_t index : binding->slots) {
+      Slot& slot = slots_[index];
+      slot.value += std::exchange(slot.change, 0);
+      slot.step_weight = 0;
+    }
+  }
 }
 
-void Puppet::MixTrack(Slot& slot, const Track& track, const ClipSample& sample, const LayerBlend& layer) {
+void Puppet::MixTrack(Slot& slot, const Track& track, const ClipSample& sample, float time,
+                      const LayerBlend& layer) {
   if (IsMaskedOut(slot.channel.Target(), layer.mask)) return;
-  const float time = sample.clip->TimeAt(sample.progress);
   if (!slot.stepped) {
     const float below = layer.additive ? slot.channel.Neutral() : slot.value;
     slot.change += (slot.channel.Sample(track, time) - below) * sample.weight * layer.weight;

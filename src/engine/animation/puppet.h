@@ -64,12 +64,14 @@ class Puppet {
 
   const Binding* Find(const AnimationClip* clip) const;
   size_t SlotFor(SceneObject& object, const Track& track);
-  void MixTrack(Slot& slot, const Track& track, const ClipSample& sample, const LayerBlend& layer);
+  void MixTrack(Slot& slot, const Track& track, const ClipSample& sample, float time,
+                const LayerBlend& layer);
   void ApplySlot(Slot& slot);
 
   std::vector<Slot> slots_;
   std::map<std::tuple<uint32_t, std::string, int>, size_t> slot_indices_;  ///< By object, property and axis.
-  std::vector<Binding> bindings_;  ///< By the address of the clip, for a search that runs every frame.
+  std::vector<Binding> bindings_;                  ///< In the order of `bound_clips_`.
+  std::vector<const AnimationClip*> bound_clips_;  ///< By address, for a search that runs every frame.
   std::vector<std::pair<const ClipSample*, const Binding*>> mixing_;  ///< Kept for its memory only.
   std::vector<Call> calls_;
   std::vector<Channel> original_channels_;

@@ -7,6 +7,7 @@ namespace {
 
 /// The pictures are bent as a net of this many cells.
 constexpr int kColumns = 4, kRows = 14;
+constexpr size_t kCrossings = (kColumns + 1) * (kRows + 1);
 
 /// A crossing of the net, at rest and bent.
 struct Knot {
@@ -14,6 +15,10 @@ struct Knot {
   Vec3 world;
 };
 using Net = std::array<std::array<Knot, kColumns + 1>, kRows + 1>;
+
+Vec2 CrossingAt(Rect area, int x, int y) {
+  return area.Min() + area.Size() * Vec2(x, y) / Vec2(kColumns, kRows);
+}
 
 void AddLayer(DrawList& list, const Net& net, const Sprite& sprite, Color color) {
   const Rect area = sprite.Bounds();
@@ -52,6 +57,7 @@ void SkinnedSpriteRenderer::OnLoaded() {
   if (bones.empty()) bones.push_back(Owner());
   if (rest_pose_.size() == bones.size()) return;
   rest_pose_.clear();
+  holds_.clear();
   for (const Handle<SceneObject>& bone : bones) {
     rest_pose_.push_back({glm::inverse(bone->LocalToWorld()) * Owner().LocalToWorld(),
                           Owner().InverseTransformPoint(bone->Position())});
@@ -99,33 +105,59 @@ float SkinnedSpriteRenderer::Reach() const {
   return std::max(0.7f * gaps / static_cast<float>(rest_pose_.size()), 1e-3f);
 }
 
-Vec3 SkinnedSpriteRenderer::Bend(Vec2 point, float reach) const {
-  const auto remoteness = [&](const Binding& bone) {
-    const Vec2 away = (point - bone.origin) / reach;
-    return glm::dot(away, away);
-  };
-  // Weights are taken against the nearest bone's, or far from all bones they would all be zero.
-  const float least = remoteness(*std::ranges::min_element(rest_pose_, {}, remoteness));
-  Vec4 sum;
-  for (size_t i = 0; i < pose_.size(); ++i) {
-    sum += pose_[i] * Vec4(point, 0, 1) * std::exp(least - remoteness(rest_pose_[i]));
+void SkinnedSpriteRenderer::Hold(Rect area) {
+  const size_t bone_count = rest_pose_.size();
+  if (holds_.size() == kCrossings * bone_count && held_area_ == area) return;
+  held_area_ = area;
+  holds_.clear();
+  pose_.clear();
+  const float reach = Reach();
+  for (int y = 0; y <= kRows; ++y) {
+    for (int x = 0; x <= kColumns; ++x) {
+      const Vec2 point = CrossingAt(area, x, y);
+      const auto remoteness = [&](const Binding& bone) {
+        const Vec2 away = (point - bone.origin) / reach;
+        return glm::dot(away, away);
+      };
+      // Weights are taken against the nearest bone's, or far from all bones they would all be zero.
+      const float least = remoteness(*std::ranges::min_element(rest_pose_, {}, remoteness));
+      for (const Binding& bone : rest_pose_) holds_.push_back(std::exp(least - remoteness(bone)));
+    }
   }
-  return sum / sum.w;
+}
+
+std::span<const Vec3> SkinnedSpriteRenderer::Bend(Rect area) {
+  Hold(area);
+  bool moved = pose_.size() != rest_pose_.size();
+  pose_.resize(rest_pose_.size());
+  for (size_t i = 0; i < rest_pose_.size(); ++i) {
+    const Mat4 now = PictureToWorld(i);
+    moved = moved || pose_[i] != now;
+    pose_[i] = now;
+  }
+  if (!moved) return bent_;
+
+  // A bent point is a mean of where the bones would each put it.
+  bent_.clear();
+  const float* hold = holds_.data();
+  for (int y = 0; y <= kRows; ++y) {
+    for (int x = 0; x <= kColumns; ++x) {
+      const Vec4 point(CrossingAt(area, x, y), 0, 1);
+      Vec4 sum;
+      for (const Mat4& bone : pose_) sum += bone * point * *hold++;
+      bent_.push_back(sum / sum.w);
+    }
+  }
+  return bent_;
 }
 
 void SkinnedSpriteRenderer::Draw(DrawList& list) {
   const Rect area = *LocalBounds();
   if (rest_pose_.empty() || area.width <= 0) return;
-  pose_.clear();
-  for (size_t i = 0; i < rest_pose_.size(); ++i) pose_.push_back(PictureToWorld(i));
-
-  const float reach = Reach();
+  const std::span<const Vec3> bent = Bend(area);
   Net net;
   for (int y = 0; y <= kRows; ++y) {
-    for (int x = 0; x <= kColumns; ++x) {
-      const Vec2 rest = area.Min() + area.Size() * Vec2(x, y) / Vec2(kColumns, kRows);
-      net[y][x] = {rest, Bend(rest, reach)};
-    }
+    for (int x = 0; x <= kColumns; ++x) net[y][x] = {CrossingAt(area, x, y), bent[y * (kColumns + 1) + x]};
   }
 
   list.SetTransform(Mat4(1));

@@ -31,10 +31,17 @@ class SkinnedSpriteRenderer : public Renderer {
   std::array<const Sprite*, 3> Layers() const;
   Mat4 PictureToWorld(size_t bone) const;
   float Reach() const;
-  Vec3 Bend(Vec2 point, float reach) const;
+  /// Weighs each bone's hold on each crossing of the net over `area`, unless that net is weighed already.
+  void Hold(Rect area);
+  /// Where the crossings of the net over `area` lie in the world, row by row. Unless a bone has moved, they
+  /// are where they were.
+  std::span<const Vec3> Bend(Rect area);
 
   std::vector<Binding> rest_pose_;  ///< A field, so that a clone of a posed figure keeps the true one.
-  std::vector<Mat4> pose_;          ///< Each bone's `PictureToWorld` while it is being drawn.
+  std::vector<Mat4> pose_;          ///< Each bone's `PictureToWorld` when the net was last bent.
+  Rect held_area_;
+  std::vector<float> holds_;  ///< By crossing, then by bone. Only the rest pose and the area decide them.
+  std::vector<Vec3> bent_;    ///< By crossing.
 };
 
 }  // namespace engine

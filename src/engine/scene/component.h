@@ -118,8 +118,12 @@ class Component : public Object, public ComponentLookups<Component> {
     constexpr bool visibility = !requires {
       Inherited(&T::OnBecameVisible);
     };
+    constexpr bool animation_move = !requires {
+      Inherited(&T::OnAnimationMove);
+    };
     return stay * kContactStay | fixed_step * kFixedStep | frame * kFrame | late_frame * kLateFrame |
-           moves * kWatchesMoves | T::kWakesFirst * kWakesEarly | visibility * kWatchesVisibility;
+           moves * kWatchesMoves | T::kWakesFirst * kWakesEarly | visibility * kWatchesVisibility |
+           animation_move * kAnimationMove;
   }
   bool WatchesVisibility() const { return Has(kWatchesVisibility); }
 
@@ -129,7 +133,7 @@ class Component : public Object, public ComponentLookups<Component> {
   friend class Stagehand;
 
   static constexpr unsigned kFixedStep = 1, kFrame = 2, kLateFrame = 4, kWatchesMoves = 8, kWakesEarly = 16,
-                            kContactStay = 32, kWatchesVisibility = 64;
+                            kContactStay = 32, kWatchesVisibility = 64, kAnimationMove = 128;
   enum class Life : uint8_t { Dormant, Creating, Created, Ending };
 
   static void Inherited(void (Component::*)());

@@ -157,6 +157,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component, unsigned traits) 
   component->owner_ = this;
   component->traits_ = traits;
   hears_contact_stay_ |= component->Has(Component::kContactStay);
+  hears_animation_move_ |= component->Has(Component::kAnimationMove);
   watches_moves_ |= component->Has(Component::kWatchesMoves);
   components_.push_back(std::move(component));
 }

@@ -131,6 +131,8 @@ class SceneObject final : public Object, public ComponentLookups<SceneObject> {
   }
   /// Whether it has had a component that overrides `OnContactStay`.
   bool HearsContactStay() const { return hears_contact_stay_; }
+  /// Whether it has had a component that overrides `OnAnimationMove`.
+  bool HearsAnimationMove() const { return hears_animation_move_; }
   /// Calls the operation of that name on every component that has one.
   void SendMessage(std::string_view operation, const Node& argument = {});
 
@@ -186,6 +188,7 @@ class SceneObject final : public Object, public ComponentLookups<SceneObject> {
   mutable bool moved_ = true;  ///< The matrix is stale; if so, those of all descendants are too.
   bool watches_moves_ = false;
   bool hears_contact_stay_ = false;
+  bool hears_animation_move_ = false;
 
   bool active_self_ = true;
   bool active_in_hierarchy_ = false;

@@ -2,6 +2,7 @@
 
 #include "engine/animation/clip_player.h"
 #include "engine/data/resources.h"
+#include "engine/data/yaml.h"
 #include "tests/support/scene_test.h"
 
 namespace engine {
@@ -182,6 +183,27 @@ TEST_F(Animation, APlainClipEndsOnItsLastPose) {
   Advance(0.5f);
   EXPECT_FALSE(root->GetComponent<ClipPlayer>()->IsPlaying());
   EXPECT_EQ(ArmShift(), 2);
+}
+
+TEST_F(Animation, ClipsAddedInAnyOrderEachDriveTheirOwnTracks) {
+  Build("tracks: {Arm: {move.x: 1}}", "ClipPlayer: {clip: test}");
+  const auto player = root->GetComponent<ClipPlayer>();
+  std::vector<ClipPtr> clips;
+  for (int i = 0; i < 4; ++i) {
+    const std::string hand = i % 2 ? "Hand: {turn: 5}, " : "";
+    const Node document =
+        ParseYaml(fmt::format("{{tracks: {{{}Arm: {{move.x: {}}}}}}}", hand, 10 + i), "test");
+    clips.push_back(AnimationClip::Read(document, fmt::format("clip{}", i)));
+  }
+  for (const int i : {2, 0, 3, 1}) player->AddClip(clips[i], clips[i]->name);
+  for (const int i : {0, 1, 2, 3}) {
+    player->Play(clips[i]->name);
+    Step();
+    EXPECT_EQ(ArmShift(), 10 + i);
+  }
+  player->Play();
+  Step();
+  EXPECT_EQ(ArmShift(), 1);
 }
 
 TEST_F(Animation, UnknownNamesAreErrors) {

@@ -1,8 +1,10 @@
 #include <GLES3/gl3.h>
 
+#include "engine/render/atlas.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/overlay.h"
+#include "engine/render/skinned_sprite_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scenes.h"
@@ -120,6 +122,51 @@ TEST_F(Gallery, ACloneOfABentFigureKeepsTheRestPoseAndDressesItself) {
   Expect({{"upright again", {-3, -0.8f}, kYellow},
           {"trousers over the shirt", {-3, -1.95f}, kBlue},
           {"the original", {-4.15f, -1.95f}, kRed}});
+}
+
+/// Where the corners of what a renderer draws fall on the screen.
+std::vector<Vec2> DrawnCorners(Renderer& renderer) {
+  Atlas atlas;
+  DrawList list(atlas);
+  list.SetView(Mat4(1), {-100, -100, 200, 200});
+  renderer.Draw(list);
+  std::vector<Vec2> corners;
+  for (const DrawList::Vertex& vertex : list.Vertices()) corners.push_back(vertex.position);
+  return corners;
+}
+
+TEST_F(Gallery, ABentFigureFollowsEveryMoveOfItsBonesAndEveryChangeOfItsPictures) {
+  const auto figure = Find("Figure")->GetComponent<SkinnedSpriteRenderer>();
+  const auto as_drawn_afresh = [&] {
+    const auto fresh = Instantiate(*figure);
+    const std::vector<Vec2> corners = DrawnCorners(*fresh);
+    Destroy(fresh->Owner());
+    return corners;
+  };
+  std::vector<Vec2> before = DrawnCorners(*figure);
+  const std::function<void()> changes[] = {
+      [&] {
+        Find("Waist")->SetLocalEuler({0, 0, 20});
+      },
+      [&] {
+        Find("Chest")->SetLocalScale({1.5f, 1, 1});
+      },
+      [&] {
+        figure->Owner().SetPosition({-4, -2, 0});
+      },
+      [&] {
+        figure->sprite = Sprite::Load("test/disc");
+        figure->material = nullptr;
+      },
+  };
+  for (size_t i = 0; i < std::size(changes); ++i) {
+    SCOPED_TRACE(i);
+    changes[i]();
+    const std::vector<Vec2> after = DrawnCorners(*figure);
+    EXPECT_NE(after, before);
+    EXPECT_EQ(after, as_drawn_afresh());
+    before = after;
+  }
 }
 
 TEST_F(Gallery, APrintKeepsWhatTheMonitorShowed) {
