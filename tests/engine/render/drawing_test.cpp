@@ -139,7 +139,7 @@ TEST_F(Gallery, ABentFigureFollowsEveryMoveOfItsBonesAndEveryChangeOfItsPictures
   const auto figure = Find("Figure")->GetComponent<SkinnedSpriteRenderer>();
   const auto as_drawn_afresh = [&] {
     const auto fresh = Instantiate(*figure);
-    const std::vector<Vec2> corners = DrawnCorners(*fresh);
+    std::vector<Vec2> corners = DrawnCorners(*fresh);
     Destroy(fresh->Owner());
     return corners;
   };
