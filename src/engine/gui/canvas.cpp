@@ -50,27 +50,58 @@ struct GuiParts {
   const RectMask* mask = nullptr;
 };
 
-/// `in_parent` is the point in the space of the object's parent. Objects with a canvas of their own are left
-/// to it, except the root.
-SceneObject* HitInTree(SceneObject& object, Vec3 in_parent, bool is_root) {
+/// A pixel on its way down the tree: its point in the space of the object's parent, and its place in the
+/// batch.
+struct Probe {
+  Vec3 in_parent;
+  int index;
+};
+using Probes = std::array<Probe, Canvas::kMostPixels>;
+
+/// Brings the probes into the object's own space and keeps those within its mask, if it has one.
+std::span<Probe> Enter(const SceneObject& object, const RectMask* mask, std::span<const Probe> probes,
+                       Probes& inside) {
+  size_t count = 0;
+  for (const Probe& probe : probes) {
+    const Vec3 local = object.InverseTransformFromParent(probe.in_parent);
+    if (!mask || mask->GetRect().Contains(Vec2(local))) inside[count++] = {local, probe.index};
+  }
+  return std::span(inside.data(), count);
+}
+
+/// Marks the object hit by the probes, given in its own space, that one of its widgets catches.
+void Catch(SceneObject& object, std::span<const Probe> probes, std::span<SceneObject*> hits) {
+  std::array<bool, Canvas::kMostPixels> caught{};
+  ForEachRunning<Widget>(object, [&](const Widget& widget) {
+    for (size_t i = 0; i < probes.size(); ++i) caught[i] |= widget.Catches(Vec2(probes[i].in_parent));
+  });
+  for (size_t i = 0; i < probes.size(); ++i) {
+    if (caught[i]) hits[probes[i].index] = &object;
+  }
+}
+
+/// Writes to `hits`, at each probe's index, the frontmost object of the tree that catches it; the others are
+/// left alone. Objects with a canvas of their own are left to it, except the root.
+void HitInTree(SceneObject& object, std::span<const Probe> probes, std::span<SceneObject*> hits,
+               bool is_root) {
   const GuiParts parts(object);
   const Vec2 scale = object.LocalScale();
+  // A leaf that catches nothing can be left out before any arithmetic.
   if ((parts.own_canvas && !is_root) || (parts.group && !parts.group->blocks_raycasts) ||
-      scale.x * scale.y == 0) {
-    return nullptr;
+      scale.x * scale.y == 0 || (!parts.catchers && object.ChildCount() == 0)) {
+    return;
   }
 
-  const Vec3 local = object.InverseTransformFromParent(in_parent);
-  if (parts.mask && !parts.mask->GetRect().Contains(Vec2(local))) return nullptr;
-  for (int i = object.ChildCount(); i-- > 0;) {
+  Probes inside;
+  std::span<Probe> open = Enter(object, parts.mask, probes, inside);
+  const auto is_hit = [&](const Probe& probe) { return hits[probe.index] != nullptr; };
+  for (int i = object.ChildCount(); i-- > 0 && !open.empty();) {
     SceneObject& child = object.Child(i);
     if (!child.IsActiveInHierarchy()) continue;
-    if (SceneObject* hit = HitInTree(child, local, false)) return hit;
+    HitInTree(child, open, hits, false);
+    open = open.first(open.size() - std::ranges::remove_if(open, is_hit).size());
   }
-  bool caught = false;
-  if (parts.catchers)
-    ForEachRunning<Widget>(object, [&](const Widget& widget) { caught |= widget.Catches(Vec2(local)); });
-  return caught ? &object : nullptr;
+  if (parts.catchers) Catch(object, open, hits);
 }
 
 /// Objects with a canvas of their own are left to it, except the root.
@@ -157,9 +188,21 @@ Vec2 Canvas::WorldToScreen(Vec3 world) const {
 }
 
 Handle<SceneObject> Canvas::HitAt(Vec2 pixel) const {
-  if (camera && !camera->IsActiveAndEnabled()) return nullptr;
-  const Vec3 world = ScreenToWorld(pixel);
-  return HitInTree(Owner(), Owner().Parent() ? Owner().Parent()->InverseTransformPoint(world) : world, true);
+  SceneObject* hit = nullptr;
+  HitAt(std::span(&pixel, 1), std::span(&hit, 1));
+  return hit;
+}
+
+void Canvas::HitAt(std::span<const Vec2> pixels, std::span<SceneObject*> hits) const {
+  std::ranges::fill(hits, nullptr);
+  if (camera && !camera->IsActiveAndEnabled()) return;
+  Probes probes;
+  const Handle<SceneObject> parent = Owner().Parent();
+  for (size_t i = 0; i < pixels.size(); ++i) {
+    const Vec3 world = ScreenToWorld(pixels[i]);
+    probes.at(i) = {parent ? parent->InverseTransformPoint(world) : world, static_cast<int>(i)};
+  }
+  HitInTree(Owner(), std::span(probes.data(), pixels.size()), hits, true);
 }
 
 bool Canvas::IsBehind(const Canvas& other) const {

@@ -18,6 +18,8 @@ class Canvas final : public Renderer, public Overlay {
   /// height.
   static constexpr float kLeastHeight = 1240;
   static constexpr float kLeastWidth = kLeastHeight * 4 / 3;
+  /// How many pixels one hit test takes at most.
+  static constexpr size_t kMostPixels = 16;
 
   /// The size of a GUI unit in the window.
   static float PixelsPerUnit();
@@ -28,6 +30,9 @@ class Canvas final : public Renderer, public Overlay {
   Vec2 WorldToScreen(Vec3 world) const;
   /// The frontmost object of this canvas that catches a pointer at this pixel.
   Handle<SceneObject> HitAt(Vec2 pixel) const;
+  /// The same for up to `kMostPixels` pixels at once, in one walk through the tree: `hits[i]` is for
+  /// `pixels[i]`, and null where nothing catches it.
+  void HitAt(std::span<const Vec2> pixels, std::span<SceneObject*> hits) const;
   bool IsBehind(const Canvas& other) const;
 
   void Draw(DrawList& list) override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "engine/gui/pointer_events.h"
 
@@ -18,6 +19,9 @@ bool IsPointerOverGui(int finger_id);
 
 /// The object that a press at this pixel would land on; empty when it would reach the world.
 Handle<SceneObject> HitAt(Vec2 pixel);
+/// The same for many pixels, with one walk through each canvas for every few of them: `hits[i]` is for
+/// `pixels[i]`.
+void HitAt(std::span<const Vec2> pixels, std::span<Handle<SceneObject>> hits);
 /// A pixel at which a press lands on `object` or within it, as central as can be found; none if it is hidden
 /// or covered.
 std::optional<Vec2> FindPressPoint(const SceneObject& object);

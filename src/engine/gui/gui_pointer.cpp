@@ -1,7 +1,6 @@
 #include "engine/gui/gui_pointer.h"
 
 #include "engine/gui/canvas.h"
-#include "engine/gui/event_system.h"
 
 namespace engine {
 namespace {
@@ -40,13 +39,15 @@ const SceneObject* OwnerOf(const std::vector<Handle<Handler>>& handlers) {
 template <class Handler>
 void GuiPointer::Send(const Handlers<Handler>& handlers, void (Handler::*call)(const PointerEvent&)) const {
   for (const Handle<Handler>& handler : handlers) {
-    if (handler) Guarded([&] { (*handler.*call)(event_); });
+    if (!handler) continue;
+    ++handler_calls_;
+    Guarded([&] { (*handler.*call)(event_); });
   }
 }
 
-void GuiPointer::MoveTo(Vec2 position) {
+void GuiPointer::MoveTo(Vec2 position, Handle<SceneObject> hit) {
   event_.delta = position - std::exchange(event_.position, position);
-  HoverOver(EventSystem::HitAt(position));
+  HoverOver(hit);
 }
 
 void GuiPointer::HoverOver(Handle<SceneObject> hit) {

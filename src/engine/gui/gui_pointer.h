@@ -14,8 +14,11 @@ class GuiPointer {
 
   bool IsOverGui() const { return static_cast<bool>(event_.hit); }
 
-  /// Comes first in each of the pointer's frames.
-  void MoveTo(Vec2 position);
+  /// How many calls all pointers have made to handlers so far. Any of them may have changed the GUI.
+  static uint64_t HandlerCalls() { return handler_calls_; }
+
+  /// Comes first in each of the pointer's frames; `hit` is what `EventSystem::HitAt` finds there.
+  void MoveTo(Vec2 position, Handle<SceneObject> hit);
   void Press();
   void Hold();
   void Release(bool may_click);
@@ -31,6 +34,9 @@ class GuiPointer {
   void Send(const Handlers<Handler>& handlers, void (Handler::*call)(const PointerEvent&)) const;
   void HoverOver(Handle<SceneObject> hit);
   void StartDrag();
+
+  // Everything runs on the main thread.
+  static inline uint64_t handler_calls_ = 0;
 
   PointerEvent event_;
   Handlers<IHoverHandler> hovered_;
