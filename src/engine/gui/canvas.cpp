@@ -61,9 +61,12 @@ using Probes = std::array<Probe, Canvas::kMostPixels>;
 /// Brings the probes into the object's own space and keeps those within its mask, if it has one.
 std::span<Probe> Enter(const SceneObject& object, const RectMask* mask, std::span<const Probe> probes,
                        Probes& inside) {
+  // Most objects of a GUI are neither turned nor scaled, and for them the whole sum comes to a shift.
+  const bool only_shifted = object.LocalRotation() == Quat() && object.LocalScale() == Vec3(1);
   size_t count = 0;
   for (const Probe& probe : probes) {
-    const Vec3 local = object.InverseTransformFromParent(probe.in_parent);
+    const Vec3 local = only_shifted ? probe.in_parent - object.LocalPosition()
+                                    : object.InverseTransformFromParent(probe.in_parent);
     if (!mask || mask->GetRect().Contains(Vec2(local))) inside[count++] = {local, probe.index};
   }
   return std::span(inside.data(), count);
