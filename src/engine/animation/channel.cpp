@@ -41,7 +41,7 @@ Channel::Channel(SceneObject& object, const Track& track) : axis_(track.axis), o
   } else if (driven == "move" || driven == "turn" || driven == "scale") {
     if (axis_ > 2) track.source.Fail("a pose has three axes");
     kind_ = driven == "move" ? Kind::Move : driven == "turn" ? Kind::Turn : Kind::Scale;
-    rest_ = PoseVector()[axis_];
+    rest_ = PoseVector(object)[axis_];
   } else {
     BindField(track);
   }
@@ -59,10 +59,6 @@ void Channel::BindField(const Track& track) {
   rest_step_ = field_.Write();
 }
 
-float Channel::Sample(const Track& track, float time) const {
-  return track.curve.Evaluate(time) - (track.property == "position" ? rest_ : 0);
-}
-
 void Channel::Check(const Track& track) {
   const bool stepped = kind_ == Kind::Active || kind_ == Kind::Enabled || kind_ == Kind::Value;
   if (stepped != track.IsStepped())
@@ -78,10 +74,10 @@ void Channel::TakeRestFrom(const Channel& original) {
   rest_step_ = original.rest_step_;
 }
 
-Vec3 Channel::PoseVector() const {
-  return kind_ == Kind::Move   ? object_->LocalPosition()
-         : kind_ == Kind::Turn ? object_->LocalEuler()
-                               : object_->LocalScale();
+Vec3 Channel::PoseVector(const SceneObject& object) const {
+  return kind_ == Kind::Move   ? object.LocalPosition()
+         : kind_ == Kind::Turn ? object.LocalEuler()
+                               : object.LocalScale();
 }
 
 void Channel::Write(float value) {
@@ -89,12 +85,13 @@ void Channel::Write(float value) {
     if (component_ && std::exchange(*number_, value) != value) component_->OnFieldsChanged();
     return;
   }
-  if (!object_) return;
-  Vec3 vector = PoseVector();
+  SceneObject* object = object_.Get();
+  if (!object) return;
+  Vec3 vector = PoseVector(*object);
   vector[axis_] = kind_ == Kind::Scale ? rest_ * value : rest_ + value;
-  if (kind_ == Kind::Move) object_->SetLocalPosition(vector);
-  if (kind_ == Kind::Turn) object_->SetLocalEuler(vector);
-  if (kind_ == Kind::Scale) object_->SetLocalScale(vector);
+  if (kind_ == Kind::Move) object->SetLocalPosition(vector);
+  if (kind_ == Kind::Turn) object->SetLocalEuler(vector);
+  if (kind_ == Kind::Scale) object->SetLocalScale(vector);
 }
 
 void Channel::Write(const Node& step) {

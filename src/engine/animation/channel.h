@@ -17,8 +17,8 @@ class Channel {
 
   /// The track value that leaves things as they were authored.
   float Neutral() const { return kind_ == Kind::Number ? rest_ : kind_ == Kind::Scale ? 1 : 0; }
-  /// What `track` asks for at `time`. A `position` is given as the move that leads there.
-  float Sample(const Track& track, float time) const;
+  /// What a sample of `track` is short of its curve: a `position` is given as the move that leads there.
+  float SampleShift(const Track& track) const { return track.property == "position" ? rest_ : 0; }
   const Node& NeutralStep() const { return rest_step_; }
   const Handle<SceneObject>& Target() const { return object_; }
 
@@ -34,15 +34,16 @@ class Channel {
   enum class Kind { Move, Turn, Scale, Active, Enabled, Number, Value };
 
   void BindField(const Track& track);
-  Vec3 PoseVector() const;
+  Vec3 PoseVector(const SceneObject& object) const;
 
+  // What `Write` reads comes first.
   Kind kind_;
   int axis_;
+  float rest_ = 0;
+  float* number_ = nullptr;
   Handle<SceneObject> object_;
   Handle<Component> component_;
   BoundField field_;
-  float* number_ = nullptr;
-  float rest_ = 0;
   Node rest_step_;
 };
 

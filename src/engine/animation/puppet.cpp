@@ -50,7 +50,14 @@ void Puppet::Bind(SceneObject& root, const ClipPtr& clip) {
   for (const Track& track : clip->tracks) {
     if (!previous || previous->path != track.path) object = &Locate(root, track.path, track.source);
     previous = &track;
-    binding.slots.push_back(SlotFor(*object, track));
+    const size_t slot = SlotFor(*object, track);
+    const float shift = channels_[slot].SampleShift(track);
+    const std::vector<Keyframe>& keys = track.curve.keys;
+    const bool holds = keys.size() <= 1;
+    binding.strands.push_back({.track = &track,
+                               .slot = static_cast<uint32_t>(slot),
+                               .holds = holds,
+                               .shift = holds ? (keys.empty() ? 0 : keys.front().value) - shift : shift});
   }
   for (const ClipEvent& event : clip->events) {
     SceneObject& receiver = Locate(root, event.path, event.source);
@@ -59,28 +66,31 @@ void Puppet::Bind(SceneObject& root, const ClipPtr& clip) {
     }
     binding.receivers.emplace_back(receiver);
   }
-  const auto place = std::ranges::upper_bound(bound_clips_, clip.get());
-  bindings_.insert(bindings_.begin() + (place - bound_clips_.begin()), std::move(binding));
-  bound_clips_.insert(place, clip.get());
+  binding_numbers_.Add(clip.get(), static_cast<uint32_t>(bindings_.size()));
+  bindings_.push_back(std::move(binding));
 }
 
 const Puppet::Binding* Puppet::Find(const AnimationClip* clip) const {
-  const auto found = std::ranges::lower_bound(bound_clips_, clip);
-  return found != bound_clips_.end() && *found == clip ? &bindings_[found - bound_clips_.begin()] : nullptr;
+  const uint32_t number = binding_numbers_.Find(clip);
+  return number == ClipIndex::kNone ? nullptr : &bindings_[number];
 }
 
 size_t Puppet::SlotFor(SceneObject& object, const Track& track) {
   const std::tuple key(object.Id().serial, Channel::DrivenBy(track), track.axis);
   if (!slot_indices_.contains(key)) {
     Channel channel(object, track);
-    const bool inherited = slots_.size() < original_channels_.size();
-    if (inherited) channel.TakeRestFrom(original_channels_[slots_.size()]);
-    slots_.push_back({.channel = channel, .stepped = track.IsStepped(), .was_driven = inherited});
-    slots_.back().value = channel.Neutral();
+    const bool inherited = channels_.size() < original_channels_.size();
+    if (inherited) {
+      channel.TakeRestFrom(original_channels_[channels_.size()]);
+      awake_.Insert(slots_.size());
+    }
+    slots_.push_back({.stepped = track.IsStepped(), .was_driven = inherited});
+    slots_.back().neutral = slots_.back().value = channel.Neutral();
+    channels_.push_back(channel);
     slot_indices_[key] = slots_.size() - 1;
   }
   const size_t index = slot_indices_[key];
-  slots_[index].channel.Check(track);
+  channels_[index].Check(track);
   return index;
 }
 
@@ -93,31 +103,30 @@ void Puppet::Mix(std::span<const ClipSample> samples, const LayerBlend& layer) {
   // Every sample pulls from the same pose below, so the changes are gathered first.
   for (const auto& [sample, binding] : mixing_) {
     const float time = sample->clip->TimeAt(sample->progress);
-    for (size_t i = 0; i < sample->clip->tracks.size(); ++i) {
-      MixTrack(slots_[binding->slots[i]], sample->clip->tracks[i], *sample, time, layer);
-    }
+    for (const Strand& strand : binding->strands) MixStrand(strand, *sample, time, layer);
   }
   for (const auto& [sample, binding] : mixing_) {
-    for (const size_t index : binding->slots) {
-      Slot& slot = slots_[index];
+    for (const Strand& strand : binding->strands) {
+      Slot& slot = slots_[strand.slot];
       slot.value += std::exchange(slot.change, 0);
       slot.step_weight = 0;
     }
   }
 }
 
-void Puppet::MixTrack(Slot& slot, const Track& track, const ClipSample& sample, float time,
-                      const LayerBlend& layer) {
-  if (IsMaskedOut(slot.channel.Target(), layer.mask)) return;
+void Puppet::MixStrand(const Strand& strand, const ClipSample& sample, float time, const LayerBlend& layer) {
+  if (IsMaskedOut(channels_[strand.slot].Target(), layer.mask)) return;
+  Slot& slot = slots_[strand.slot];
   if (!slot.stepped) {
-    const float below = layer.additive ? slot.channel.Neutral() : slot.value;
-    slot.change += (slot.channel.Sample(track, time) - below) * sample.weight * layer.weight;
-    slot.driven = true;
+    const float below = layer.additive ? slot.neutral : slot.value;
+    slot.change += (strand.Sample(time) - below) * sample.weight * layer.weight;
   } else if (layer.weight >= 0.5f && sample.weight >= slot.step_weight) {
-    slot.step = &track.StepAt(time);
+    slot.step = &strand.track->StepAt(time);
     slot.step_weight = sample.weight;
-    slot.driven = true;
+  } else {
+    return;
   }
+  if (!std::exchange(slot.driven, true)) awake_.Insert(strand.slot);
 }
 
 void Puppet::Pass(const AnimationClip& clip, float from, float to) {
@@ -130,7 +139,10 @@ void Puppet::Pass(const AnimationClip& clip, float from, float to) {
 }
 
 void Puppet::Apply() {
-  for (size_t i = 0; i < slots_.size(); ++i) ApplySlot(slots_[i]);
+  for (size_t i = awake_.Next(0); i != IndexSet::kNone; i = awake_.Next(i + 1)) {
+    ApplySlot(slots_[i], channels_[i]);
+    if (!slots_[i].was_driven) awake_.Erase(i);
+  }
   while (!calls_.empty()) {
     const Call call = calls_.front();
     calls_.erase(calls_.begin());
@@ -138,20 +150,20 @@ void Puppet::Apply() {
   }
 }
 
-void Puppet::ApplySlot(Slot& slot) {
+void Puppet::ApplySlot(Slot& slot, Channel& channel) {
   const bool driven = std::exchange(slot.driven, false);
   if (!std::exchange(slot.was_driven, driven) && !driven) return;
-  if (!slot.stepped) return slot.channel.Write(std::exchange(slot.value, slot.channel.Neutral()));
+  if (!slot.stepped) return channel.Write(std::exchange(slot.value, slot.neutral));
 
   const Node* step = driven ? slot.step : nullptr;
   if (std::exchange(slot.shown_step, step) == step && driven) return;
-  slot.channel.Write(step ? *step : slot.channel.NeutralStep());
+  channel.Write(step ? *step : channel.NeutralStep());
 }
 
 void Codec<Puppet>::Copy(Puppet& to, const Puppet& from, const CloneMap&) {
   // A clone binds the same clips in the same order, so its slots will line up with these.
   if (std::ranges::none_of(from.slots_, &Puppet::Slot::was_driven)) return;
-  for (const Puppet::Slot& slot : from.slots_) to.original_channels_.push_back(slot.channel);
+  to.original_channels_ = from.channels_;
 }
 
 }  // namespace engine

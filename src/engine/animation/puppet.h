@@ -4,6 +4,8 @@
 #include <tuple>
 
 #include "engine/animation/channel.h"
+#include "engine/animation/clip_index.h"
+#include "engine/animation/index_set.h"
 
 namespace engine {
 
@@ -42,18 +44,30 @@ class Puppet {
  private:
   friend struct Codec<Puppet>;
 
+  /// Where one driven thing stands in the mixing of a frame. These lie apart from their channels, so that
+  /// mixing and posing read a dense row.
   struct Slot {
-    Channel channel;
     float value = 0, change = 0;
+    float neutral = 0;  ///< The channel's, which stays as it was bound.
+    float step_weight = 0;
     const Node* step = nullptr;
     const Node* shown_step = nullptr;
-    float step_weight = 0;
     bool stepped = false, driven = false, was_driven = false;
+  };
+
+  /// What mixing needs of one track besides its curve, and the sample of a curve that holds.
+  struct Strand {
+    const Track* track;
+    uint32_t slot;
+    bool holds;   ///< The curve has at most one key, and so gives one sample at any time.
+    float shift;  ///< Taken from the curve's value to make a sample; for a held curve, the sample itself.
+
+    float Sample(float time) const { return holds ? shift : track->curve.Evaluate(time) - shift; }
   };
 
   struct Binding {
     ClipPtr clip;
-    std::vector<size_t> slots;                   ///< By track.
+    std::vector<Strand> strands;                 ///< By track.
     std::vector<Handle<SceneObject>> receivers;  ///< By event.
   };
 
@@ -64,14 +78,15 @@ class Puppet {
 
   const Binding* Find(const AnimationClip* clip) const;
   size_t SlotFor(SceneObject& object, const Track& track);
-  void MixTrack(Slot& slot, const Track& track, const ClipSample& sample, float time,
-                const LayerBlend& layer);
-  void ApplySlot(Slot& slot);
+  void MixStrand(const Strand& strand, const ClipSample& sample, float time, const LayerBlend& layer);
+  static void ApplySlot(Slot& slot, Channel& channel);
 
   std::vector<Slot> slots_;
+  std::vector<Channel> channels_;  ///< By slot.
+  IndexSet awake_;  ///< The slots driven in the last frame or in this one, which are all that `Apply` visits.
   std::map<std::tuple<uint32_t, std::string, int>, size_t> slot_indices_;  ///< By object, property and axis.
-  std::vector<Binding> bindings_;                  ///< In the order of `bound_clips_`.
-  std::vector<const AnimationClip*> bound_clips_;  ///< By address, for a search that runs every frame.
+  std::vector<Binding> bindings_;
+  ClipIndex binding_numbers_;                                         ///< Of bound clips, into `bindings_`.
   std::vector<std::pair<const ClipSample*, const Binding*>> mixing_;  ///< Kept for its memory only.
   std::vector<Call> calls_;
   std::vector<Channel> original_channels_;

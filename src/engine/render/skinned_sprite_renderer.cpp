@@ -20,6 +20,25 @@ Vec2 CrossingAt(Rect area, int x, int y) {
   return area.Min() + area.Size() * Vec2(x, y) / Vec2(kColumns, kRows);
 }
 
+/// Where one bone puts the crossings of a net. A crossing lies flat, so the bone's matrix takes it to what
+/// its column and its row each add, and the rest of the matrix adds the same to all: those are reckoned once,
+/// in the order that the product of the matrix and the point would take.
+class NetUnderBone {
+ public:
+  NetUnderBone(const Mat4& bone, Rect area) : lift_(bone[2] * 0.f + bone[3]) {
+    for (int x = 0; x <= kColumns; ++x) columns_[x] = bone[0] * CrossingAt(area, x, 0).x;
+    for (int y = 0; y <= kRows; ++y) rows_[y] = bone[1] * CrossingAt(area, 0, y).y;
+  }
+
+  /// The same as the bone's matrix times the crossing.
+  Vec4 At(int x, int y) const { return columns_[x] + rows_[y] + lift_; }
+
+ private:
+  std::array<Vec4, kColumns + 1> columns_;
+  std::array<Vec4, kRows + 1> rows_;
+  Vec4 lift_;
+};
+
 void AddLayer(DrawList& list, const Net& net, const Sprite& sprite, Color color) {
   const Rect area = sprite.Bounds();
   std::array<std::array<Corner, kColumns + 1>, kRows + 1> corners;
@@ -138,16 +157,17 @@ std::span<const Vec3> SkinnedSpriteRenderer::Bend(Rect area) {
   if (!moved) return bent_;
 
   // A bent point is a mean of where the bones would each put it.
-  bent_.clear();
-  const float* hold = holds_.data();
-  for (int y = 0; y <= kRows; ++y) {
-    for (int x = 0; x <= kColumns; ++x) {
-      const Vec4 point(CrossingAt(area, x, y), 0, 1);
-      Vec4 sum;
-      for (const Mat4& bone : pose_) sum += bone * point * *hold++;
-      bent_.push_back(sum / sum.w);
+  std::array<Vec4, kCrossings> sums{};
+  for (size_t bone = 0; bone < pose_.size(); ++bone) {
+    const NetUnderBone net(pose_[bone], area);
+    const float* hold = holds_.data() + bone;
+    Vec4* sum = sums.data();
+    for (int y = 0; y <= kRows; ++y) {
+      for (int x = 0; x <= kColumns; ++x, hold += pose_.size()) *sum++ += net.At(x, y) * *hold;
     }
   }
+  bent_.clear();
+  for (const Vec4& sum : sums) bent_.push_back(sum / sum.w);
   return bent_;
 }
 
