@@ -43,15 +43,18 @@ class Collider : public Component {
 
   Vec2 offset_;
 
-  Shape indexed_shape_;
+  // What the search for contacts reads of each neighbour, side by side.
   Rect indexed_box_;
   std::optional<int> index_entry_;
-  /// The indexed colliders whose margins meet its own, and only they, whenever none awaits regrouping.
-  std::vector<Collider*> neighbours_;
+  int indexed_layer_ = 0;  ///< The object's, as of the last change.
+  bool searched_ = false;  ///< In this step's search for contacts.
+
   bool awaits_indexing_ = false;
   bool awaits_regrouping_ = false;
   bool awaits_contact_search_ = false;
-  bool searched_ = false;  ///< In this step's search for contacts.
+  Shape indexed_shape_;
+  /// The indexed colliders whose margins meet its own, and only they, whenever none awaits regrouping.
+  std::vector<Collider*> neighbours_;
   std::vector<Contact*> contacts_;
 };
 

@@ -88,6 +88,7 @@ void ColliderIndex::Place(Collider& collider) {
   if (!collider.indexed_shape_.IsValid()) return Remove(collider);
 
   collider.indexed_box_ = collider.indexed_shape_.Box();
+  collider.indexed_layer_ = collider.Owner().Layer();
   const b2AABB box = WithSkin(collider.indexed_box_);
   if (collider.index_entry_) {
     // One that has shrunk a great deal gets a margin to fit.

@@ -30,6 +30,8 @@ class ColliderIndex {
   /// Whether the boxes of two indexed colliders come near enough for their shapes to touch. It answers
   /// from the colliders alone, without the shapes' points.
   static bool BoxesMeet(const Collider& a, const Collider& b);
+  /// The layer that an indexed collider's object had when it was last placed, which a change of layer renews.
+  static int LayerOf(const Collider& collider) { return collider.indexed_layer_; }
 
   /// Every collider that an indexed one may touch, and some that only come close; not the collider itself.
   /// Right after `TakeChanged`, and until the next change.

@@ -7,10 +7,11 @@
 namespace engine {
 namespace {
 
-/// What can be told without the shapes' points.
+/// What can be told without the shapes' points, from what the index keeps in the colliders themselves.
 bool MayTouch(const Collider& a, const Collider& b) {
-  return ColliderIndex::BoxesMeet(a, b) && &a.Owner() != &b.Owner() &&
-         AppWide<LayerRules>().CanTouch(a.Owner().Layer(), b.Owner().Layer());
+  return ColliderIndex::BoxesMeet(a, b) &&
+         AppWide<LayerRules>().CanTouch(ColliderIndex::LayerOf(a), ColliderIndex::LayerOf(b)) &&
+         &a.Owner() != &b.Owner();
 }
 
 bool ShapesTouch(const Collider& a, const Collider& b) {
@@ -21,10 +22,11 @@ bool AreTouching(const Collider& a, const Collider& b) {
   return MayTouch(a, b) && ShapesTouch(a, b);
 }
 
+/// Only components that override `OnContactStay` are called: for the others it would do nothing.
 void TellOfStay(const Contact& contact, Collider& own) {
-  if (!own.Owner().HearsContactStay()) return;
+  if (contact.over || !own.Owner().HearsContactStay()) return;
   own.Owner().NotifyComponents([&](Component& component) {
-    if (!contact.over) component.OnContactStay(contact.OtherThan(own));
+    if (!contact.over && component.HearsContactStay()) component.OnContactStay(contact.OtherThan(own));
   });
 }
 
@@ -35,7 +37,6 @@ Contacts::Contacts() {
 }
 
 void Contacts::Step() {
-  std::erase_if(contacts_, [](const auto& contact) { return contact->over; });
   const size_t older = contacts_.size();
 
   ending_.clear();
@@ -50,11 +51,21 @@ void Contacts::Step() {
 
   for (Contact* contact : ending_) End(*contact);
   for (const Pair& pair : beginning_) Begin(pair);
-  for (size_t i = 0; i < older; ++i) {
-    const Contact& contact = *contacts_[i];
-    if (!contact.over) TellOfStay(contact, contact.a);
-    if (!contact.over) TellOfStay(contact, contact.b);
+  TellOfStaysAndSweep(older);
+}
+
+// One pass over the contacts both tells the first `older` of their stay and drops those that are over. One
+// that a callback ends behind the pass is dropped in the next step: until then it is over and says nothing.
+void Contacts::TellOfStaysAndSweep(size_t older) {
+  size_t kept = 0;
+  for (size_t i = 0; i < contacts_.size(); ++i) {
+    if (i < older) {
+      TellOfStay(*contacts_[i], contacts_[i]->a);
+      TellOfStay(*contacts_[i], contacts_[i]->b);
+    }
+    if (!contacts_[i]->over) contacts_[kept++].swap(contacts_[i]);
   }
+  contacts_.resize(kept);
 }
 
 // A pair of two changed colliders is judged once, from the side searched first: the other side would come

@@ -34,12 +34,13 @@ class Contacts {
 
   void Step();
   void FindChanges(Collider& collider);
+  void TellOfStaysAndSweep(size_t older);
   void Begin(const Pair& pair);
   void End(Contact& contact);
   void TellBoth(Callback callback, Collider& a, Collider& b) const;
   static Contact* Between(const Collider& a, const Collider& b);
 
-  /// Oldest first.
+  /// Oldest first. Those that are over stay until the end of the next step.
   std::vector<std::unique_ptr<Contact>> contacts_;
   bool silent_ = false;
 

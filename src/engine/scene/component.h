@@ -126,6 +126,7 @@ class Component : public Object, public ComponentLookups<Component> {
            animation_move * kAnimationMove;
   }
   bool WatchesVisibility() const { return Has(kWatchesVisibility); }
+  bool HearsContactStay() const { return Has(kContactStay); }
 
  private:
   friend class Dispatcher;

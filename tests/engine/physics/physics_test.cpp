@@ -29,13 +29,16 @@ class Ear : public Component {
     touching.insert(&other);
     if (on_enter) on_enter(other);
   }
-  void OnContactStay(Collider& other) override { Note("stay", other); }
+  void OnContactStay(Collider& other) override {
+    Note("stay", other);
+    if (on_stay) on_stay(other);
+  }
   void OnContactExit(Collider& other) override {
     Note("exit", other);
     EXPECT_EQ(touching.erase(&other), 1u);
   }
 
-  std::function<void(Collider&)> on_enter;
+  std::function<void(Collider&)> on_enter, on_stay;
   std::multiset<const Collider*> touching;
 
  private:
@@ -139,7 +142,13 @@ TEST_F(PhysicsTest, EntersAndExitsPairUpWhateverTheCallbacksDo) {
     const auto thing = SceneObject::Create("Thing");
     thing->SetPosition(somewhere());
     thing->AddComponent<BoxCollider>();
-    for (int ears = 0; ears < 2; ++ears) thing->AddComponent<Ear>()->on_enter = meddle;
+    for (int ears = 0; ears < 2; ++ears) {
+      const auto ear = thing->AddComponent<Ear>();
+      ear->on_enter = meddle;
+      ear->on_stay = [&](Collider& other) {
+        if (Random::Range(0, 8) == 0) meddle(other);
+      };
+    }
     meddle(*Random::Pick(Scenes::FindComponents<Collider>()));
     Step();
   }
