@@ -26,8 +26,12 @@ class Renderer::Roster {
     watched_.push_back({renderer, renderer.waking_});
   }
 
+  bool Holds(const Renderer& renderer) const {
+    return renderer.slot_ < running_.size() && running_[renderer.slot_] == &renderer;
+  }
+
   void Remove(Renderer& renderer) {
-    if (renderer.slot_ >= running_.size() || running_[renderer.slot_] != &renderer) return;
+    if (!Holds(renderer)) return;
     running_[renderer.slot_] = running_.back();
     layers_[renderer.slot_] = layers_.back();
     reaches_[renderer.slot_] = reaches_.back();
@@ -38,9 +42,12 @@ class Renderer::Roster {
     renderer.waking_ = 0;
   }
 
-  void Forget(const Renderer& renderer) { reaches_[renderer.slot_].fresh = false; }
+  void Forget(const Renderer& renderer) {
+    if (Holds(renderer)) reaches_[renderer.slot_].fresh = false;
+  }
+
   void Relayer(const Renderer& renderer) {
-    layers_[renderer.slot_] = static_cast<uint8_t>(renderer.Owner().Layer());
+    if (Holds(renderer)) layers_[renderer.slot_] = static_cast<uint8_t>(renderer.Owner().Layer());
   }
 
   void FindIn(Rect area, LayerMask layers, std::vector<Renderer*>& found) {
@@ -152,7 +159,9 @@ std::optional<Rect> Renderer::WorldBounds() const {
 }
 
 bool Renderer::AppearsIn(Rect area, LayerMask layers) const {
-  if (waking_ != 0) return AppWide<Roster>().AppearsIn(slot_, area, layers);
+  if (auto* roster = ExistingAppWide<Roster>(); roster && roster->Holds(*this)) {
+    return roster->AppearsIn(slot_, area, layers);
+  }
   if (!layers.Contains(Owner().Layer())) return false;
   const std::optional<Rect> bounds = WorldBounds();
   return !bounds || bounds->Overlaps(area);
@@ -187,7 +196,7 @@ void Renderer::OnMoved() {
 }
 
 void Renderer::OnLayerChanged() {
-  if (waking_ != 0) AppWide<Roster>().Relayer(*this);
+  if (auto* roster = ExistingAppWide<Roster>()) roster->Relayer(*this);
 }
 
 // An animation may have written what the bounds are made of.
@@ -196,7 +205,7 @@ void Renderer::OnFieldsChanged() {
 }
 
 void Renderer::BoundsChanged() {
-  if (waking_ != 0) AppWide<Roster>().Forget(*this);
+  if (auto* roster = ExistingAppWide<Roster>()) roster->Forget(*this);
 }
 
 }  // namespace engine
