@@ -24,9 +24,10 @@ class Composer {
   DrawList list{AppWide<Atlas>()};
 
   void AddWorld(Rect area, LayerMask layers) {
+    found_.clear();
+    Renderer::FindIn(area, layers, found_);
     seen_.clear();
-    for (Renderer* renderer : Renderer::All()) {
-      if (!renderer->AppearsIn(area, layers)) continue;
+    for (Renderer* renderer : found_) {
       seen_.push_back(
           {{renderer->Queue(), RoundToInt(-renderer->Depth() / kDepthStep), renderer->Id().serial},
            renderer});
@@ -66,6 +67,7 @@ class Composer {
     Renderer* renderer;
   };
 
+  std::vector<Renderer*> found_;
   std::vector<Seen> seen_;
   std::vector<Overlay*> overlays_;
 };

@@ -7,7 +7,8 @@
 namespace engine {
 
 /// Knows the running renderers, and tells their objects when they come into view. That needs no GL, so the
-/// game plays the same whether or not frames are drawn.
+/// game plays the same whether or not frames are drawn. Culling reads dense rows of what it needs, by slot,
+/// and those are kept up to date by notices, so that a camera touches only the renderers that it may see.
 class Renderer::Roster {
  public:
   Roster() {
@@ -19,19 +20,58 @@ class Renderer::Roster {
   void Add(Renderer& renderer) {
     renderer.slot_ = running_.size();
     running_.push_back(&renderer);
+    layers_.push_back(static_cast<uint8_t>(renderer.Owner().Layer()));
+    reaches_.push_back({.kept = renderer.KeepsBounds()});
     renderer.waking_ = ++wakings_;
     watched_.push_back({renderer, renderer.waking_});
   }
 
+  bool Holds(const Renderer& renderer) const {
+    return renderer.slot_ < running_.size() && running_[renderer.slot_] == &renderer;
+  }
+
   void Remove(Renderer& renderer) {
-    if (renderer.slot_ >= running_.size() || running_[renderer.slot_] != &renderer) return;
+    if (!Holds(renderer)) return;
     running_[renderer.slot_] = running_.back();
+    layers_[renderer.slot_] = layers_.back();
+    reaches_[renderer.slot_] = reaches_.back();
     running_.back()->slot_ = renderer.slot_;
     running_.pop_back();
+    layers_.pop_back();
+    reaches_.pop_back();
     renderer.waking_ = 0;
   }
 
+  void Forget(const Renderer& renderer) {
+    if (Holds(renderer)) reaches_[renderer.slot_].fresh = false;
+  }
+
+  void Relayer(const Renderer& renderer) {
+    if (Holds(renderer)) layers_[renderer.slot_] = static_cast<uint8_t>(renderer.Owner().Layer());
+  }
+
+  void FindIn(Rect area, LayerMask layers, std::vector<Renderer*>& found) {
+    for (size_t slot = 0; slot < running_.size(); ++slot) {
+      if (AppearsIn(slot, area, layers)) found.push_back(running_[slot]);
+    }
+  }
+
+  /// `Renderer::AppearsIn` for the renderer in `slot`.
+  bool AppearsIn(size_t slot, Rect area, LayerMask layers) {
+    if (!layers.Contains(layers_[slot])) return false;
+    const Reach& reach = Refreshed(slot);
+    return reach.anywhere || reach.area.Overlaps(area);
+  }
+
  private:
+  /// Where a renderer draws, as culling last worked it out.
+  struct Reach {
+    Rect area;
+    bool anywhere = false;  ///< It has no bounds and is never culled.
+    bool kept = false;      ///< Its bounds hold until a notice says otherwise.
+    bool fresh = false;     ///< No notice has come since they were worked out.
+  };
+
   struct Watched {
     Handle<Renderer> renderer;
     uint64_t waking;
@@ -47,6 +87,32 @@ class Renderer::Roster {
     return false;
   }
 
+  const Reach& Refreshed(size_t slot) {
+    Reach& reach = reaches_[slot];
+    if (reach.fresh && !IsStale(slot)) return reach;
+    const std::optional<Rect> bounds = running_[slot]->WorldBounds();
+    reach.area = bounds.value_or(Rect());
+    reach.anywhere = !bounds;
+    reach.fresh = reach.kept;
+    return reach;
+  }
+
+  /// A debug build checks every kept bounds that it reads, so that a change without a notice shows up in the
+  /// tests. The object has not moved since they were worked out, so asking again changes nothing.
+  bool IsStale([[maybe_unused]] size_t slot) const {
+#ifdef NDEBUG
+    return false;
+#else
+    const Reach& reach = reaches_[slot];
+    const std::optional<Rect> bounds = running_[slot]->WorldBounds();
+    if (bounds.has_value() != !reach.anywhere || (bounds && *bounds != reach.area)) {
+      LogError(fmt::format("'{}' changed its bounds without telling", running_[slot]->Name()));
+      return true;
+    }
+    return false;
+#endif
+  }
+
   void AnnounceArrivals() {
     std::erase_if(watched_, [](const Watched& watched) {
       return !watched.IsRunning() || !HasAudience(watched.renderer->Owner());
@@ -60,6 +126,8 @@ class Renderer::Roster {
   }
 
   std::vector<Renderer*> running_;
+  std::vector<uint8_t> layers_;  ///< Apart from the rest, so that a camera of other layers reads little.
+  std::vector<Reach> reaches_;
   std::vector<Watched> watched_;
   uint64_t wakings_ = 0;
 };
@@ -71,6 +139,10 @@ DEFINE_TYPE(Renderer) {
 
 std::span<Renderer* const> Renderer::All() {
   return AppWide<Roster>().All();
+}
+
+void Renderer::FindIn(Rect area, LayerMask layers, std::vector<Renderer*>& found) {
+  AppWide<Roster>().FindIn(area, layers, found);
 }
 
 const MaterialPtr& Renderer::OwnMaterial() {
@@ -87,6 +159,9 @@ std::optional<Rect> Renderer::WorldBounds() const {
 }
 
 bool Renderer::AppearsIn(Rect area, LayerMask layers) const {
+  if (auto* roster = ExistingAppWide<Roster>(); roster && roster->Holds(*this)) {
+    return roster->AppearsIn(slot_, area, layers);
+  }
   if (!layers.Contains(Owner().Layer())) return false;
   const std::optional<Rect> bounds = WorldBounds();
   return !bounds || bounds->Overlaps(area);
@@ -114,6 +189,23 @@ void Renderer::OnActivated() {
 
 void Renderer::OnDeactivated() {
   if (auto* roster = ExistingAppWide<Roster>()) roster->Remove(*this);
+}
+
+void Renderer::OnMoved() {
+  BoundsChanged();
+}
+
+void Renderer::OnLayerChanged() {
+  if (auto* roster = ExistingAppWide<Roster>()) roster->Relayer(*this);
+}
+
+// An animation may have written what the bounds are made of.
+void Renderer::OnFieldsChanged() {
+  BoundsChanged();
+}
+
+void Renderer::BoundsChanged() {
+  if (auto* roster = ExistingAppWide<Roster>()) roster->Forget(*this);
 }
 
 }  // namespace engine

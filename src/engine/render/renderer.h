@@ -9,8 +9,8 @@
 namespace engine {
 
 /// Base of whatever the cameras draw. Renderers are drawn by rising queue and then from far to near; of two
-/// at one depth, the younger is in front. A subclass that overrides `OnActivated` or `OnDeactivated` calls
-/// this class's too.
+/// at one depth, the younger is in front. A subclass that overrides `OnActivated`, `OnDeactivated`,
+/// `OnMoved`, `OnLayerChanged` or `OnFieldsChanged` calls this class's too.
 class Renderer : public Component {
  public:
   DECLARE_TYPE(Renderer, Component);
@@ -21,6 +21,8 @@ class Renderer : public Component {
 
   /// Every running renderer, in no order.
   static std::span<Renderer* const> All();
+  /// Appends the running renderers that `AppearsIn` a view of `area` that sees `layers`, in no order.
+  static void FindIn(Rect area, LayerMask layers, std::vector<Renderer*>& found);
 
   /// The material, to be changed for all who share it.
   const MaterialPtr& SharedMaterial() { return material ? material : OwnMaterial(); }
@@ -34,6 +36,9 @@ class Renderer : public Component {
   /// A rectangle around all that it draws. With none it is never culled.
   virtual std::optional<Rect> LocalBounds() const { return std::nullopt; }
   virtual std::optional<Rect> WorldBounds() const;
+  /// Whether the world bounds change only when its object moves or when it calls `BoundsChanged`, so that the
+  /// cameras may keep them from frame to frame. Bounds that follow anything else must not be kept.
+  virtual bool KeepsBounds() const { return false; }
   /// Whether a view of `area` that sees `layers` would draw it.
   bool AppearsIn(Rect area, LayerMask layers) const;
   /// Whether a camera sees it now.
@@ -44,8 +49,14 @@ class Renderer : public Component {
 
   void OnActivated() override;
   void OnDeactivated() override;
+  void OnMoved() override;
+  void OnLayerChanged() override;
+  void OnFieldsChanged() override;
 
  protected:
+  /// Tells the cameras that `LocalBounds` may have changed.
+  void BoundsChanged();
+
   /// Calls `draw(tint)` for each part that the material's effect divides the local bounds into.
   template <class DrawTinted>
   void PaintWithMaterial(DrawList& list, const DrawTinted& draw) const {

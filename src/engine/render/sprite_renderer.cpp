@@ -13,6 +13,26 @@ DEFINE_TYPE(SpriteRenderer) {
   FIELD(size);
 }
 
+void SpriteRenderer::SetSprite(SpritePtr shown) {
+  sprite = std::move(shown);
+  BoundsChanged();
+}
+
+void SpriteRenderer::SetSize(Vec2 extent) {
+  size = extent;
+  BoundsChanged();
+}
+
+void SpriteRenderer::SetFlipX(bool flip) {
+  flip_x = flip;
+  BoundsChanged();
+}
+
+void SpriteRenderer::SetFlipY(bool flip) {
+  flip_y = flip;
+  BoundsChanged();
+}
+
 Rect SpriteRenderer::Area() const {
   return sprite ? sprite->Bounds(size) : Rect();
 }

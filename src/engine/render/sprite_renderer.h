@@ -15,16 +15,27 @@ class SpriteRenderer : public Renderer {
     Tiled,   ///< Keeps the borders and repeats what lies between them; the material's offset scrolls it.
   };
 
-  SpritePtr sprite;
   Color color;
-  bool flip_x = false, flip_y = false;  ///< Mirror about the pivot.
   Mode mode = Mode::Simple;
-  Vec2 size;  ///< In local units. Where it is zero, the sprite's own size holds.
+
+  const SpritePtr& GetSprite() const { return sprite; }
+  void SetSprite(SpritePtr shown);
+  Vec2 Size() const { return size; }
+  void SetSize(Vec2 extent);
+  void SetFlipX(bool flip);
+  void SetFlipY(bool flip);
 
   std::optional<Rect> LocalBounds() const override;
+  bool KeepsBounds() const override { return true; }
   void Draw(DrawList& list) override;
 
  private:
+  // What the bounds are made of, set through the above so that the cameras hear of it. They keep the names
+  // that data gives them.
+  SpritePtr sprite;
+  bool flip_x = false, flip_y = false;  ///< Mirror about the pivot.
+  Vec2 size;                            ///< In local units. Where it is zero, the sprite's own size holds.
+
   /// The local bounds and what they were worked out from. The sprite is held, so that a new one cannot take
   /// its address and pass for it.
   struct KnownBounds {

@@ -140,8 +140,8 @@ using ColorOf = Field<T, &T::color>;
 using GroupAlpha = Field<CanvasGroup, &CanvasGroup::alpha>;
 using FillAmount = Field<Image, &Image::fill_amount>;
 using ImageSprite = Accessors<Image, &Image::GetSprite, &Image::SetSprite>;
-using RendererSprite = Field<SpriteRenderer, &SpriteRenderer::sprite>;
-using RendererSize = Field<SpriteRenderer, &SpriteRenderer::size>;
+using RendererSprite = Accessors<SpriteRenderer, &SpriteRenderer::GetSprite, &SpriteRenderer::SetSprite>;
+using RendererSize = Accessors<SpriteRenderer, &SpriteRenderer::Size, &SpriteRenderer::SetSize>;
 using LightIntensity = Field<Light, &Light::intensity>;
 using Volume = Accessors<AudioSource, &AudioSource::Volume, &AudioSource::SetVolume>;
 

@@ -43,7 +43,7 @@ void LocalizedSprite::Translate_Internal(const SpritePtr& sprite) {
     image->SetSprite(sprite);
     if (sprite) image->GetRectTransform().SetSizeDelta(sprite->size);
   }
-  if (const auto renderer = GetComponent<SpriteRenderer>()) renderer->sprite = sprite;
+  if (const auto renderer = GetComponent<SpriteRenderer>()) renderer->SetSprite(sprite);
 }
 
 }  // namespace services

@@ -119,10 +119,10 @@ TEST_F(LanguageTest, ThingsInTheWorldFollowTheLanguage) {
       m_Languages: [English, Spanish], m_Sprites: [interface/notices/fold, interface/notices/seal]}})");
   Step();
   EXPECT_EQ(sign->GetComponent<Label>()->GetText(), "Aceptar");
-  EXPECT_EQ(sign->GetComponent<SpriteRenderer>()->sprite, Sprite::Load("interface/notices/seal"));
+  EXPECT_EQ(sign->GetComponent<SpriteRenderer>()->GetSprite(), Sprite::Load("interface/notices/seal"));
   manager.ChangeLanguage(DeviceLanguage::Turkish, false);
   EXPECT_EQ(sign->GetComponent<Label>()->GetText(), "Tamam");
-  EXPECT_EQ(sign->GetComponent<SpriteRenderer>()->sprite, Sprite::Load("interface/notices/fold"));
+  EXPECT_EQ(sign->GetComponent<SpriteRenderer>()->GetSprite(), Sprite::Load("interface/notices/fold"));
 }
 
 TEST_F(LanguageTest, AStringWaitsOneFrameForTheService) {

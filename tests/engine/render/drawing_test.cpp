@@ -172,7 +172,7 @@ TEST_F(Gallery, ABentFigureFollowsEveryMoveOfItsBonesAndEveryChangeOfItsPictures
 TEST_F(Gallery, APrintKeepsWhatTheMonitorShowed) {
   Shoot();
   const std::shared_ptr<Texture> monitor = Sprite::Load("targets/monitor")->texture;
-  Find("Plain")->GetComponent<SpriteRenderer>()->sprite = Sprite::Of(monitor->Copy());
+  Find("Plain")->GetComponent<SpriteRenderer>()->SetSprite(Sprite::Of(monitor->Copy()));
   Find("Studio")->SetActive(false);
   monitor->Clear();
   Shoot();

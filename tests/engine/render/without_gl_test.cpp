@@ -60,7 +60,7 @@ TEST_F(RenderLogic, ASpritesBoundsFollowEveryChangeOfItsPoseAndLook) {
   const auto thing = Make("SpriteRenderer: {}", parent);
   const auto renderer = thing->GetComponent<SpriteRenderer>();
   const auto picture = [](Vec2i pixels) { return Sprite::Of(std::make_shared<Texture>(pixels), Vec2(0)); };
-  renderer->sprite = picture({100, 100});
+  renderer->SetSprite(picture({100, 100}));
   const struct {
     const char* change;
     std::function<void()> make;
@@ -90,24 +90,24 @@ TEST_F(RenderLogic, ASpritesBoundsFollowEveryChangeOfItsPoseAndLook) {
       {"its parent turned back", [&] { parent->SetLocalEuler({}); }, {22, 4, 2, 2}},
       {"stretched",
        [&] {
-         renderer->size = {3, 1};
+         renderer->SetSize({3, 1});
        },
        {22, 4, 6, 2}},
-      {"flipped", [&] { renderer->flip_x = true; }, {16, 4, 6, 2}},
-      {"flipped upright", [&] { renderer->flip_y = true; }, {16, 2, 6, 2}},
-      {"its own size again", [&] { renderer->size = {}; }, {20, 2, 2, 2}},
+      {"flipped", [&] { renderer->SetFlipX(true); }, {16, 4, 6, 2}},
+      {"flipped upright", [&] { renderer->SetFlipY(true); }, {16, 2, 6, 2}},
+      {"its own size again", [&] { renderer->SetSize({}); }, {20, 2, 2, 2}},
       {"another sprite",
        [&] {
-         renderer->sprite = picture({300, 100});
+         renderer->SetSprite(picture({300, 100}));
        },
        {16, 2, 6, 2}},
-      {"none at all", [&] { renderer->sprite = nullptr; }, {22, 4, 0, 0}},
+      {"none at all", [&] { renderer->SetSprite(nullptr); }, {22, 4, 0, 0}},
       {"a new sprite where the old one was",
        [&] {
-         renderer->sprite = picture({300, 100});
+         renderer->SetSprite(picture({300, 100}));
          renderer->WorldBounds();
-         renderer->sprite = nullptr;
-         renderer->sprite = picture({100, 200});
+         renderer->SetSprite(nullptr);
+         renderer->SetSprite(picture({100, 200}));
        },
        {20, 0, 2, 4}},
   };

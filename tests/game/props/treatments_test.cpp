@@ -113,7 +113,8 @@ TEST_F(TreatmentsTest, APersonWithoutAConditionIsWellOnEveryMachine) {
   table->SimulateSnap(lying);
   Advance(1);
   ASSERT_TRUE(table->m_Bones->IsActiveSelf());
-  EXPECT_EQ(table->m_RightLeg.at(1)->Child(0).GetComponent<SpriteRenderer>()->sprite, table->m_HealthyLeg);
+  EXPECT_EQ(table->m_RightLeg.at(1)->Child(0).GetComponent<SpriteRenderer>()->GetSprite(),
+            table->m_HealthyLeg);
   LetGo(*visitor);
 
   const Thing scanner = Put("scanner/resonance", {25, -2.4f});

@@ -26,7 +26,7 @@ class XRayTest : public tests::WorldTest {
     Advance(1);
   }
   SpritePtr RightShin() const {
-    return table->m_RightLeg.at(1)->Child(0).GetComponent<SpriteRenderer>()->sprite;
+    return table->m_RightLeg.at(1)->Child(0).GetComponent<SpriteRenderer>()->GetSprite();
   }
   /// Taps the printer and gives back the print that comes out, if one does.
   Thing Print() const {
@@ -44,7 +44,8 @@ class XRayTest : public tests::WorldTest {
 TEST_F(XRayTest, BrokenBonesAreChosenAsThePatientLiesDown) {
   LayDown();
   EXPECT_EQ(RightShin(), table->m_BrokenLeg);
-  EXPECT_EQ(table->m_LeftLeg.at(1)->Child(0).GetComponent<SpriteRenderer>()->sprite, table->m_HealthyLeg);
+  EXPECT_EQ(table->m_LeftLeg.at(1)->Child(0).GetComponent<SpriteRenderer>()->GetSprite(),
+            table->m_HealthyLeg);
 
   patient->GetComponent<Character>()->Heal(ConditionType::BrokenLegRight);
   ASSERT_FALSE(patient->GetComponent<Character>()->IsSick());

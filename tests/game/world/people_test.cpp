@@ -395,7 +395,7 @@ TEST_F(PeopleTest, GarmentsReplaceWhatTheyCover) {
     return garment;
   };
   const auto has_trouser_legs = [&] {
-    return person->m_LegLeftSprite1->GetComponent<SpriteRenderer>()->sprite != nullptr;
+    return person->m_LegLeftSprite1->GetComponent<SpriteRenderer>()->GetSprite() != nullptr;
   };
   EXPECT_TRUE(person->m_Skirt->IsActiveSelf());
   const Thing shirt = dress_in("StripedShirt"), jeans = dress_in("Jeans");

@@ -175,7 +175,7 @@ void CharacterTrigger::Empty(Handle<CharacterTrigger> other) {
 }
 
 void CharacterTrigger::FlipHand(bool flipped) {
-  if (const auto hand = Owner().Find("Hand")) hand->GetComponent<SpriteRenderer>()->flip_y = flipped;
+  if (const auto hand = Owner().Find("Hand")) hand->GetComponent<SpriteRenderer>()->SetFlipY(flipped);
 }
 
 void CharacterTrigger::OnFrame() {

@@ -102,7 +102,7 @@ void ClothesManager::ResetClothes(Character& wearer) {
        {wearer.m_ArmRightSprite1, wearer.m_ArmRightSprite2, wearer.m_ArmLeftSprite1, wearer.m_ArmLeftSprite2,
         wearer.m_LegRightSprite1, wearer.m_LegRightSprite2, wearer.m_LegLeftSprite1, wearer.m_LegLeftSprite2,
         wearer.m_BodySprite, wearer.m_BodySprite2}) {
-    slot->GetComponent<SpriteRenderer>()->sprite = nullptr;
+    slot->GetComponent<SpriteRenderer>()->SetSprite(nullptr);
   }
   Material& skin = MaterialOf(*wearer.m_BodySkin);
   skin.texture = skin.lower_texture = nullptr;
@@ -113,9 +113,9 @@ void ClothesManager::SetTransform(SceneObject& slot, const TransformStruct& pose
                                   bool mirror) {
   slot.SetActive(sprite != nullptr);
   SpriteRenderer& renderer = *slot.GetComponent<SpriteRenderer>();
-  renderer.sprite = sprite;
+  renderer.SetSprite(sprite);
   if (!sprite) return;
-  renderer.flip_x = mirror;
+  renderer.SetFlipX(mirror);
   SetLocalPose(slot, pose.m_Position, pose.m_Rotation, pose.m_Scale);
 }
 

@@ -41,7 +41,7 @@ DEFINE_TYPE(CharacterMouth) {
 void CharacterMouth::SetMouthSprite(int id) {
   if (!m_Character) return;
   if (!m_Renderer) m_Renderer = GetComponent<SpriteRenderer>();
-  m_Renderer->sprite = m_Character->m_MouthSprites.at(id);
+  m_Renderer->SetSprite(m_Character->m_MouthSprites.at(id));
 }
 
 DEFINE_TYPE(MouthOpen) {

@@ -25,8 +25,8 @@ void SwitchSpriteOnClick::OnStart() {
 void SwitchSpriteOnClick::ActionClick(Vec3 pointer) {
   Base::ActionClick(pointer);
   CancelInvoke();
-  m_Renderer->sprite = m_ClickedSprite;
-  if (m_DeactivateTime > 0) Invoke([this] { m_Renderer->sprite = m_IdleSprite; }, m_DeactivateTime);
+  m_Renderer->SetSprite(m_ClickedSprite);
+  if (m_DeactivateTime > 0) Invoke([this] { m_Renderer->SetSprite(m_IdleSprite); }, m_DeactivateTime);
 }
 
 DEFINE_TYPE(SwitchSpriteOnDown) {
@@ -36,7 +36,7 @@ DEFINE_TYPE(SwitchSpriteOnDown) {
 void SwitchSpriteOnDown::OnStart() {
   Base::OnStart();
   m_Renderer = GetComponent<SpriteRenderer>();
-  m_InitSprite = m_Renderer->sprite;
+  m_InitSprite = m_Renderer->GetSprite();
 }
 
 void SwitchSpriteOnDown::ActionDown(Vec3 pointer) {
@@ -50,7 +50,7 @@ void SwitchSpriteOnDown::ActionUp(Vec3 pointer) {
 }
 
 void SwitchSpriteOnDown::SetInitSprite() {
-  if (m_Renderer) m_Renderer->sprite = m_InitSprite;
+  if (m_Renderer) m_Renderer->SetSprite(m_InitSprite);
 }
 
 DEFINE_TYPE(EnableObjectOnClick) {

@@ -43,7 +43,7 @@ class SwitchSpriteOnDown : public InteractableObject {
   void OnStart() override;
   void ActionDown(Vec3 pointer) override;
   void ActionUp(Vec3 pointer) override;
-  void SetDownSprite() { m_Renderer->sprite = m_Sprite; }
+  void SetDownSprite() { m_Renderer->SetSprite(m_Sprite); }
   void SetInitSprite();
 
   Handle<SpriteRenderer> m_Renderer;

@@ -87,8 +87,11 @@ void ToothMount::ApplyMountVisual(CharacterTrigger& trigger) {
   Base::ApplyMountVisual(trigger);
   Character& wearer = *trigger.m_Parent;
   wearer.m_MouthSprites = m_MouthSprites;
-  wearer.Owner().Find(rig::kHead)->Find("Mouth")->GetComponent<SpriteRenderer>()->sprite =
-      m_MouthSprites.at(0);
+  wearer.Owner()
+      .Find(rig::kHead)
+      ->Find("Mouth")
+      ->GetComponent<SpriteRenderer>()
+      ->SetSprite(m_MouthSprites.at(0));
   if (m_AwakeTime != 0 && Time::Real() - m_AwakeTime > kSettlingTime) {
     CreateParticle(ParticleType::ClothesWear, trigger.Position() - Vec3(0, 0, 1));
   }

@@ -52,7 +52,7 @@ DEFINE_TYPE(BabyMouth) {
 }
 
 void BabyMouth::SetMouthSprite(int id) {
-  if (m_Baby) GetComponent<SpriteRenderer>()->sprite = m_Baby->m_MouthSprites.at(id);
+  if (m_Baby) GetComponent<SpriteRenderer>()->SetSprite(m_Baby->m_MouthSprites.at(id));
 }
 
 }  // namespace game

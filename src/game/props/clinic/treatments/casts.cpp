@@ -75,8 +75,8 @@ void CastClothesSnapper::OnClothesRemoved(Character& wearer) {
 }
 
 void CastClothesSnapper::FlipHands(bool worn) {
-  pieces_[kLeftHandPiece].object->GetComponent<SpriteRenderer>()->flip_y = !worn;
-  pieces_[kRightHandPiece].object->GetComponent<SpriteRenderer>()->flip_x = worn;
+  pieces_[kLeftHandPiece].object->GetComponent<SpriteRenderer>()->SetFlipY(!worn);
+  pieces_[kRightHandPiece].object->GetComponent<SpriteRenderer>()->SetFlipX(worn);
 }
 
 DEFINE_TYPE(LegCastMount) {

@@ -17,17 +17,17 @@ DEFINE_TYPE(BandageMount) {
 void BandageMount::OnStart() {
   Base::OnStart();
   m_Renderer = GetComponent<SpriteRenderer>();
-  m_InitSprite = m_Renderer->sprite;
+  m_InitSprite = m_Renderer->GetSprite();
 }
 
 void BandageMount::ApplyMountVisual(CharacterTrigger& trigger) {
   Base::ApplyMountVisual(trigger);
-  m_Renderer->sprite = m_MountSprite;
+  m_Renderer->SetSprite(m_MountSprite);
 }
 
 void BandageMount::ResetVisual(CharacterTrigger& trigger) {
   Base::ResetVisual(trigger);
-  m_Renderer->sprite = m_InitSprite;
+  m_Renderer->SetSprite(m_InitSprite);
 }
 
 DEFINE_TYPE(BandAidSnapper) {}

@@ -105,12 +105,12 @@ void XRaySnapper::CalcBrokenParts(const Character& patient) {
   if (!m_BrokenArm || !m_BrokenLeg) return;
   const ConditionType ailment = patient.IsSick() ? patient.m_SickMode()->m_SickType : ConditionType::None;
   const auto show_arm = [&](const Bones& arm, ConditionType broken) {
-    arm.at(1)->Child(1).GetComponent<SpriteRenderer>()->sprite =
-        ailment == broken ? m_BrokenArm : m_HealthyArm;
+    arm.at(1)->Child(1).GetComponent<SpriteRenderer>()->SetSprite(ailment == broken ? m_BrokenArm
+                                                                                    : m_HealthyArm);
   };
   const auto show_leg = [&](const Bones& leg, ConditionType broken) {
-    leg.at(1)->Child(0).GetComponent<SpriteRenderer>()->sprite =
-        ailment == broken ? m_BrokenLeg : m_HealthyLeg;
+    leg.at(1)->Child(0).GetComponent<SpriteRenderer>()->SetSprite(ailment == broken ? m_BrokenLeg
+                                                                                    : m_HealthyLeg);
   };
   show_arm(m_LeftArm, ConditionType::BrokenArm);
   show_arm(m_RightArm, ConditionType::BrokenArmRight);

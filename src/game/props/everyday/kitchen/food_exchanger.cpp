@@ -33,7 +33,7 @@ DEFINE_TYPE(ChangableObject) {
 }
 
 bool ChangableObject::IsInputEqual(const SceneObject& g) const {
-  return g.GetComponent<SpriteRenderer>()->sprite == m_Input;
+  return g.GetComponent<SpriteRenderer>()->GetSprite() == m_Input;
 }
 
 Handle<SceneObject> ChangableObject::GetOutput() {

@@ -142,7 +142,7 @@ void CookedLook::OnFrame() {
   if (!GetComponent<CanEatFood>()->m_Eatable) return;
   seconds -= Time::Delta();
   if (seconds > 0) return;
-  GetComponent<SpriteRenderer>()->sprite = sprite;
+  GetComponent<SpriteRenderer>()->SetSprite(sprite);
   Owner().SetTag("Food");
   PlaySound(sound);
   CreateParticle(ParticleType::MagicDust, Position());

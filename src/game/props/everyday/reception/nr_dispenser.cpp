@@ -42,7 +42,7 @@ void NrDispenser::ChangeNumber() {
 
 void NrDispenser::ShowDigits() const {
   const auto show = [this](SceneObject& place, int digit) {
-    place.GetComponent<SpriteRenderer>()->sprite = m_NrSprites.at(digit);
+    place.GetComponent<SpriteRenderer>()->SetSprite(m_NrSprites.at(digit));
   };
   const bool has_tens = m_nr > 9;
   m_Single->SetActive(!has_tens);

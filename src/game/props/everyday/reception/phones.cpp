@@ -42,7 +42,7 @@ void PhoneTop::OnStart() {
 void PhoneTop::ActionDown(Vec3 pointer) {
   CancelGlide(Owner());
   Base::ActionDown(pointer);
-  m_SpriteRenderer->sprite = m_UpSprite;
+  m_SpriteRenderer->SetSprite(m_UpSprite);
 }
 
 void PhoneTop::ActionUp(Vec3 pointer) {
@@ -53,20 +53,20 @@ void PhoneTop::ActionUp(Vec3 pointer) {
 
 void PhoneTop::EnableTweenReturn() {
   Owner().SetParent(cradle_);
-  m_SpriteRenderer->sprite = m_DownSprite;
+  m_SpriteRenderer->SetSprite(m_DownSprite);
   m_TweenReturn->RestartTo(m_StartPosition);
 }
 
 void PhoneTop::ApplyMountVisual(CharacterTrigger& trigger) {
   Base::ApplyMountVisual(trigger);
   TieWearer(*trigger.m_Parent, *this);
-  m_SpriteRenderer->flip_x = true;
+  m_SpriteRenderer->SetFlipX(true);
 }
 
 void PhoneTop::ResetVisual(CharacterTrigger& trigger) {
   Base::ResetVisual(trigger);
   UntieWearer(*trigger.m_Parent, *this);
-  m_SpriteRenderer->flip_x = false;
+  m_SpriteRenderer->SetFlipX(false);
   if (!m_Pressed) EnableTweenReturn();
 }
 

@@ -90,7 +90,7 @@ DEFINE_TYPE(MoneyMountOnly) {
 
 void MoneyMountOnly::OnStart() {
   Base::OnStart();
-  GetComponent<SpriteRenderer>()->sprite = Random::Pick(m_Sprites);
+  GetComponent<SpriteRenderer>()->SetSprite(Random::Pick(m_Sprites));
 }
 
 bool MoneyMountOnly::IsTaken() const {
