@@ -172,17 +172,12 @@ SceneObject::ComponentCursor SceneObject::StartCursor() const {
 }
 
 Component* SceneObject::Next(ComponentCursor& cursor) const {
-  // Components join only at the end, so every one before the place has been visited.
-  size_t place = std::min(cursor.place, components_.size());
-  while (place > 0 && components_[place - 1]->Id().serial > cursor.visited) --place;
-  for (; place < components_.size(); ++place) {
-    const Component& component = *components_[place];
-    const uint32_t serial = component.Id().serial;
-    if (serial <= cursor.visited || serial > cursor.newest || !component.IsAlive()) continue;
-    cursor = {serial, cursor.newest, place + 1};
-    return components_[place].get();
+  for (const auto& component : components_) {
+    const uint32_t serial = component->Id().serial;
+    if (serial <= cursor.visited || serial > cursor.newest || !component->IsAlive()) continue;
+    cursor.visited = serial;
+    return component.get();
   }
-  cursor.place = place;
   return nullptr;
 }
 

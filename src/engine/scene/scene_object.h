@@ -147,7 +147,6 @@ class alignas(64) SceneObject final : public Object, public ComponentLookups<Sce
   /// changes.
   struct ComponentCursor {
     uint32_t visited, newest;
-    size_t place = 0;  ///< Just after the one visited, unless some have left before it since.
   };
 
   explicit SceneObject(std::string name);
