@@ -172,9 +172,13 @@ void Canvas::Fit() {
   const Rect pixels = camera ? camera->PixelRect() : Rect::FromCorners({}, Screen::Size());
   const float pixels_per_unit = ScaleFor(pixels.Size());
   if (pixels_per_unit <= 0) return;
-  RectTransform& rect = *Owner().GetOrAddComponent<RectTransform>();
-  rect.SetSize(kHorizontal, pixels.width / pixels_per_unit);
-  rect.SetSize(kVertical, pixels.height / pixels_per_unit);
+  if (!rect_) rect_ = Owner().GetOrAddComponent<RectTransform>();
+  RectTransform& rect = *rect_;
+  for (const Axis axis : {kHorizontal, kVertical}) {
+    // A rectangle follows its parent's by itself, so one of the right size is fitted already.
+    const float size = pixels.Size()[axis] / pixels_per_unit;
+    if (rect.Size()[axis] != size) rect.SetSize(axis, size);
+  }
 
   const float scale = pixels_per_unit * (camera ? 2 * camera->orthographic_size / pixels.height : 1);
   const Vec3 inherited = Owner().Parent() ? Owner().Parent()->WorldScale() : Vec3(1);

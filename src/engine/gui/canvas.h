@@ -53,6 +53,8 @@ class Canvas final : public Renderer, public Overlay {
   struct Roster;
 
   void Fit();
+
+  Handle<RectTransform> rect_;  ///< Found once rather than at every fitting.
 };
 
 }  // namespace engine

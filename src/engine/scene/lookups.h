@@ -57,6 +57,13 @@ class ComponentLookups {
   Handle<T> GetComponent() const {
     return First<T>(detail::Reach::Self);
   }
+  /// `GetComponent<T>()`, kept in `kept` for the next call while it lives. Components only ever join after
+  /// the others, so no search could find another first meanwhile.
+  template <class T>
+  Handle<T> KeptComponent(Handle<T>& kept) const {
+    if (!kept) kept = GetComponent<T>();
+    return kept;
+  }
   template <class T>
   Handle<T> GetComponentInChildren(Inactive inactive = Inactive::Skip) const {
     return First<T>(detail::Reach::Descendants, inactive);

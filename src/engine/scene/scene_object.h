@@ -20,7 +20,7 @@ enum class Keep { WorldPose, LocalPose };
 
 /// One thing in a scene: a name, a pose, ordered components and ordered children. It has no behaviour of its
 /// own.
-class SceneObject final : public Object, public ComponentLookups<SceneObject> {
+class alignas(64) SceneObject final : public Object, public ComponentLookups<SceneObject> {
  public:
   DECLARE_TYPE(SceneObject);
 
@@ -171,29 +171,32 @@ class SceneObject final : public Object, public ComponentLookups<SceneObject> {
   Vec3 MirrorSigns() const;
   void SetWorldScale(Vec3 scale);
 
-  std::string name_;
-  std::string tag_ = "Untagged";
-  int layer_ = 0;
+  // The walks of every frame read the first two groups, and the painter the third: each fits one cache line,
+  // which the alignment of the class keeps whole.
 
-  SceneObject* parent_ = nullptr;
-  Scene* scene_ = nullptr;  ///< Set on top-level objects only.
-  Siblings children_;
-  std::vector<std::unique_ptr<Component>> components_;
-
-  Vec3 local_position_;
-  Quat local_rotation_;
-  Vec3 local_scale_{1};
-  std::optional<Vec3> local_euler_;  ///< Kept while the rotation is one that was given as angles.
-  mutable Mat4 local_to_world_;
   mutable bool moved_ = true;  ///< The matrix is stale; if so, those of all descendants are too.
   bool watches_moves_ = false;
   bool hears_contact_stay_ = false;
   bool hears_animation_move_ = false;
-
   bool active_self_ = true;
   bool active_in_hierarchy_ = false;
   bool held_back_ = false;  ///< Being assembled or destroyed, and so not active whatever its flag says.
   bool dying_ = false;
+  int layer_ = 0;
+  SceneObject* parent_ = nullptr;
+  Siblings children_;
+
+  std::vector<std::unique_ptr<Component>> components_;
+  Vec3 local_position_;
+  Quat local_rotation_;
+  Vec3 local_scale_{1};
+
+  mutable Mat4 local_to_world_;
+
+  std::optional<Vec3> local_euler_;  ///< Kept while the rotation is one that was given as angles.
+  Scene* scene_ = nullptr;           ///< Set on top-level objects only.
+  std::string name_;
+  std::string tag_ = "Untagged";
 };
 
 }  // namespace engine

@@ -26,6 +26,15 @@ TEST_F(Rectangles, AnchorsFollowTheWindow) {
   }
 }
 
+TEST_F(Rectangles, ACanvasFitsTheRectangleThatItHasNow) {
+  Show("");
+  DestroyImmediate(canvas->GetComponent<RectTransform>());
+  Screen::SetSize({1024, 768});
+  Step();
+  ASSERT_TRUE(canvas->GetComponent<RectTransform>());
+  EXPECT_EQ(canvas->GetComponent<RectTransform>()->Size(), Vec2(1240 * 4.f / 3, 1240));
+}
+
 TEST_F(Rectangles, LocalPositionAnchoredPositionAndOffsetsAreOneValue) {
   Show("Box: {RectTransform: {anchor: TopLeft, size: [100, 50]}}");
   RectTransform& box = Get("Box");

@@ -159,6 +159,31 @@ TEST_F(LifeCycle, LookupsGoDepthFirstAndSkipInactiveObjects) {
   EXPECT_THAT(Probe::TakeDiary(), ElementsAre("R.Hello"));
 }
 
+TEST_F(LifeCycle, AMessageReachesEachComponentOnceWhileOthersComeAndGo) {
+  const auto object = Make("{name: X, Probe: , Probe#2: , Probe#3: }");
+  const auto probes = object->GetComponents<Probe>();
+  Probe::TakeDiary();
+  Probe::On("X.Hi", [=] {
+    DestroyImmediate(probes[0]);
+    DestroyImmediate(probes[2]);
+    object->AddComponent<Probe>();
+  });
+  object->SendMessage("Note", Node::Text("Hi"));
+  EXPECT_THAT(Probe::TakeDiary(), ElementsAre("X.Hi", "X.Deactivated", "X.Destroyed", "X.Deactivated",
+                                              "X.Destroyed", "X.Create", "X.Activated", "X.Hi"));
+}
+
+TEST_F(LifeCycle, AKeptComponentIsSoughtAgainOnceItIsGone) {
+  const auto object = Make("{}");
+  Handle<Probe> kept;
+  EXPECT_FALSE(object->KeptComponent(kept));
+  const auto first = object->AddComponent<Probe>();
+  const auto second = object->AddComponent<Probe>();
+  EXPECT_EQ(object->KeptComponent(kept), first);
+  DestroyImmediate(first);
+  EXPECT_EQ(object->KeptComponent(kept), second);
+}
+
 TEST_F(LifeCycle, ScenesOwnWhatIsMadeWhileTheyAreTheNewest) {
   AddScene("Frame", "children: {Host: }");
   AddScene("World", "children: {Floor: {children: {Ball: }}}");

@@ -1,3 +1,4 @@
+#include "engine/physics/collider.h"
 #include "game/world/characters/character.h"
 #include "game/world/characters/character_trigger.h"
 #include "game/world/gravity/gravity_manager.h"
@@ -556,6 +557,23 @@ TEST_F(ObjectsTest, AShadowFollowsTheFeetItStandsOn) {
   EXPECT_EQ(width(), 0) << "without feet it has no size";
   thing->Owner().AddComponent<ObjectBottom>([](ObjectBottom& feet) { feet.m_Width = 1; });
   EXPECT_NEAR(width(), 1 + beyond_feet, 1e-4) << "new feet";
+}
+
+TEST_F(ObjectsTest, KeptOnItsFloorAThingGoesByTheColliderAndFeetItHasNow) {
+  const auto thing = Loose({22, -3});
+  const Rect floor = thing->GetCorners(thing->m_Floor());
+  const auto beyond = [&] { return thing->GetOrdered({floor.Max().x + 10, -3, 0}, ZLayer::Idle); };
+  EXPECT_NEAR(beyond().x, floor.Max().x - 0.4f, 1e-4);
+  DestroyImmediate(thing->GetComponent<Collider>());
+  EXPECT_NEAR(beyond().x, floor.Max().x + 10, 1e-4) << "without a collider nothing holds it back";
+  thing->Owner().AddComponent<BoxCollider>([](BoxCollider& box) { box.SetSize({2, 2}); });
+  EXPECT_NEAR(beyond().x, floor.Max().x - 1, 1e-4) << "a new collider";
+
+  const float depth = beyond().z;
+  thing->GetComponent<ObjectBottom>()->m_Center = {0, 1, 0};
+  EXPECT_GT(beyond().z, depth) << "feet further up stand further back";
+  DestroyImmediate(thing->GetComponent<ObjectBottom>());
+  EXPECT_NEAR(beyond().z, depth, 1e-4) << "new feet where it stands";
 }
 
 }  // namespace

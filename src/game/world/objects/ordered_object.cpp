@@ -53,7 +53,7 @@ Rect OrderedObject::GetCorners(int floor) const {
 }
 
 Vec3 OrderedObject::LimitColliderBounds(Rect corners, Vec3 point) const {
-  const Handle<Collider> collider = GetComponent<Collider>();
+  const Handle<Collider> collider = KeptComponent(collider_);
   if (!collider) return point;
   const Bounds bounds = collider->WorldBounds();
   const Vec2 half_size = bounds.extents;
@@ -93,6 +93,11 @@ void OrderedObject::OrderObject(ZLayer layer) {
 
 void OrderedObject::EnableOrder(bool value) {
   SetOnAll(&OrderedObject::m_CanOrder, value);
+}
+
+ObjectBottom& OrderedObject::m_Bottom() const {
+  if (!bottom_) bottom_ = Owner().GetOrAddComponent<ObjectBottom>();
+  return *bottom_;
 }
 
 CameraControll& OrderedObject::m_CameraControll() const {

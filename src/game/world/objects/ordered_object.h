@@ -42,7 +42,7 @@ class OrderedObject : public Component {
 
   CameraControll& m_CameraControll() const;
   /// An object that was authored without one gets the default.
-  ObjectBottom& m_Bottom() const { return *Owner().GetOrAddComponent<ObjectBottom>(); }
+  ObjectBottom& m_Bottom() const;
 
   int m_PFloor = kNoFloor;
   bool m_CanOrder = true;
@@ -54,6 +54,11 @@ class OrderedObject : public Component {
   void SetOnAll(Value Class::*field, Value value) {
     for (const Handle<Class>& component : GetComponents<Class>()) (*component).*field = value;
   }
+
+ private:
+  // Found once rather than on every move.
+  mutable Handle<ObjectBottom> bottom_;
+  mutable Handle<Collider> collider_;
 };
 
 }  // namespace game

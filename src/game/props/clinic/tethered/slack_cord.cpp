@@ -1,7 +1,5 @@
 #include "game/props/clinic/tethered/slack_cord.h"
 
-#include "engine/render/line_renderer.h"
-
 namespace game {
 namespace {
 
@@ -20,7 +18,7 @@ void SlackCord::OnLateFrame() {
   if (!end_) return;
   const Vec3 from = Position(), to = end_->Position();
   const float sag = sag_ * kHalfSagSpan / (kHalfSagSpan + Distance2D(from, to));
-  LineRenderer& line = *GetComponent<LineRenderer>();
+  LineRenderer& line = *KeptComponent(line_);
   for (int i = 0; i <= kSegments; ++i) {
     const float along = static_cast<float>(i) / kSegments;
     // It leaves both ends downwards, which rounds the loop.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "engine/render/line_renderer.h"
 #include "game/game.h"
 
 namespace game {
@@ -16,6 +16,7 @@ class SlackCord : public Component {
  private:
   Handle<SceneObject> end_;
   float sag_ = 0.7f;  ///< How far it hangs down when its ends meet.
+  Handle<LineRenderer> line_;
 };
 
 }  // namespace game

@@ -139,7 +139,7 @@ DEFINE_TYPE(CookedLook) {
 }
 
 void CookedLook::OnFrame() {
-  if (!GetComponent<CanEatFood>()->m_Eatable) return;
+  if (!KeptComponent(food_)->m_Eatable) return;
   seconds -= Time::Delta();
   if (seconds > 0) return;
   GetComponent<SpriteRenderer>()->SetSprite(sprite);

@@ -8,6 +8,7 @@
 
 namespace game {
 
+class CanEatFood;
 class SnapperHolder;
 class TweenScale;
 
@@ -80,6 +81,9 @@ class CookedLook : public Component {
   SpritePtr sprite;
   AudioClipPtr sound;
   float seconds = 1;  ///< Left until it browns.
+
+ private:
+  Handle<CanEatFood> food_;
 };
 
 }  // namespace game
