@@ -19,16 +19,16 @@ void Strew(int64_t count, Rect view) {
     thing->SetPosition(
         WithZ(view.Min() + view.Size() * Vec2(Random::Value(), Random::Value()), -Random::Value()));
     thing->AddComponent<SpriteRenderer>([](SpriteRenderer& renderer) {
-      renderer.sprite = Random::Pick(AppWide<Atlas>().Sprites());
-      renderer.size = Vec2(1);
+      renderer.SetSprite(Random::Pick(AppWide<Atlas>().Sprites()));
+      renderer.SetSize(Vec2(1));
     });
   }
 }
 
 void AddWall(Rect view) {
   const auto wall = SceneObject::Create("Wall")->AddComponent<SpriteRenderer>();
-  wall->sprite = Sprite::Load(kWhiteSprite);
-  wall->size = view.Size();
+  wall->SetSprite(Sprite::Load(kWhiteSprite));
+  wall->SetSize(view.Size());
 }
 
 /// One finished frame at 1280x720: a wall with `range(0)` sprites in front of it. `playtest bench` times the
