@@ -60,8 +60,10 @@ struct AnimatorGraph {
     float fade;
     std::vector<Transition> transitions;
 
-    /// The share of one motion, before the shares are scaled to add up to 1.
-    float Influence(const Motion& motion, std::span<const float> values) const;
+    /// Where the blend parameters stand; the origin for a state without a blend.
+    Vec2 BlendPoint(std::span<const float> values) const;
+    /// The share of one motion at a blend point, before the shares are scaled to add up to 1.
+    float Influence(const Motion& motion, Vec2 point) const;
   };
 
   struct Layer {

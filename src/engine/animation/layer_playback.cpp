@@ -1,18 +1,21 @@
 #include "engine/animation/layer_playback.h"
 
+#include <bit>
+#include <limits>
+
 namespace engine {
 namespace {
 
 using Graph = AnimatorGraph;
 
-/// Gathers the motions of a state that show, each with its share. A lone motion has all of it.
-void GatherShares(const Graph::State& state, std::span<const float> values,
-                  std::vector<LayerPlayback::Share>& shares) {
+/// Gathers the motions of a state that show at a blend point, each with its share. A lone motion has all of
+/// it.
+void GatherShares(const Graph::State& state, Vec2 point, std::vector<LayerPlayback::Share>& shares) {
   shares.clear();
   if (state.motions.size() == 1) return shares.push_back({state.motions.front().clip.get(), 1});
   float total = 0;
   for (const Graph::Motion& motion : state.motions) {
-    const float influence = state.Influence(motion, values);
+    const float influence = state.Influence(motion, point);
     total += influence;
     if (influence > 0) shares.push_back({motion.clip.get(), influence});
   }
@@ -24,6 +27,20 @@ float LengthOf(std::span<const LayerPlayback::Share> shares) {
   float length = 0;
   for (const auto& [clip, share] : shares) length += share * (clip->length > 0 ? clip->length : 1);
   return length > 0 ? length : 1;
+}
+
+/// Equal to the bit, so that what is worked out from the one is what would be from the other.
+bool Same(float a, float b) {
+  return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
+}
+
+bool Same(std::span<const float> a, std::span<const float> b) {
+  return std::ranges::equal(a, b, [](float x, float y) { return Same(x, y); });
+}
+
+/// The lengths of its state that a transition waits for.
+float ExitTime(const Graph::Transition& transition) {
+  return transition.after.value_or(0) * AnimationClip::kEnd;
 }
 
 }  // namespace
@@ -46,46 +63,69 @@ void LayerPlayback::Jump(size_t state, std::optional<float> progress) {
 
 float LayerPlayback::Length(std::span<const float> values) const {
   std::vector<Share> shares;
-  GatherShares(State(), values, shares);
+  GatherShares(State(), State().BlendPoint(values), shares);
   return LengthOf(shares);
 }
 
 void LayerPlayback::Advance(float seconds, std::span<float> values, Puppet& puppet) {
-  ChooseState(values);
+  if (!IsSettled(values) && !ChooseState(values)) Settle(values);
   fresh_ = false;
   Fade(seconds);
   samples_.clear();
   for (Playing& playing : playing_) Play(playing, seconds, values, puppet);
-  puppet.Mix(samples_, {weight, layer_->additive, mask});
+  // A layer of no weight moves nothing.
+  if (weight > 0) puppet.Mix(samples_, {weight, layer_->additive, mask});
 }
 
-void LayerPlayback::ChooseState(std::span<float> values) {
-  if (TryTransitions(layer_->transitions, values)) return;
+bool LayerPlayback::IsSettled(std::span<const float> values) const {
+  const Playing& current = playing_.back();
+  return settled_.state == current.state && current.played < settled_.due && Same(values, settled_.values);
+}
+
+void LayerPlayback::Settle(std::span<const float> values) {
   const Graph::State& current = *playing_.back().state;
-  if (const Graph::State* claimed = layer_->Claimant(values)) {
-    if (claimed != &current) Enter(*claimed, fresh_ ? 0 : claimed->fade);
-  } else if (!TryTransitions(current.transitions, values) && !current.when.empty() &&
-             &current != &layer_->states.front()) {
-    Enter(layer_->states.front(), current.fade);
+  settled_.state = &current;
+  settled_.values.assign(values.begin(), values.end());
+  settled_.due = std::numeric_limits<float>::infinity();
+  for (const auto transitions : {std::span(layer_->transitions), std::span(current.transitions)}) {
+    for (const Graph::Transition& transition : transitions) {
+      if (!Stays(transition) && Graph::Holds(transition.when, values))
+        settled_.due = std::min(settled_.due, ExitTime(transition));
+    }
   }
 }
 
-bool LayerPlayback::TryTransitions(std::span<const Graph::Transition> transitions, std::span<float> values) {
+bool LayerPlayback::ChooseState(std::span<float> values) {
+  if (TryTransitions(layer_->transitions, values)) return true;
+  const Graph::State& current = *playing_.back().state;
+  if (const Graph::State* claimed = layer_->Claimant(values)) {
+    if (claimed == &current) return false;
+    Enter(*claimed, fresh_ ? 0 : claimed->fade);
+    return true;
+  }
+  if (TryTransitions(current.transitions, values)) return true;
+  if (current.when.empty() || &current == &layer_->states.front()) return false;
+  Enter(layer_->states.front(), current.fade);
+  return true;
+}
+
+bool LayerPlayback::Stays(const Graph::Transition& transition) const {
   const auto is_trigger = [this](const Graph::Test& test) {
     return graph_->parameters[test.parameter].is_trigger;
   };
+  return &layer_->states[transition.to] == playing_.back().state && !transition.after &&
+         std::ranges::none_of(transition.when, is_trigger);
+}
+
+bool LayerPlayback::TryTransitions(std::span<const Graph::Transition> transitions, std::span<float> values) {
   for (const Graph::Transition& transition : transitions) {
-    const Graph::State& next = layer_->states[transition.to];
-    // A condition that merely goes on holding must not restart its state every frame.
-    const bool stays = &next == playing_.back().state && !transition.after &&
-                       std::ranges::none_of(transition.when, is_trigger);
-    if (stays || playing_.back().played < transition.after.value_or(0) * AnimationClip::kEnd ||
+    if (Stays(transition) || playing_.back().played < ExitTime(transition) ||
         !Graph::Holds(transition.when, values))
       continue;
     for (const Graph::Test& test : transition.when) {
-      if (is_trigger(test)) values[test.parameter] = 0;
+      if (graph_->parameters[test.parameter].is_trigger) values[test.parameter] = 0;
     }
-    Enter(next, fresh_ ? 0 : transition.fade);
+    Enter(layer_->states[transition.to], fresh_ ? 0 : transition.fade);
     return true;
   }
   return false;
@@ -108,22 +148,32 @@ void LayerPlayback::Fade(float seconds) {
                  playing_.end() - 1);
 }
 
+void LayerPlayback::Gather(Playing& playing, std::span<const float> values) const {
+  const Vec2 point = playing.state->BlendPoint(values);
+  if (playing.gathered_at && Same(point.x, playing.gathered_at->x) && Same(point.y, playing.gathered_at->y))
+    return;
+  GatherShares(*playing.state, point, playing.shares);
+  playing.length = LengthOf(playing.shares);
+  playing.gathered_at = point;
+}
+
 void LayerPlayback::Play(Playing& playing, float seconds, std::span<const float> values, Puppet& puppet) {
   const Graph::State& state = *playing.state;
   const float speed = state.speed_parameter ? values[*state.speed_parameter] : state.speed;
-  GatherShares(state, values, shares_);
-  const float before = playing.progress, step = seconds * speed / LengthOf(shares_);
+  Gather(playing, values);
+  const float before = playing.progress, step = seconds * speed / playing.length;
   playing.progress += step;
   playing.played += std::abs(step);
 
   // Only the state being entered speaks, and of a blend only the leading clip.
   const AnimationClip* leading = nullptr;
   float leading_share = 0;
-  for (const auto& [clip, share] : shares_) {
+  for (const auto& [clip, share] : playing.shares) {
     samples_.push_back({clip, playing.progress, share * playing.weight});
     if (share > leading_share) std::tie(leading, leading_share) = std::pair(clip, share);
   }
-  if (leading && weight > 0 && &playing == &playing_.back()) puppet.Pass(*leading, before, playing.progress);
+  if (leading && !leading->events.empty() && weight > 0 && &playing == &playing_.back())
+    puppet.Pass(*leading, before, playing.progress);
 }
 
 }  // namespace engine

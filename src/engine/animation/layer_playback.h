@@ -37,19 +37,40 @@ class LayerPlayback {
     float progress;  ///< In lengths; it runs on past the end.
     float weight;
     float played = 0;  ///< Lengths played, in either direction.
+    /// The motions that show and the length that they make, worked out again only when the blend point
+    /// moves.
+    std::optional<Vec2> gathered_at;
+    std::vector<Share> shares;
+    float length = 1;
   };
 
-  void ChooseState(std::span<float> values);
+  /// What the last search for a way out of a state found. While the layer is in that state and the
+  /// parameters are the same, nothing can change before `due` lengths of it have played, since a transition
+  /// that held then waits only for its exit time, and one that did not hold still does not.
+  struct Settled {
+    const AnimatorGraph::State* state = nullptr;
+    std::vector<float> values;
+    float due = 0;
+  };
+
+  bool IsSettled(std::span<const float> values) const;
+  void Settle(std::span<const float> values);
+  /// Whether it entered a state.
+  bool ChooseState(std::span<float> values);
   bool TryTransitions(std::span<const AnimatorGraph::Transition> transitions, std::span<float> values);
+  /// Whether the transition would only restart the present state, which a condition that goes on holding
+  /// must not do.
+  bool Stays(const AnimatorGraph::Transition& transition) const;
   void Enter(const AnimatorGraph::State& state, float fade);
   void Fade(float seconds);
+  void Gather(Playing& playing, std::span<const float> values) const;
   void Play(Playing& playing, float seconds, std::span<const float> values, Puppet& puppet);
 
   const AnimatorGraph* graph_;
   const AnimatorGraph::Layer* layer_;
   std::vector<Playing> playing_;  ///< The last is the one fading in.
   std::vector<ClipSample> samples_;
-  std::vector<Share> shares_;  ///< Of the state being played; kept for its memory only.
+  Settled settled_;
   float fade_left_ = 0;
   bool fresh_ = true;  ///< Nothing has been shown since the reset, so there is nothing to fade from.
 };
