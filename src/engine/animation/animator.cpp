@@ -24,8 +24,7 @@ void Animator::OnLoaded() {
 
 void Animator::Reset() {
   if (!graph_) return;
-  values_.clear();
-  for (const AnimatorGraph::Parameter& parameter : graph_->parameters) values_.push_back(parameter.initial);
+  values_.Reset(graph_->parameters);
   for (LayerPlayback& layer : layers_) layer.Reset();
 }
 
@@ -36,7 +35,7 @@ std::optional<size_t> Animator::ParameterIndex(std::string_view name) const {
 }
 
 void Animator::SetFloat(std::string_view name, float value) {
-  if (const auto index = ParameterIndex(name)) values_[*index] = value;
+  if (const auto index = ParameterIndex(name)) values_.Set(*index, value);
 }
 
 float Animator::GetFloat(std::string_view name) const {

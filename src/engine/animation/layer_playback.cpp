@@ -34,10 +34,6 @@ bool Same(float a, float b) {
   return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
 }
 
-bool Same(std::span<const float> a, std::span<const float> b) {
-  return std::ranges::equal(a, b, [](float x, float y) { return Same(x, y); });
-}
-
 /// The lengths of its state that a transition waits for.
 float ExitTime(const Graph::Transition& transition) {
   return transition.after.value_or(0) * AnimationClip::kEnd;
@@ -67,38 +63,39 @@ float LayerPlayback::Length(std::span<const float> values) const {
   return LengthOf(shares);
 }
 
-void LayerPlayback::Advance(float seconds, std::span<float> values, Puppet& puppet) {
+void LayerPlayback::Advance(float seconds, ParameterValues& values, Puppet& puppet) {
   if (!IsSettled(values) && !ChooseState(values)) Settle(values);
   fresh_ = false;
   Fade(seconds);
   samples_.clear();
-  for (Playing& playing : playing_) Play(playing, seconds, values, puppet);
+  for (Playing& playing : playing_) Play(playing, seconds, values.All(), puppet);
   // A layer of no weight moves nothing.
   if (weight > 0) puppet.Mix(samples_, {weight, layer_->additive, mask});
 }
 
-bool LayerPlayback::IsSettled(std::span<const float> values) const {
+bool LayerPlayback::IsSettled(const ParameterValues& values) const {
   const Playing& current = playing_.back();
-  return settled_.state == current.state && current.played < settled_.due && Same(values, settled_.values);
+  return settled_.state == current.state && settled_.changes == values.Changes() &&
+         current.played < settled_.due;
 }
 
-void LayerPlayback::Settle(std::span<const float> values) {
+void LayerPlayback::Settle(const ParameterValues& values) {
   const Graph::State& current = *playing_.back().state;
   settled_.state = &current;
-  settled_.values.assign(values.begin(), values.end());
+  settled_.changes = values.Changes();
   settled_.due = std::numeric_limits<float>::infinity();
   for (const auto transitions : {std::span(layer_->transitions), std::span(current.transitions)}) {
     for (const Graph::Transition& transition : transitions) {
-      if (!Stays(transition) && Graph::Holds(transition.when, values))
+      if (!Stays(transition) && Graph::Holds(transition.when, values.All()))
         settled_.due = std::min(settled_.due, ExitTime(transition));
     }
   }
 }
 
-bool LayerPlayback::ChooseState(std::span<float> values) {
+bool LayerPlayback::ChooseState(ParameterValues& values) {
   if (TryTransitions(layer_->transitions, values)) return true;
   const Graph::State& current = *playing_.back().state;
-  if (const Graph::State* claimed = layer_->Claimant(values)) {
+  if (const Graph::State* claimed = layer_->Claimant(values.All())) {
     if (claimed == &current) return false;
     Enter(*claimed, fresh_ ? 0 : claimed->fade);
     return true;
@@ -117,13 +114,13 @@ bool LayerPlayback::Stays(const Graph::Transition& transition) const {
          std::ranges::none_of(transition.when, is_trigger);
 }
 
-bool LayerPlayback::TryTransitions(std::span<const Graph::Transition> transitions, std::span<float> values) {
+bool LayerPlayback::TryTransitions(std::span<const Graph::Transition> transitions, ParameterValues& values) {
   for (const Graph::Transition& transition : transitions) {
     if (Stays(transition) || playing_.back().played < ExitTime(transition) ||
-        !Graph::Holds(transition.when, values))
+        !Graph::Holds(transition.when, values.All()))
       continue;
     for (const Graph::Test& test : transition.when) {
-      if (graph_->parameters[test.parameter].is_trigger) values[test.parameter] = 0;
+      if (graph_->parameters[test.parameter].is_trigger) values.Set(test.parameter, 0);
     }
     Enter(layer_->states[transition.to], fresh_ ? 0 : transition.fade);
     return true;

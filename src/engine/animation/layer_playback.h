@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/animation/animator_graph.h"
+#include "engine/animation/parameter_values.h"
 #include "engine/animation/puppet.h"
 
 namespace engine {
@@ -15,7 +15,7 @@ class LayerPlayback {
   /// Jumps to a state; without a progress, to its beginning unless it is there already.
   void Jump(size_t state, std::optional<float> progress);
   /// Takes a transition if one is due, which uses up its triggers, then plays on and mixes into `puppet`.
-  void Advance(float seconds, std::span<float> values, Puppet& puppet);
+  void Advance(float seconds, ParameterValues& values, Puppet& puppet);
 
   /// During a transition these tell of the state being left.
   const AnimatorGraph::State& State() const { return *playing_.front().state; }
@@ -45,19 +45,19 @@ class LayerPlayback {
   };
 
   /// What the last search for a way out of a state found. While the layer is in that state and the
-  /// parameters are the same, nothing can change before `due` lengths of it have played, since a transition
-  /// that held then waits only for its exit time, and one that did not hold still does not.
+  /// parameters have not changed, nothing can happen before `due` lengths of it have played, since a
+  /// transition that held then waits only for its exit time, and one that did not hold still does not.
   struct Settled {
     const AnimatorGraph::State* state = nullptr;
-    std::vector<float> values;
+    uint64_t changes = 0;
     float due = 0;
   };
 
-  bool IsSettled(std::span<const float> values) const;
-  void Settle(std::span<const float> values);
+  bool IsSettled(const ParameterValues& values) const;
+  void Settle(const ParameterValues& values);
   /// Whether it entered a state.
-  bool ChooseState(std::span<float> values);
-  bool TryTransitions(std::span<const AnimatorGraph::Transition> transitions, std::span<float> values);
+  bool ChooseState(ParameterValues& values);
+  bool TryTransitions(std::span<const AnimatorGraph::Transition> transitions, ParameterValues& values);
   /// Whether the transition would only restart the present state, which a condition that goes on holding
   /// must not do.
   bool Stays(const AnimatorGraph::Transition& transition) const;

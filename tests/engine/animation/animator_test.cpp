@@ -126,6 +126,30 @@ TEST_F(Animation, ALayerAtRestStillAnswersItsParametersExitTimesAndJumps) {
   EXPECT_EQ(ArmShift(), 2);
 }
 
+TEST_F(Animation, ALayerAtRestSeesATriggerUsedUpByAnotherAndAReset) {
+  Build(R"(
+    parameters: {Open: true, Go: trigger}
+    layers:
+      - fade: 0
+        states:
+          Shut:
+          Opened: {when: Open and not Go, tracks: {Arm: {move.x: 1}}}
+      - states:
+          Idle: {transitions: [{to: Jumped, when: Go}]}
+          Jumped:
+  )");
+  animator->SetTrigger("Go");
+  Step(2);
+  EXPECT_EQ(ArmShift(), 1);
+
+  animator->SetBool("Open", false);
+  Step(2);
+  root->SetActive(false);
+  root->SetActive(true);
+  Step();
+  EXPECT_EQ(ArmShift(), 1);
+}
+
 constexpr const char* kPoses = R"(
   parameters: {Sit: false, Index: 0}
   fade: 0.2
