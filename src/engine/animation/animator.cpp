@@ -11,12 +11,14 @@ DEFINE_TYPE(Animator) {
 
 void Animator::OnLoaded() {
   if (!graph_) return;
-  for (const AnimatorGraph::Layer& layer : graph_->layers) layers_.emplace_back(*graph_, layer);
+  for (const AnimatorGraph::Layer& layer : graph_->layers) {
+    std::vector<Handle<SceneObject>> mask;
+    for (const Node& path : layer.mask) mask.emplace_back(Puppet::Locate(Owner(), path.Scalar(), path));
+    layers_.emplace_back(*graph_, layer, std::move(mask));
+  }
   Reset();
-  for (size_t i = 0; i < layers_.size(); ++i) {
-    for (const Node& path : graph_->layers[i].mask)
-      layers_[i].mask.emplace_back(Puppet::Locate(Owner(), path.Scalar(), path));
-    for (const AnimatorGraph::State& state : graph_->layers[i].states) {
+  for (const AnimatorGraph::Layer& layer : graph_->layers) {
+    for (const AnimatorGraph::State& state : layer.states) {
       for (const AnimatorGraph::Motion& motion : state.motions) puppet_.Bind(Owner(), motion.clip);
     }
   }
@@ -57,7 +59,7 @@ void Animator::PlayAt(std::string_view state, int layer, float progress) {
 }
 
 void Animator::Advance(float seconds) {
-  for (LayerPlayback& layer : layers_) layer.Advance(seconds * speed, values_, puppet_);
+  for (LayerPlayback& layer : layers_) layer.Advance(seconds * speed, values_, puppet_, samples_);
   puppet_.Apply();
   if (!Owner().HearsAnimationMove()) return;
   Owner().NotifyComponents([](Component& component) {

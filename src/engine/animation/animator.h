@@ -53,6 +53,7 @@ class Animator : public Puppeteer {
   std::shared_ptr<const AnimatorGraph> graph_;
   ParameterValues values_;
   std::vector<LayerPlayback> layers_;
+  std::vector<ClipSample> samples_;  ///< Lent to each layer in turn; kept for its memory only.
 };
 
 }  // namespace engine

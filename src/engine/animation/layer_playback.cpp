@@ -41,7 +41,9 @@ float ExitTime(const Graph::Transition& transition) {
 
 }  // namespace
 
-LayerPlayback::LayerPlayback(const Graph& graph, const Graph::Layer& layer) : graph_(&graph), layer_(&layer) {
+LayerPlayback::LayerPlayback(const Graph& graph, const Graph::Layer& layer,
+                             std::vector<Handle<SceneObject>> mask)
+    : layer_(&layer), mask_(std::move(mask)), graph_(&graph) {
   Reset();
 }
 
@@ -63,14 +65,15 @@ float LayerPlayback::Length(std::span<const float> values) const {
   return LengthOf(shares);
 }
 
-void LayerPlayback::Advance(float seconds, ParameterValues& values, Puppet& puppet) {
+void LayerPlayback::Advance(float seconds, ParameterValues& values, Puppet& puppet,
+                            std::vector<ClipSample>& samples) {
   if (!IsSettled(values) && !ChooseState(values)) Settle(values);
   fresh_ = false;
   Fade(seconds);
-  samples_.clear();
-  for (Playing& playing : playing_) Play(playing, seconds, values.All(), puppet);
+  samples.clear();
+  for (Playing& playing : playing_) Play(playing, seconds, values.All(), puppet, samples);
   // A layer of no weight moves nothing.
-  if (weight > 0) puppet.Mix(samples_, {weight, layer_->additive, mask});
+  if (weight > 0) puppet.Mix(samples, {weight, layer_->additive, mask_});
 }
 
 bool LayerPlayback::IsSettled(const ParameterValues& values) const {
@@ -154,7 +157,8 @@ void LayerPlayback::Gather(Playing& playing, std::span<const float> values) cons
   playing.gathered_at = point;
 }
 
-void LayerPlayback::Play(Playing& playing, float seconds, std::span<const float> values, Puppet& puppet) {
+void LayerPlayback::Play(Playing& playing, float seconds, std::span<const float> values, Puppet& puppet,
+                         std::vector<ClipSample>& samples) {
   const Graph::State& state = *playing.state;
   const float speed = state.speed_parameter ? values[*state.speed_parameter] : state.speed;
   Gather(playing, values);
@@ -166,10 +170,11 @@ void LayerPlayback::Play(Playing& playing, float seconds, std::span<const float>
   const AnimationClip* leading = nullptr;
   float leading_share = 0;
   for (const auto& [clip, share] : playing.shares) {
-    samples_.push_back({clip, playing.progress, share * playing.weight});
+    samples.push_back({clip, playing.progress, share * playing.weight});
     if (share > leading_share) std::tie(leading, leading_share) = std::pair(clip, share);
   }
-  if (leading && !leading->events.empty() && weight > 0 && &playing == &playing_.back())
+  // A layer of no weight need not read the clip at all.
+  if (weight > 0 && &playing == &playing_.back() && leading && !leading->events.empty())
     puppet.Pass(*leading, before, playing.progress);
 }
 

@@ -8,14 +8,17 @@ namespace engine {
 /// Where one layer of one animator stands: the state it is in, and those that are still fading out.
 class LayerPlayback {
  public:
-  LayerPlayback(const AnimatorGraph& graph, const AnimatorGraph::Layer& layer);
+  /// With a mask, only those objects and their descendants move.
+  LayerPlayback(const AnimatorGraph& graph, const AnimatorGraph::Layer& layer,
+                std::vector<Handle<SceneObject>> mask);
 
   /// Goes back to the first state.
   void Reset();
   /// Jumps to a state; without a progress, to its beginning unless it is there already.
   void Jump(size_t state, std::optional<float> progress);
   /// Takes a transition if one is due, which uses up its triggers, then plays on and mixes into `puppet`.
-  void Advance(float seconds, ParameterValues& values, Puppet& puppet);
+  /// `samples` is room to work in.
+  void Advance(float seconds, ParameterValues& values, Puppet& puppet, std::vector<ClipSample>& samples);
 
   /// During a transition these tell of the state being left.
   const AnimatorGraph::State& State() const { return *playing_.front().state; }
@@ -23,7 +26,6 @@ class LayerPlayback {
   bool IsInTransition() const { return playing_.size() > 1; }
 
   float weight;
-  std::vector<Handle<SceneObject>> mask;
 
   /// One motion's part in its state.
   struct Share {
@@ -64,15 +66,17 @@ class LayerPlayback {
   void Enter(const AnimatorGraph::State& state, float fade);
   void Fade(float seconds);
   void Gather(Playing& playing, std::span<const float> values) const;
-  void Play(Playing& playing, float seconds, std::span<const float> values, Puppet& puppet);
+  void Play(Playing& playing, float seconds, std::span<const float> values, Puppet& puppet,
+            std::vector<ClipSample>& samples);
 
-  const AnimatorGraph* graph_;
-  const AnimatorGraph::Layer* layer_;
-  std::vector<Playing> playing_;  ///< The last is the one fading in.
-  std::vector<ClipSample> samples_;
-  Settled settled_;
-  float fade_left_ = 0;
+  // What a layer at rest reads in every frame comes first, to share as few cache lines as may be.
   bool fresh_ = true;  ///< Nothing has been shown since the reset, so there is nothing to fade from.
+  float fade_left_ = 0;
+  Settled settled_;
+  std::vector<Playing> playing_;  ///< The last is the one fading in.
+  const AnimatorGraph::Layer* layer_;
+  std::vector<Handle<SceneObject>> mask_;
+  const AnimatorGraph* graph_;
 };
 
 }  // namespace engine
