@@ -11,17 +11,21 @@ DEFINE_TYPE(Animator) {
 
 void Animator::OnLoaded() {
   if (!graph_) return;
-  for (const AnimatorGraph::Layer& layer : graph_->layers) {
-    std::vector<Handle<SceneObject>> mask;
-    for (const Node& path : layer.mask) mask.emplace_back(Puppet::Locate(Owner(), path.Scalar(), path));
-    layers_.emplace_back(*graph_, layer, std::move(mask));
-  }
+  for (const AnimatorGraph::Layer& layer : graph_->layers)
+    layers_.emplace_back(*graph_, layer, LocateMask(layer));
   Reset();
   for (const AnimatorGraph::Layer& layer : graph_->layers) {
     for (const AnimatorGraph::State& state : layer.states) {
       for (const AnimatorGraph::Motion& motion : state.motions) puppet_.Bind(Owner(), motion.clip);
     }
   }
+}
+
+std::vector<Handle<SceneObject>> Animator::LocateMask(const AnimatorGraph::Layer& layer) {
+  std::vector<Handle<SceneObject>> mask;
+  mask.reserve(layer.mask.size());
+  for (const Node& path : layer.mask) mask.emplace_back(Puppet::Locate(Owner(), path.Scalar(), path));
+  return mask;
 }
 
 void Animator::Reset() {

@@ -48,6 +48,8 @@ class Animator : public Puppeteer {
 
  private:
   void Reset();
+  /// The objects under which a layer may move things.
+  std::vector<Handle<SceneObject>> LocateMask(const AnimatorGraph::Layer& layer);
   std::optional<size_t> ParameterIndex(std::string_view name) const;
 
   std::shared_ptr<const AnimatorGraph> graph_;

@@ -51,11 +51,12 @@ struct AnimatorGraph {
   };
 
   struct State {
-    std::string name;
-    std::vector<Motion> motions;
-    std::vector<size_t> blend;  ///< The parameters that choose among the motions: none, one or two.
+    // What a state that plays reads in every frame comes first.
     float speed = 1;
     std::optional<size_t> speed_parameter;
+    std::vector<size_t> blend;  ///< The parameters that choose among the motions: none, one or two.
+    std::string name;
+    std::vector<Motion> motions;
     Condition when;  ///< If not empty, the layer is here for as long as this holds.
     float fade;
     std::vector<Transition> transitions;
