@@ -86,13 +86,20 @@ void LayerPlayback::Settle(const ParameterValues& values) {
   const Graph::State& current = *playing_.back().state;
   settled_.state = &current;
   settled_.changes = values.Changes();
-  settled_.due = std::numeric_limits<float>::infinity();
-  for (const auto transitions : {std::span(layer_->transitions), std::span(current.transitions)}) {
-    for (const Graph::Transition& transition : transitions) {
-      if (!Stays(transition) && Graph::Holds(transition.when, values.All()))
-        settled_.due = std::min(settled_.due, ExitTime(transition));
-    }
+  settled_.due = Due(layer_->transitions, values);
+  // The state's own transitions are not looked at while a condition holds it.
+  if (!layer_->Claimant(values.All()))
+    settled_.due = std::min(settled_.due, Due(current.transitions, values));
+}
+
+float LayerPlayback::Due(std::span<const Graph::Transition> transitions,
+                         const ParameterValues& values) const {
+  float due = std::numeric_limits<float>::infinity();
+  for (const Graph::Transition& transition : transitions) {
+    if (!Stays(transition) && Graph::Holds(transition.when, values.All()))
+      due = std::min(due, ExitTime(transition));
   }
+  return due;
 }
 
 bool LayerPlayback::ChooseState(ParameterValues& values) {

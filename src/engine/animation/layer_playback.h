@@ -57,6 +57,8 @@ class LayerPlayback {
 
   bool IsSettled(const ParameterValues& values) const;
   void Settle(const ParameterValues& values);
+  /// The least exit time among the transitions that hold.
+  float Due(std::span<const AnimatorGraph::Transition> transitions, const ParameterValues& values) const;
   /// Whether it entered a state.
   bool ChooseState(ParameterValues& values);
   bool TryTransitions(std::span<const AnimatorGraph::Transition> transitions, ParameterValues& values);

@@ -104,8 +104,8 @@ TEST_F(Animation, ALayerAtRestStillAnswersItsParametersExitTimesAndJumps) {
     fade: 0
     states:
       Shut: {transitions: [{to: Ajar, when: Open, after: 2}]}
-      Ajar: {tracks: {Arm: {move.x: 1}}, transitions: [{to: Wide, when: Wide}]}
-      Wide: {tracks: {Arm: {move.x: 2}}}
+      Ajar: {tracks: {Arm: {move.x: 1}}}
+      Wide: {when: Wide, tracks: {Arm: {move.x: 2}}}
   )");
   Advance(3);
   EXPECT_EQ(animator->CurrentState(), "Shut");
