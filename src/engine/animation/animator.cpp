@@ -11,21 +11,26 @@ DEFINE_TYPE(Animator) {
 
 void Animator::OnLoaded() {
   if (!graph_) return;
-  for (const AnimatorGraph::Layer& layer : graph_->layers) layers_.emplace_back(*graph_, layer);
+  for (const AnimatorGraph::Layer& layer : graph_->layers)
+    layers_.emplace_back(*graph_, layer, LocateMask(layer));
   Reset();
-  for (size_t i = 0; i < layers_.size(); ++i) {
-    for (const Node& path : graph_->layers[i].mask)
-      layers_[i].mask.emplace_back(Puppet::Locate(Owner(), path.Scalar(), path));
-    for (const AnimatorGraph::State& state : graph_->layers[i].states) {
+  for (const AnimatorGraph::Layer& layer : graph_->layers) {
+    for (const AnimatorGraph::State& state : layer.states) {
       for (const AnimatorGraph::Motion& motion : state.motions) puppet_.Bind(Owner(), motion.clip);
     }
   }
 }
 
+std::vector<Handle<SceneObject>> Animator::LocateMask(const AnimatorGraph::Layer& layer) {
+  std::vector<Handle<SceneObject>> mask;
+  mask.reserve(layer.mask.size());
+  for (const Node& path : layer.mask) mask.emplace_back(Puppet::Locate(Owner(), path.Scalar(), path));
+  return mask;
+}
+
 void Animator::Reset() {
   if (!graph_) return;
-  values_.clear();
-  for (const AnimatorGraph::Parameter& parameter : graph_->parameters) values_.push_back(parameter.initial);
+  values_.Reset(graph_->parameters);
   for (LayerPlayback& layer : layers_) layer.Reset();
 }
 
@@ -36,7 +41,7 @@ std::optional<size_t> Animator::ParameterIndex(std::string_view name) const {
 }
 
 void Animator::SetFloat(std::string_view name, float value) {
-  if (const auto index = ParameterIndex(name)) values_[*index] = value;
+  if (const auto index = ParameterIndex(name)) values_.Set(*index, value);
 }
 
 float Animator::GetFloat(std::string_view name) const {
@@ -58,7 +63,7 @@ void Animator::PlayAt(std::string_view state, int layer, float progress) {
 }
 
 void Animator::Advance(float seconds) {
-  for (LayerPlayback& layer : layers_) layer.Advance(seconds * speed, values_, puppet_);
+  for (LayerPlayback& layer : layers_) layer.Advance(seconds * speed, values_, puppet_, samples_);
   puppet_.Apply();
   if (!Owner().HearsAnimationMove()) return;
   Owner().NotifyComponents([](Component& component) {

@@ -37,7 +37,7 @@ class Animator : public Puppeteer {
 
   // During a transition, the current state is the one being left.
   const std::string& CurrentState(int layer = 0) const { return layers_.at(layer).State().name; }
-  float CurrentStateLength(int layer = 0) const { return layers_.at(layer).Length(values_); }
+  float CurrentStateLength(int layer = 0) const { return layers_.at(layer).Length(values_.All()); }
   bool IsInTransition(int layer = 0) const { return layers_.at(layer).IsInTransition(); }
 
   void Advance(float seconds) override;
@@ -48,11 +48,14 @@ class Animator : public Puppeteer {
 
  private:
   void Reset();
+  /// The objects under which a layer may move things.
+  std::vector<Handle<SceneObject>> LocateMask(const AnimatorGraph::Layer& layer);
   std::optional<size_t> ParameterIndex(std::string_view name) const;
 
   std::shared_ptr<const AnimatorGraph> graph_;
-  std::vector<float> values_;
+  ParameterValues values_;
   std::vector<LayerPlayback> layers_;
+  std::vector<ClipSample> samples_;  ///< Lent to each layer in turn; kept for its memory only.
 };
 
 }  // namespace engine

@@ -166,11 +166,15 @@ class GraphReader {
 
 }  // namespace
 
-// A motion's influence falls off linearly towards each of the others; along one axis that is plain
-// interpolation.
-float AnimatorGraph::State::Influence(const Motion& motion, std::span<const float> values) const {
+Vec2 AnimatorGraph::State::BlendPoint(std::span<const float> values) const {
   Vec2 point;
   for (size_t axis = 0; axis < blend.size(); ++axis) point[static_cast<int>(axis)] = values[blend[axis]];
+  return point;
+}
+
+// A motion's influence falls off linearly towards each of the others; along one axis that is plain
+// interpolation.
+float AnimatorGraph::State::Influence(const Motion& motion, Vec2 point) const {
   float influence = 1;
   for (const Motion& other : motions) {
     const Vec2 way = other.at - motion.at;

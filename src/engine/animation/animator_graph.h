@@ -51,17 +51,20 @@ struct AnimatorGraph {
   };
 
   struct State {
-    std::string name;
-    std::vector<Motion> motions;
-    std::vector<size_t> blend;  ///< The parameters that choose among the motions: none, one or two.
+    // What a state that plays reads in every frame comes first.
     float speed = 1;
     std::optional<size_t> speed_parameter;
+    std::vector<size_t> blend;  ///< The parameters that choose among the motions: none, one or two.
+    std::string name;
+    std::vector<Motion> motions;
     Condition when;  ///< If not empty, the layer is here for as long as this holds.
     float fade;
     std::vector<Transition> transitions;
 
-    /// The share of one motion, before the shares are scaled to add up to 1.
-    float Influence(const Motion& motion, std::span<const float> values) const;
+    /// Where the blend parameters stand; the origin for a state without a blend.
+    Vec2 BlendPoint(std::span<const float> values) const;
+    /// The share of one motion at a blend point, before the shares are scaled to add up to 1.
+    float Influence(const Motion& motion, Vec2 point) const;
   };
 
   struct Layer {

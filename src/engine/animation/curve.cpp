@@ -25,9 +25,10 @@ void Curve::Straighten() {
 
 float Curve::Evaluate(float time) const {
   if (keys.empty()) return 0;
+  // Held values and poses that have played to their end are read past the last key, so the ends come first.
+  if (!(time < keys.back().time)) return keys.back().value;
+  if (time < keys.front().time) return keys.front().value;
   const auto next = std::ranges::upper_bound(keys, time, {}, &Keyframe::time);
-  if (next == keys.begin()) return keys.front().value;
-  if (next == keys.end()) return keys.back().value;
 
   const Keyframe &a = *(next - 1), &b = *next;
   const float span = b.time - a.time, t = (time - a.time) / span, rest = 1 - t;

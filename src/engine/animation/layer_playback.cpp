@@ -1,18 +1,21 @@
 #include "engine/animation/layer_playback.h"
 
+#include <bit>
+#include <limits>
+
 namespace engine {
 namespace {
 
 using Graph = AnimatorGraph;
 
-/// Gathers the motions of a state that show, each with its share. A lone motion has all of it.
-void GatherShares(const Graph::State& state, std::span<const float> values,
-                  std::vector<LayerPlayback::Share>& shares) {
+/// Gathers the motions of a state that show at a blend point, each with its share. A lone motion has all of
+/// it.
+void GatherShares(const Graph::State& state, Vec2 point, std::vector<LayerPlayback::Share>& shares) {
   shares.clear();
   if (state.motions.size() == 1) return shares.push_back({state.motions.front().clip.get(), 1});
   float total = 0;
   for (const Graph::Motion& motion : state.motions) {
-    const float influence = state.Influence(motion, values);
+    const float influence = state.Influence(motion, point);
     total += influence;
     if (influence > 0) shares.push_back({motion.clip.get(), influence});
   }
@@ -26,9 +29,21 @@ float LengthOf(std::span<const LayerPlayback::Share> shares) {
   return length > 0 ? length : 1;
 }
 
+/// Equal to the bit, so that what is worked out from the one is what would be from the other.
+bool Same(float a, float b) {
+  return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
+}
+
+/// The lengths of its state that a transition waits for.
+float ExitTime(const Graph::Transition& transition) {
+  return transition.after.value_or(0) * AnimationClip::kEnd;
+}
+
 }  // namespace
 
-LayerPlayback::LayerPlayback(const Graph& graph, const Graph::Layer& layer) : graph_(&graph), layer_(&layer) {
+LayerPlayback::LayerPlayback(const Graph& graph, const Graph::Layer& layer,
+                             std::vector<Handle<SceneObject>> mask)
+    : layer_(&layer), mask_(std::move(mask)), graph_(&graph) {
   Reset();
 }
 
@@ -46,46 +61,78 @@ void LayerPlayback::Jump(size_t state, std::optional<float> progress) {
 
 float LayerPlayback::Length(std::span<const float> values) const {
   std::vector<Share> shares;
-  GatherShares(State(), values, shares);
+  GatherShares(State(), State().BlendPoint(values), shares);
   return LengthOf(shares);
 }
 
-void LayerPlayback::Advance(float seconds, std::span<float> values, Puppet& puppet) {
-  ChooseState(values);
+void LayerPlayback::Advance(float seconds, ParameterValues& values, Puppet& puppet,
+                            std::vector<ClipSample>& samples) {
+  if (!IsSettled(values) && !ChooseState(values)) Settle(values);
   fresh_ = false;
   Fade(seconds);
-  samples_.clear();
-  for (Playing& playing : playing_) Play(playing, seconds, values, puppet);
-  puppet.Mix(samples_, {weight, layer_->additive, mask});
+  samples.clear();
+  for (Playing& playing : playing_) Play(playing, seconds, values.All(), puppet, samples);
+  // A layer of no weight moves nothing.
+  if (weight > 0) puppet.Mix(samples, {weight, layer_->additive, mask_});
 }
 
-void LayerPlayback::ChooseState(std::span<float> values) {
-  if (TryTransitions(layer_->transitions, values)) return;
+bool LayerPlayback::IsSettled(const ParameterValues& values) const {
+  const Playing& current = playing_.back();
+  return settled_.state == current.state && settled_.changes == values.Changes() &&
+         current.played < settled_.due;
+}
+
+void LayerPlayback::Settle(const ParameterValues& values) {
   const Graph::State& current = *playing_.back().state;
-  if (const Graph::State* claimed = layer_->Claimant(values)) {
-    if (claimed != &current) Enter(*claimed, fresh_ ? 0 : claimed->fade);
-  } else if (!TryTransitions(current.transitions, values) && !current.when.empty() &&
-             &current != &layer_->states.front()) {
-    Enter(layer_->states.front(), current.fade);
-  }
+  settled_.state = &current;
+  settled_.changes = values.Changes();
+  settled_.due = Due(layer_->transitions, values);
+  // The state's own transitions are not looked at while a condition holds it.
+  if (!layer_->Claimant(values.All()))
+    settled_.due = std::min(settled_.due, Due(current.transitions, values));
 }
 
-bool LayerPlayback::TryTransitions(std::span<const Graph::Transition> transitions, std::span<float> values) {
+float LayerPlayback::Due(std::span<const Graph::Transition> transitions,
+                         const ParameterValues& values) const {
+  float due = std::numeric_limits<float>::infinity();
+  for (const Graph::Transition& transition : transitions) {
+    if (!Stays(transition) && Graph::Holds(transition.when, values.All()))
+      due = std::min(due, ExitTime(transition));
+  }
+  return due;
+}
+
+bool LayerPlayback::ChooseState(ParameterValues& values) {
+  if (TryTransitions(layer_->transitions, values)) return true;
+  const Graph::State& current = *playing_.back().state;
+  if (const Graph::State* claimed = layer_->Claimant(values.All())) {
+    if (claimed == &current) return false;
+    Enter(*claimed, fresh_ ? 0 : claimed->fade);
+    return true;
+  }
+  if (TryTransitions(current.transitions, values)) return true;
+  if (current.when.empty() || &current == &layer_->states.front()) return false;
+  Enter(layer_->states.front(), current.fade);
+  return true;
+}
+
+bool LayerPlayback::Stays(const Graph::Transition& transition) const {
   const auto is_trigger = [this](const Graph::Test& test) {
     return graph_->parameters[test.parameter].is_trigger;
   };
+  return &layer_->states[transition.to] == playing_.back().state && !transition.after &&
+         std::ranges::none_of(transition.when, is_trigger);
+}
+
+bool LayerPlayback::TryTransitions(std::span<const Graph::Transition> transitions, ParameterValues& values) {
   for (const Graph::Transition& transition : transitions) {
-    const Graph::State& next = layer_->states[transition.to];
-    // A condition that merely goes on holding must not restart its state every frame.
-    const bool stays = &next == playing_.back().state && !transition.after &&
-                       std::ranges::none_of(transition.when, is_trigger);
-    if (stays || playing_.back().played < transition.after.value_or(0) * AnimationClip::kEnd ||
-        !Graph::Holds(transition.when, values))
+    if (Stays(transition) || playing_.back().played < ExitTime(transition) ||
+        !Graph::Holds(transition.when, values.All()))
       continue;
     for (const Graph::Test& test : transition.when) {
-      if (is_trigger(test)) values[test.parameter] = 0;
+      if (graph_->parameters[test.parameter].is_trigger) values.Set(test.parameter, 0);
     }
-    Enter(next, fresh_ ? 0 : transition.fade);
+    Enter(layer_->states[transition.to], fresh_ ? 0 : transition.fade);
     return true;
   }
   return false;
@@ -108,22 +155,34 @@ void LayerPlayback::Fade(float seconds) {
                  playing_.end() - 1);
 }
 
-void LayerPlayback::Play(Playing& playing, float seconds, std::span<const float> values, Puppet& puppet) {
+void LayerPlayback::Gather(Playing& playing, std::span<const float> values) const {
+  const Vec2 point = playing.state->BlendPoint(values);
+  if (playing.gathered_at && Same(point.x, playing.gathered_at->x) && Same(point.y, playing.gathered_at->y))
+    return;
+  GatherShares(*playing.state, point, playing.shares);
+  playing.length = LengthOf(playing.shares);
+  playing.gathered_at = point;
+}
+
+void LayerPlayback::Play(Playing& playing, float seconds, std::span<const float> values, Puppet& puppet,
+                         std::vector<ClipSample>& samples) {
   const Graph::State& state = *playing.state;
   const float speed = state.speed_parameter ? values[*state.speed_parameter] : state.speed;
-  GatherShares(state, values, shares_);
-  const float before = playing.progress, step = seconds * speed / LengthOf(shares_);
+  Gather(playing, values);
+  const float before = playing.progress, step = seconds * speed / playing.length;
   playing.progress += step;
   playing.played += std::abs(step);
 
   // Only the state being entered speaks, and of a blend only the leading clip.
   const AnimationClip* leading = nullptr;
   float leading_share = 0;
-  for (const auto& [clip, share] : shares_) {
-    samples_.push_back({clip, playing.progress, share * playing.weight});
+  for (const auto& [clip, share] : playing.shares) {
+    samples.push_back({clip, playing.progress, share * playing.weight});
     if (share > leading_share) std::tie(leading, leading_share) = std::pair(clip, share);
   }
-  if (leading && weight > 0 && &playing == &playing_.back()) puppet.Pass(*leading, before, playing.progress);
+  // A layer of no weight need not read the clip at all.
+  if (weight > 0 && &playing == &playing_.back() && leading && !leading->events.empty())
+    puppet.Pass(*leading, before, playing.progress);
 }
 
 }  // namespace engine

@@ -97,6 +97,59 @@ TEST_F(Animation, TriggersAndExitTimesLeadThroughTheStates) {
   EXPECT_EQ(dial->heard, "end");
 }
 
+// A layer that has found no way out of its state looks again only once something could have changed.
+TEST_F(Animation, ALayerAtRestStillAnswersItsParametersExitTimesAndJumps) {
+  Build(R"(
+    parameters: {Open: false, Wide: false}
+    fade: 0
+    states:
+      Shut: {transitions: [{to: Ajar, when: Open, after: 2}]}
+      Ajar: {tracks: {Arm: {move.x: 1}}}
+      Wide: {when: Wide, tracks: {Arm: {move.x: 2}}}
+  )");
+  Advance(3);
+  EXPECT_EQ(animator->CurrentState(), "Shut");
+  animator->SetBool("Open", true);
+  Step();
+  EXPECT_EQ(animator->CurrentState(), "Ajar") << "the exit time has passed long ago";
+
+  Advance(0.5f);
+  animator->Play("Shut");
+  Advance(1.9f);
+  EXPECT_EQ(animator->CurrentState(), "Shut");
+  Advance(0.2f);
+  EXPECT_EQ(animator->CurrentState(), "Ajar") << "the exit time comes round with nothing else changed";
+
+  Advance(1);
+  animator->SetBool("Wide", true);
+  Step();
+  EXPECT_EQ(ArmShift(), 2);
+}
+
+TEST_F(Animation, ALayerAtRestSeesATriggerUsedUpByAnotherAndAReset) {
+  Build(R"(
+    parameters: {Open: true, Go: trigger}
+    layers:
+      - fade: 0
+        states:
+          Shut:
+          Opened: {when: Open and not Go, tracks: {Arm: {move.x: 1}}}
+      - states:
+          Idle: {transitions: [{to: Jumped, when: Go}]}
+          Jumped:
+  )");
+  animator->SetTrigger("Go");
+  Step(2);
+  EXPECT_EQ(ArmShift(), 1);
+
+  animator->SetBool("Open", false);
+  Step(2);
+  root->SetActive(false);
+  root->SetActive(true);
+  Step();
+  EXPECT_EQ(ArmShift(), 1);
+}
+
 constexpr const char* kPoses = R"(
   parameters: {Sit: false, Index: 0}
   fade: 0.2
