@@ -83,6 +83,9 @@ class DrawList {
  private:
   void AddGrid(const Sprite* sprite, Rect area, Color color, float scale, const Vec2* tile_offset);
   void AddRepeating(const Sprite* sprite, std::span<Corner> corners);
+  Vec2 ToPixel(Vec3 local) const;
+  /// Adds a polygon whose corners lie within the clip, at `pixels`.
+  void Emit(const Sprite* sprite, std::span<const Corner> corners, const Vec2* pixels);
 
   /// The texture and the page of the sprite's pixels. Shapes of one sprite tend to come in a row, so the last
   /// answer is kept until the list is cleared.
