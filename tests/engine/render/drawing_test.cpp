@@ -189,6 +189,41 @@ TEST_F(Drawing, ALineFollowsEveryChangeOfItsPointsLookAndScale) {
   }
 }
 
+TEST_F(Drawing, AMeshsSmoothOutlineFollowsEveryChangeOfTheMesh) {
+  const auto shape = Make("MeshRenderer: {}")->GetComponent<MeshRenderer>();
+  shape->mesh = {.vertices = {{0, 0, 0}, {2, 0, 0}, {2, 1, 0}, {0, 1, 0}}, .triangles = {0, 1, 2}};
+  const auto as_drawn_afresh = [&] {
+    const auto fresh = Make("MeshRenderer: {}")->GetComponent<MeshRenderer>();
+    fresh->mesh = shape->mesh;
+    auto vertices = DrawnVertices(*fresh, 40);
+    Destroy(fresh->Owner());
+    return vertices;
+  };
+  auto before = DrawnVertices(*shape, 40);
+  const std::function<void()> changes[] = {
+      [&] { shape->mesh.vertices[2].x = 3; },
+      [&] {
+        shape->mesh.triangles.insert(shape->mesh.triangles.end(), {0, 2, 3});
+      },
+      [&] { shape->mesh.colors.assign(4, Color::Parse(kBlue).value()); },
+      [&] {
+        shape->mesh.triangles = {1, 2, 3};
+      },
+      [&] {
+        shape->mesh.vertices.push_back({-1, -1, 0});
+        shape->mesh.triangles = {0, 1, 4};
+      },
+  };
+  for (size_t i = 0; i < std::size(changes); ++i) {
+    SCOPED_TRACE(i);
+    changes[i]();
+    const auto after = DrawnVertices(*shape, 40);
+    EXPECT_NE(after, before);
+    EXPECT_EQ(after, as_drawn_afresh());
+    before = after;
+  }
+}
+
 TEST_F(Gallery, ABentFigureFollowsEveryMoveOfItsBonesAndEveryChangeOfItsPictures) {
   const auto figure = Find("Figure")->GetComponent<SkinnedSpriteRenderer>();
   const auto as_drawn_afresh = [&] {
