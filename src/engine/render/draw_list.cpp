@@ -229,12 +229,6 @@ void DrawList::AddPolygon(const Sprite* sprite, std::span<const Corner> corners)
   Emit(sprite, polygon.Corners(), pixels.data());
 }
 
-// The same sums, in the same order, as the whole matrix would do, for the two rows that are kept.
-Vec2 DrawList::ToPixel(Vec3 local) const {
-  const Mat4& m = local_to_pixels_;
-  return (Vec2(m[0]) * local.x + Vec2(m[1]) * local.y) + (Vec2(m[2]) * local.z + Vec2(m[3]));
-}
-
 void DrawList::Emit(const Sprite* sprite, std::span<const Corner> corners, const Vec2* pixels) {
   const auto count = static_cast<uint32_t>(corners.size());
   if (count < 3) return;
@@ -243,13 +237,10 @@ void DrawList::Emit(const Sprite* sprite, std::span<const Corner> corners, const
   const auto [texture, page] = Locate(picture);
   if (batches_.empty() || batches_.back().texture != texture) batches_.push_back({texture, indices_.size()});
   const auto first = static_cast<uint32_t>(vertices_.size());
-  const size_t first_index = indices_.size();
-  indices_.resize(first_index + 3 * (count - 2));
-  uint32_t* index = indices_.data() + first_index;
   for (uint32_t i = 2; i < count; ++i) {
-    *index++ = first;
-    *index++ = first + i - 1;
-    *index++ = first + i;
+    indices_.push_back(first);
+    indices_.push_back(first + i - 1);
+    indices_.push_back(first + i);
   }
   // The corners of a shape mostly share one colour.
   std::optional<Color> converted;
