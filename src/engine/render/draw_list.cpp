@@ -14,10 +14,18 @@ namespace {
 /// More repeats than this along one axis are a mistake, and would stall the frame.
 constexpr int kMaxRepeats = 1024;
 
+/// Whether `Polygon::Keep` leaves a corner at `at` where it is. The depths are those by which it cuts.
+bool IsWithin(Vec2 at, Rect bounds) {
+  const Vec2 min = bounds.Min(), max = bounds.Max();
+  return at.x - min.x >= 0 && max.x - at.x >= 0 && at.y - min.y >= 0 && max.y - at.y >= 0;
+}
+
 /// A convex polygon that can be cut without allocating. A polygon is made for every shape drawn, so its room
 /// is left as it is: only the corners that it holds are ever read, or copied.
 class Polygon {
  public:
+  static constexpr size_t kRoom = DrawList::kMaxCorners + 4;
+
   explicit Polygon(std::span<const Corner> corners) {
     for (const Corner& corner : corners) Add(corner);
   }
@@ -39,8 +47,6 @@ class Polygon {
   }
 
  private:
-  static constexpr size_t kRoom = DrawList::kMaxCorners + 4;
-
   union Room {
     Room() {}  // Leaves the corners unfilled.
     Corner corners[kRoom];
@@ -49,11 +55,8 @@ class Polygon {
   /// Whether `Keep` would leave it whole. Most shapes are, and one look at each corner tells.
   template <class Vector>
   bool LiesWithin(Vector Corner::*place, Rect bounds) const {
-    const Vec2 min = bounds.Min(), max = bounds.Max();
-    return std::all_of(room_.corners, room_.corners + count_, [&](const Corner& corner) {
-      const Vec2 at(corner.*place);
-      return at.x - min.x >= 0 && max.x - at.x >= 0 && at.y - min.y >= 0 && max.y - at.y >= 0;
-    });
+    return std::all_of(room_.corners, room_.corners + count_,
+                       [&](const Corner& corner) { return IsWithin(Vec2(corner.*place), bounds); });
   }
 
   void Add(const Corner& corner) {
@@ -206,11 +209,28 @@ void DrawList::AddGrid(const Sprite* sprite, Rect area, Color color, float scale
   });
 }
 
+// Most shapes lie wholly within the clip, and go from the caller's corners straight into the list.
 void DrawList::AddPolygon(const Sprite* sprite, std::span<const Corner> corners) {
+  std::array<Vec2, Polygon::kRoom> pixels;
+  if (corners.size() <= kMaxCorners) {
+    const Rect clip = clips_.back();
+    bool within = true;
+    for (size_t i = 0; i < corners.size(); ++i) {
+      pixels[i] = ToPixel(corners[i].position);
+      within = within && IsWithin(pixels[i], clip);
+    }
+    if (within) return Emit(sprite, corners, pixels.data());
+  }
   Polygon polygon(corners);
-  for (Corner& corner : polygon.Corners()) corner.position = local_to_pixels_ * Vec4(corner.position, 1);
+  for (Corner& corner : polygon.Corners()) corner.position = WithZ(ToPixel(corner.position), 0);
   polygon.Keep(&Corner::position, clips_.back());
-  const auto count = static_cast<uint32_t>(polygon.Corners().size());
+  std::ranges::transform(polygon.Corners(), pixels.begin(),
+                         [](const Corner& corner) { return Vec2(corner.position); });
+  Emit(sprite, polygon.Corners(), pixels.data());
+}
+
+void DrawList::Emit(const Sprite* sprite, std::span<const Corner> corners, const Vec2* pixels) {
+  const auto count = static_cast<uint32_t>(corners.size());
   if (count < 3) return;
 
   const Sprite& picture = sprite ? *sprite : atlas_.White();
@@ -225,11 +245,12 @@ void DrawList::AddPolygon(const Sprite* sprite, std::span<const Corner> corners)
   // The corners of a shape mostly share one colour.
   std::optional<Color> converted;
   Pixel pixel;
-  for (const Corner& corner : polygon.Corners()) {
+  const Vec2 region_min = picture.region.Min(), region_size = picture.region.Size();
+  for (uint32_t i = 0; i < count; ++i) {
+    const Corner& corner = corners[i];
     if (converted != corner.color) pixel = Pixel::From(*(converted = corner.color));
     const Vec2 from_top = sprite ? Vec2(corner.uv.x, 1 - corner.uv.y) : Vec2(0.5f);
-    vertices_.push_back(
-        {corner.position, Vec3(picture.region.Min() + from_top * picture.region.Size(), page), pixel});
+    vertices_.push_back({pixels[i], Vec3(region_min + from_top * region_size, page), pixel});
   }
 }
 

@@ -83,6 +83,13 @@ class DrawList {
  private:
   void AddGrid(const Sprite* sprite, Rect area, Color color, float scale, const Vec2* tile_offset);
   void AddRepeating(const Sprite* sprite, std::span<Corner> corners);
+  /// The same sums, in the same order, as the whole matrix would do, for the two rows that are kept.
+  Vec2 ToPixel(Vec3 local) const {
+    const Mat4& m = local_to_pixels_;
+    return (Vec2(m[0]) * local.x + Vec2(m[1]) * local.y) + (Vec2(m[2]) * local.z + Vec2(m[3]));
+  }
+  /// Adds a polygon whose corners lie within the clip, at `pixels`.
+  void Emit(const Sprite* sprite, std::span<const Corner> corners, const Vec2* pixels);
 
   /// The texture and the page of the sprite's pixels. Shapes of one sprite tend to come in a row, so the last
   /// answer is kept until the list is cleared.

@@ -1,9 +1,21 @@
 #include "engine/render/line_renderer.h"
 
+#include <bit>
+
 #include "engine/render/bounds.h"
-#include "engine/render/stroke.h"
 
 namespace engine {
+namespace {
+
+/// Bit for bit, since even the sign of a zero can turn a heading by a whole turn.
+bool AreSame(std::span<const Vec3> a, std::span<const Vec3> b) {
+  return std::ranges::equal(a, b, [](Vec3 p, Vec3 q) {
+    const auto bits = [](float value) { return std::bit_cast<uint32_t>(value); };
+    return bits(p.x) == bits(q.x) && bits(p.y) == bits(q.y) && bits(p.z) == bits(q.z);
+  });
+}
+
+}  // namespace
 
 DEFINE_TYPE(LineRenderer) {
   FIELD(points);
@@ -34,13 +46,26 @@ std::optional<Rect> LineRenderer::WorldBounds() const {
 }
 
 void LineRenderer::Draw(DrawList& list) {
+  const Sprite* sprite = material ? material->texture.get() : nullptr;
+  list.SetTransform(Mat4(1));
+  const std::vector<Corner>& quads = Outlined(list.PixelsPerUnit()).quads;
+  for (size_t i = 0; i + 4 <= quads.size(); i += 4) list.AddPolygon(sprite, {&quads[i], 4});
+}
+
+const LineRenderer::Outline& LineRenderer::Outlined(float pixels_per_unit) {
   world_points_.clear();
   for (const Vec3& point : points) world_points_.push_back(ToWorld(point));
   const Color tint = material ? material->Tint() : Color();
-  list.SetTransform(Mat4(1));
-  AddStroke(list, world_points_,
-            {width, end_width.value_or(width), color * tint, end_color.value_or(color) * tint},
-            material ? material->texture.get() : nullptr);
+  const Stroke stroke{width, end_width.value_or(width), color * tint, end_color.value_or(color) * tint};
+  if (AreSame(world_points_, outline_.points) && stroke == outline_.stroke &&
+      pixels_per_unit == outline_.pixels_per_unit) {
+    return outline_;
+  }
+  outline_.points.swap(world_points_);
+  outline_.stroke = stroke;
+  outline_.pixels_per_unit = pixels_per_unit;
+  OutlineStroke(outline_.points, stroke, pixels_per_unit, outline_.quads);
+  return outline_;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/renderer.h"
+#include "engine/render/stroke.h"
 
 namespace engine {
 
@@ -25,9 +26,20 @@ class LineRenderer : public Renderer {
   void Draw(DrawList& list) override;
 
  private:
+  /// What the line was last drawn from, and the quads that drew it, in the world.
+  struct Outline {
+    std::vector<Vec3> points;
+    Stroke stroke;
+    float pixels_per_unit = 0;
+    std::vector<Corner> quads;
+  };
+
   Vec3 ToWorld(Vec3 point) const { return world_space ? point : Owner().TransformPoint(point); }
+  /// The outline as it is now: most lines stay as they are for many frames, while the camera pans.
+  const Outline& Outlined(float pixels_per_unit);
 
   std::vector<Vec3> world_points_;  ///< Kept between frames for its memory.
+  Outline outline_;
 };
 
 }  // namespace engine

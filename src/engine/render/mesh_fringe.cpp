@@ -21,12 +21,22 @@ void MeshFringe::CollectEdges(const Mesh& mesh) {
   std::ranges::sort(edges_, {}, &Edge::place);
 }
 
+void MeshFringe::FindOutline(const Mesh& mesh) {
+  // Only comparisons and lengths find the outline, so equal vertices find the same one.
+  if (mesh.vertices == outlined_vertices_ && mesh.triangles == outlined_triangles_) return;
+  CollectEdges(mesh);
+  outline_.clear();
+  for (const Edge& edge : edges_) {
+    if (std::ranges::equal_range(edges_, edge.place, {}, &Edge::place).size() == 1) outline_.push_back(edge);
+  }
+  outlined_vertices_ = mesh.vertices;
+  outlined_triangles_ = mesh.triangles;
+}
+
 void MeshFringe::Draw(DrawList& list, const Mesh& mesh, Color tint) {
   if (!(list.PixelsPerUnit() > 0)) return;
-  CollectEdges(mesh);
-  for (const Edge& edge : edges_) {
-    const bool is_inner = std::ranges::equal_range(edges_, edge.place, {}, &Edge::place).size() > 1;
-    if (is_inner) continue;
+  FindOutline(mesh);
+  for (const Edge& edge : outline_) {
     const Vec3 from = mesh.vertices[edge.from], to = mesh.vertices[edge.to];
     Vec3 out = glm::normalize(Vec3(to.y - from.y, from.x - to.x, 0)) / list.PixelsPerUnit();
     if (glm::dot(out, mesh.vertices[edge.opposite] - from) > 0) out = -out;

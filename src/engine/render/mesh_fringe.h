@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/math/color.h"
+#include "engine/math/vector.h"
 
 namespace engine {
 
@@ -23,9 +24,15 @@ class MeshFringe {
     int from, to, opposite;
   };
 
+  /// Finds the edges of the outline, unless the mesh is the one that they were found in.
+  void FindOutline(const Mesh& mesh);
   void CollectEdges(const Mesh& mesh);
 
-  std::vector<Edge> edges_;  ///< Kept between frames for its memory.
+  std::vector<Edge> edges_;    ///< Kept between frames for its memory.
+  std::vector<Edge> outline_;  ///< The edges that no other triangle shares, in a fixed order.
+  /// What the outline was found in. Most meshes stay as they are for many frames.
+  std::vector<Vec3> outlined_vertices_;
+  std::vector<int> outlined_triangles_;
 };
 
 }  // namespace engine

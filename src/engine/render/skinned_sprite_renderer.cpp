@@ -9,13 +9,6 @@ namespace {
 constexpr int kColumns = 4, kRows = 14;
 constexpr size_t kCrossings = (kColumns + 1) * (kRows + 1);
 
-/// A crossing of the net, at rest and bent.
-struct Knot {
-  Vec2 rest;
-  Vec3 world;
-};
-using Net = std::array<std::array<Knot, kColumns + 1>, kRows + 1>;
-
 Vec2 CrossingAt(Rect area, int x, int y) {
   return area.Min() + area.Size() * Vec2(x, y) / Vec2(kColumns, kRows);
 }
@@ -39,19 +32,36 @@ class NetUnderBone {
   Vec4 lift_;
 };
 
-void AddLayer(DrawList& list, const Net& net, const Sprite& sprite, Color color) {
+/// How a column or a row of cells lies on a picture, from the texture coordinates of its two edges.
+enum class Lies { On, Beside, Across };
+
+Lies LiesOn(float from, float to) {
+  if (from >= 0 && from <= 1 && to >= 0 && to <= 1) return Lies::On;
+  return (from < 0 && to < 0) || (from > 1 && to > 1) ? Lies::Beside : Lies::Across;
+}
+
+// The net is upright at rest, so a crossing's column alone gives its u and its row alone its v. A cell lies
+// on the picture where its column and its row do, and beside it where either does; only the rest are cut.
+void AddLayer(DrawList& list, Rect net_area, std::span<const Vec3> bent, const Sprite& sprite, Color color) {
   const Rect area = sprite.Bounds();
-  std::array<std::array<Corner, kColumns + 1>, kRows + 1> corners;
-  for (int y = 0; y <= kRows; ++y) {
-    for (int x = 0; x <= kColumns; ++x) {
-      const Knot& knot = net[y][x];
-      corners[y][x] = {knot.world, (knot.rest - area.Min()) / area.Size(), color};
-    }
-  }
+  const auto uv = [&](int x, int y) { return (CrossingAt(net_area, x, y) - area.Min()) / area.Size(); };
+  std::array<float, kColumns + 1> u;
+  std::array<float, kRows + 1> v;
+  for (int x = 0; x <= kColumns; ++x) u[x] = uv(x, 0).x;
+  for (int y = 0; y <= kRows; ++y) v[y] = uv(0, y).y;
+  const auto corner = [&](int x, int y) { return Corner{bent[y * (kColumns + 1) + x], {u[x], v[y]}, color}; };
   for (int y = 0; y < kRows; ++y) {
+    const Lies row = LiesOn(v[y], v[y + 1]);
+    if (row == Lies::Beside) continue;
     for (int x = 0; x < kColumns; ++x) {
-      list.AddCropped(&sprite,
-                      {{corners[y][x], corners[y][x + 1], corners[y + 1][x + 1], corners[y + 1][x]}});
+      const Lies column = LiesOn(u[x], u[x + 1]);
+      if (column == Lies::Beside) continue;
+      const Corner cell[] = {corner(x, y), corner(x + 1, y), corner(x + 1, y + 1), corner(x, y + 1)};
+      if (row == Lies::On && column == Lies::On) {
+        list.AddPolygon(&sprite, cell);
+      } else {
+        list.AddCropped(&sprite, cell);
+      }
     }
   }
 }
@@ -175,16 +185,11 @@ void SkinnedSpriteRenderer::Draw(DrawList& list) {
   const Rect area = *LocalBounds();
   if (rest_pose_.empty() || area.width <= 0) return;
   const std::span<const Vec3> bent = Bend(area);
-  Net net;
-  for (int y = 0; y <= kRows; ++y) {
-    for (int x = 0; x <= kColumns; ++x) net[y][x] = {CrossingAt(area, x, y), bent[y * (kColumns + 1) + x]};
-  }
-
   list.SetTransform(Mat4(1));
   const Color tint = material ? material->Tint() : Color();
   const auto layers = Layers();
   for (size_t i = 0; i < layers.size(); ++i) {
-    if (layers[i]) AddLayer(list, net, *layers[i], i == 0 ? color * tint : tint);
+    if (layers[i]) AddLayer(list, area, bent, *layers[i], i == 0 ? color * tint : tint);
   }
 }
 

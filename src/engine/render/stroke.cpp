@@ -2,8 +2,6 @@
 
 #include <optional>
 
-#include "engine/render/draw_list.h"
-
 namespace engine {
 namespace {
 
@@ -18,8 +16,8 @@ Vec2 Direction(float angle) {
 class Brush {
  public:
   /// `side` is 1 for the left half and -1 for the right.
-  Brush(DrawList& list, const Stroke& stroke, const Sprite* sprite, float side)
-      : list_(list), stroke_(stroke), sprite_(sprite), side_(side), pixel_(1 / list.PixelsPerUnit()) {}
+  Brush(std::vector<Corner>& quads, const Stroke& stroke, float pixel, float side)
+      : quads_(quads), stroke_(stroke), side_(side), pixel_(pixel) {}
 
   void Begin(Vec2 point, float heading) {
     heading_ = heading;
@@ -60,28 +58,29 @@ class Brush {
                        {WithZ(point + out * solid, 0), edge_uv, color},
                        {WithZ(point + out * (solid + pixel_), 0), edge_uv, color.WithAlpha(0)}};
     if (last_) {
-      list_.AddPolygon(sprite_, {{last_->middle, last_->solid, next.solid, next.middle}});
-      list_.AddPolygon(sprite_, {{last_->solid, last_->clear, next.clear, next.solid}});
+      quads_.insert(quads_.end(), {last_->middle, last_->solid, next.solid, next.middle});
+      quads_.insert(quads_.end(), {last_->solid, last_->clear, next.clear, next.solid});
     }
     last_ = next;
   }
 
-  DrawList& list_;
+  std::vector<Corner>& quads_;
   const Stroke& stroke_;
-  const Sprite* sprite_;
   float side_, pixel_, heading_ = 0;
   std::optional<Section> last_;
 };
 
 }  // namespace
 
-void AddStroke(DrawList& list, std::span<const Vec3> points, const Stroke& stroke, const Sprite* sprite) {
+void OutlineStroke(std::span<const Vec3> points, const Stroke& stroke, float pixels_per_unit,
+                   std::vector<Corner>& quads) {
+  quads.clear();
   float length = 0;
   for (size_t i = 1; i < points.size(); ++i) length += Distance2D(points[i - 1], points[i]);
-  if (!(length > 0 && list.PixelsPerUnit() > 0)) return;
+  if (!(length > 0 && pixels_per_unit > 0)) return;
 
   for (const float side : {1.f, -1.f}) {
-    Brush brush(list, stroke, sprite, side);
+    Brush brush(quads, stroke, 1 / pixels_per_unit, side);
     float covered = 0;
     for (size_t i = 1; i < points.size(); ++i) {
       const Vec2 from = points[i - 1], step = Vec2(points[i]) - from;

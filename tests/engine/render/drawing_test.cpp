@@ -1,7 +1,10 @@
 #include <GLES3/gl3.h>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "engine/render/atlas.h"
 #include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/overlay.h"
 #include "engine/render/skinned_sprite_renderer.h"
@@ -133,6 +136,92 @@ std::vector<Vec2> DrawnCorners(Renderer& renderer) {
   std::vector<Vec2> corners;
   for (const DrawList::Vertex& vertex : list.Vertices()) corners.push_back(vertex.position);
   return corners;
+}
+
+/// Each corner that a renderer draws at `pixels_per_unit`: where it falls, and its texture and colour.
+std::vector<std::tuple<Vec2, Vec3, Vec4>> DrawnVertices(Renderer& renderer, float pixels_per_unit) {
+  Atlas atlas;
+  DrawList list(atlas);
+  list.SetView(glm::scale(Mat4(1), Vec3(pixels_per_unit, pixels_per_unit, 1)), {-500, -500, 1000, 1000});
+  renderer.Draw(list);
+  std::vector<std::tuple<Vec2, Vec3, Vec4>> vertices;
+  for (const auto& [position, uv, color] : list.Vertices()) {
+    vertices.emplace_back(position, uv, Vec4(color.r, color.g, color.b, color.a));
+  }
+  return vertices;
+}
+
+TEST_F(Drawing, ALineFollowsEveryChangeOfItsPointsLookAndScale) {
+  const auto line =
+      Make("{position: [1, 0], LineRenderer: {points: [[-2, 0], [2, 0.1], [2, 1]], world_space: false}}")
+          ->GetComponent<LineRenderer>();
+  float pixels_per_unit = 40;
+  const auto as_drawn_afresh = [&] {
+    const auto fresh = Instantiate(*line);
+    auto vertices = DrawnVertices(*fresh, pixels_per_unit);
+    Destroy(fresh->Owner());
+    return vertices;
+  };
+  auto before = DrawnVertices(*line, pixels_per_unit);
+  const std::function<void()> changes[] = {
+      [&] {
+        line->SetPoint(1, {2, 0.2f, 0});
+      },
+      [&] {
+        line->SetPoint(3, {0, 1, 0});
+      },
+      [&] {
+        line->Owner().SetLocalEuler({0, 0, 10});
+      },
+      [&] { line->width = 0.3f; },
+      [&] { line->end_color = Color::Parse(kRed); },
+      [&] { line->SharedMaterial()->alpha = 0.5f; },
+      [&] { pixels_per_unit = 10; },
+      [&] { line->world_space = true; },
+  };
+  for (size_t i = 0; i < std::size(changes); ++i) {
+    SCOPED_TRACE(i);
+    changes[i]();
+    const auto after = DrawnVertices(*line, pixels_per_unit);
+    EXPECT_NE(after, before);
+    EXPECT_EQ(after, as_drawn_afresh());
+    before = after;
+  }
+}
+
+TEST_F(Drawing, AMeshsSmoothOutlineFollowsEveryChangeOfTheMesh) {
+  const auto shape = Make("MeshRenderer: {}")->GetComponent<MeshRenderer>();
+  shape->mesh = {.vertices = {{0, 0, 0}, {2, 0, 0}, {2, 1, 0}, {0, 1, 0}}, .triangles = {0, 1, 2}};
+  const auto as_drawn_afresh = [&] {
+    const auto fresh = Make("MeshRenderer: {}")->GetComponent<MeshRenderer>();
+    fresh->mesh = shape->mesh;
+    auto vertices = DrawnVertices(*fresh, 40);
+    Destroy(fresh->Owner());
+    return vertices;
+  };
+  auto before = DrawnVertices(*shape, 40);
+  const std::function<void()> changes[] = {
+      [&] { shape->mesh.vertices[2].x = 3; },
+      [&] {
+        shape->mesh.triangles.insert(shape->mesh.triangles.end(), {0, 2, 3});
+      },
+      [&] { shape->mesh.colors.assign(4, Color::Parse(kBlue).value()); },
+      [&] {
+        shape->mesh.triangles = {1, 2, 3};
+      },
+      [&] {
+        shape->mesh.vertices.push_back({-1, -1, 0});
+        shape->mesh.triangles = {0, 1, 4};
+      },
+  };
+  for (size_t i = 0; i < std::size(changes); ++i) {
+    SCOPED_TRACE(i);
+    changes[i]();
+    const auto after = DrawnVertices(*shape, 40);
+    EXPECT_NE(after, before);
+    EXPECT_EQ(after, as_drawn_afresh());
+    before = after;
+  }
 }
 
 TEST_F(Gallery, ABentFigureFollowsEveryMoveOfItsBonesAndEveryChangeOfItsPictures) {
