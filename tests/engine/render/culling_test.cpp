@@ -161,6 +161,7 @@ TEST_F(Culling, HearsOfEveryWayThatARenderersBoundsOrLayerChange) {
 TEST_F(Culling, FindsWhatASearchFindsWhileThingsMove) {
   Random::Seed(7);
   std::vector<Handle<SceneObject>> things;
+  things.reserve(36);
   for (int i = 0; i < 12; ++i) things.push_back(Make("{SpriteRenderer: {sprite: white}}"));
   for (int i = 0; i < 24; ++i) things.push_back(Make("{SpriteRenderer: {sprite: white}}", things[i % 12]));
   const auto some_thing = [&] { return things[Random::Range(0, static_cast<int>(things.size()))]; };
