@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/render/damage.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/texture.h"
 
@@ -156,29 +157,82 @@ void Gpu::AwaitLastPicture() {
 }
 
 void Gpu::Draw(const DrawList& list, const Texture* target, Vec2i size, Color background) {
+  Draw(list, Repair::Everything(), target, size, background);
+}
+
+void Gpu::Draw(const DrawList& list, const Repair& repair, const Texture* target, Vec2i size,
+               Color background) {
   AwaitLastPicture();
   const auto batches = list.Batches();
   // Uploading in the middle of a picture would make the rasteriser finish what it has so far.
   for (const DrawList::Batch& batch : batches) batch.texture->Upload(*this);
   target ? target->Upload(*this).BindAsTarget() : glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, size.x, size.y);
-  ClearTo(background);
 
   // A texture's first row is its top one, and a window's its bottom one.
   const float up = target ? -1 : 1;
   glUniform4f(pixels_to_clip_, 2.f / size.x, 2 * up / size.y, -1, -up);
   Stream(GL_ARRAY_BUFFER, list.Vertices());
-  Stream(GL_ELEMENT_ARRAY_BUFFER, list.Indices());
-  for (size_t i = 0; i < batches.size(); ++i) {
-    if (batches[i].texture == target) continue;
-    const size_t first = batches[i].first_index;
-    const size_t end = i + 1 < batches.size() ? batches[i + 1].first_index : list.Indices().size();
-    batches[i].texture->Upload(*this).BindAsSource();
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(end - first), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(first * sizeof(uint32_t)));
+  if (repair.IsEverything()) {
+    ClearTo(background);
+    Stream(GL_ELEMENT_ARRAY_BUFFER, list.Indices());
+    for (size_t i = 0; i < batches.size(); ++i) {
+      const size_t end = i + 1 < batches.size() ? batches[i + 1].first_index : list.Indices().size();
+      if (batches[i].texture != target) DrawRange(batches[i].texture, batches[i].first_index, end - batches[i].first_index);
+    }
+  } else {
+    Stream(GL_ELEMENT_ARRAY_BUFFER, repair.Indices());
+    glEnable(GL_SCISSOR_TEST);
+    for (const Repair::Region& region : repair.Regions()) {
+      const Rect& pixels = region.pixels;
+      const float bottom = target ? static_cast<float>(size.y) - pixels.Max().y : pixels.y;
+      glScissor(RoundToInt(pixels.x), RoundToInt(bottom), RoundToInt(pixels.width), RoundToInt(pixels.height));
+      ClearTo(background);
+      for (size_t i = region.first_piece; i < region.end_piece; ++i) {
+        const Repair::Piece& piece = repair.Pieces()[i];
+        if (piece.texture != target) DrawRange(piece.texture, piece.first_index, piece.count);
+      }
+    }
+    glDisable(GL_SCISSOR_TEST);
   }
+  HandOver();
+}
+
+void Gpu::DrawRange(const Texture* texture, size_t first_index, size_t count) {
+  texture->Upload(*this).BindAsSource();
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                 reinterpret_cast<const void*>(first_index * sizeof(uint32_t)));
+}
+
+void Gpu::HandOver() {
+  glDeleteSync(last_picture_);
   last_picture_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
   glFlush();
+}
+
+void Gpu::ShowOnWindow(const Texture& image) {
+  const Vec2i size = image.Size();
+  image.Upload(*this).BindAsTarget();
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  // The image's first row is its top one.
+  glBlitFramebuffer(0, 0, size.x, size.y, 0, size.y, size.x, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  HandOver();
+}
+
+Bitmap Gpu::ReadWindow(Vec2i size) {
+  Bitmap image(size);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.Data());
+  // The window's first row is its bottom one.
+  const auto row = static_cast<size_t>(size.x) * sizeof(Pixel);
+  auto* bytes = reinterpret_cast<uint8_t*>(image.Data());
+  for (int y = 0; y < size.y / 2; ++y) {
+    uint8_t* top = bytes + static_cast<size_t>(y) * row;
+    uint8_t* bottom = bytes + static_cast<size_t>(size.y - 1 - y) * row;
+    std::swap_ranges(top, top + row, bottom);
+  }
+  return image;
 }
 
 }  // namespace engine

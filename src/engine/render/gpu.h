@@ -9,6 +9,7 @@ struct __GLsync;  // what OpenGL calls a GLsync
 namespace engine {
 
 class DrawList;
+class Repair;
 
 /// A texture's storage on the graphics side. It may outlive its `Gpu`, and is then dead.
 class GpuTexture {
@@ -46,10 +47,18 @@ class Gpu {
   /// Clears `target`, or without one the window, which is `size` pixels large, and draws `list` there. The
   /// picture is handed to the driver at once, and the next one waits until it has been drawn.
   void Draw(const DrawList& list, const Texture* target, Vec2i size, Color background);
+  /// Like `Draw`, but clears and draws only within the regions of `repair`, and leaves the rest as it was.
+  void Draw(const DrawList& list, const Repair& repair, const Texture* target, Vec2i size, Color background);
+  /// Copies `image` whole onto the window, which is as large.
+  void ShowOnWindow(const Texture& image);
+  /// What the window, which is `size` pixels large, holds now.
+  Bitmap ReadWindow(Vec2i size);
   void Finish();
 
  private:
   void AwaitLastPicture();
+  void DrawRange(const Texture* texture, size_t first_index, size_t count);
+  void HandOver();
 
   std::shared_ptr<void> life_ = std::make_shared<char>();
   unsigned program_ = 0, vertex_array_ = 0, buffers_[2] = {};
