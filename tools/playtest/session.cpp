@@ -133,4 +133,9 @@ Painter& Session::GetPainter() {
   return studio_->painter;
 }
 
+Window& Session::GetWindow() {
+  GetPainter();
+  return studio_->window;
+}
+
 }  // namespace playtest

@@ -64,7 +64,8 @@ WindowSurface::WindowSurface() {
   display_ = Find<GlxGetCurrent>(glx, "glXGetCurrentDisplay")();
   drawable_ = Find<GlxGetCurrentDrawable>(glx, "glXGetCurrentDrawable")();
   int screen = 0;
-  if (const auto query = Find<GlxQueryContext>(glx, "glXQueryContext")) query(display_, context(), kGlxScreen, &screen);
+  if (const auto query = Find<GlxQueryContext>(glx, "glXQueryContext"))
+    query(display_, context(), kGlxScreen, &screen);
   const char* extensions = Find<GlxQueryExtensionsString>(glx, "glXQueryExtensionsString")(display_, screen);
   const auto address = Find<GlxGetProcAddress>(glx, "glXGetProcAddressARB");
   const auto lookup = [&](const char* name) {
@@ -104,8 +105,8 @@ void WindowSurface::Present(SDL_Window* window, Vec2i size, std::span<const Rect
   const auto copy = reinterpret_cast<GlxCopySubBuffer>(copy_part_);
   if (changed.empty()) return copy(display_, drawable_, 0, 0, size.x, size.y);
   for (const Rect& part : changed) {
-    copy(display_, drawable_, static_cast<int>(part.x), static_cast<int>(part.y), static_cast<int>(part.width),
-         static_cast<int>(part.height));
+    copy(display_, drawable_, static_cast<int>(part.x), static_cast<int>(part.y),
+         static_cast<int>(part.width), static_cast<int>(part.height));
   }
 }
 

@@ -30,10 +30,10 @@ class WindowSurface {
 
   Way way_ = Way::Swap;
   void* display_ = nullptr;
-  void* surface_ = nullptr;   ///< EGL's surface
+  void* surface_ = nullptr;     ///< EGL's surface
   unsigned long drawable_ = 0;  ///< GLX's drawable
-  void* query_ = nullptr;     ///< the function that tells the age
-  void* copy_part_ = nullptr;  ///< the function that copies part of the back buffer
+  void* query_ = nullptr;       ///< the function that tells the age
+  void* copy_part_ = nullptr;   ///< the function that copies part of the back buffer
   bool drawn_ = false;
 };
 

@@ -144,7 +144,8 @@ void Damage::Compare(const DrawList& list, Vec2i size, Color background, std::sp
     // A triangle covers the pixels whose centres lie within it, so none beyond its bounds.
     if (min.x <= max.x && min.y <= max.y) {
       const Vec2i low = glm::floor(glm::clamp(min, Vec2(0), limit) / float(kTileSide));
-      const Vec2i high = glm::min(Vec2i(glm::floor(glm::clamp(max, Vec2(0), limit) / float(kTileSide))) + 1, tiles_);
+      const Vec2i high =
+          glm::min(Vec2i(glm::floor(glm::clamp(max, Vec2(0), limit) / float(kTileSide))) + 1, tiles_);
       span = {low.x, low.y, high.x, high.y};
     }
     spans_.push_back(span);
@@ -171,15 +172,6 @@ const Repair& Damage::Since(int age) {
   }
   repair_.Clear(false);
   if (std::ranges::find(wanted_, 1) == wanted_.end()) return repair_;
-  if (getenv("DAMAGE_DUMP")) {
-    static int n = 0;
-    if (++n % 100 == 0) {
-      FILE* f = fopen(fmt::format("/tmp/probe/mask{}.pgm", n / 100).c_str(), "w");
-      fmt::print(f, "P2 {} {} 1\n", tiles_.x, tiles_.y);
-      for (int y = tiles_.y - 1; y >= 0; --y) { for (int x = 0; x < tiles_.x; ++x) fmt::print(f, "{} ", wanted_[y * tiles_.x + x]); fmt::print(f, "\n"); }
-      fclose(f);
-    }
-  }
   FindRegions();
   CutList();
   return repair_;
@@ -230,7 +222,8 @@ void Damage::FindRegions() {
     coarse_.assign(static_cast<size_t>(coarser.x * coarser.y), 0);
     for (int y = 0; y < grid.y; ++y) {
       for (int x = 0; x < grid.x; ++x) {
-        coarse_[static_cast<size_t>(y / 2 * coarser.x + x / 2)] |= wanted_[static_cast<size_t>(y * grid.x + x)];
+        coarse_[static_cast<size_t>(y / 2 * coarser.x + x / 2)] |=
+            wanted_[static_cast<size_t>(y * grid.x + x)];
       }
     }
     std::swap(wanted_, coarse_);
@@ -305,7 +298,8 @@ double Damage::PixelsDrawn(const DrawList& list, const Repair& repair, Vec2i siz
   const Rect screen = Rect::FromCorners({}, size);
   if (repair.IsEverything()) {
     double pixels = static_cast<double>(size.x) * size.y;
-    ForEachTriangle(list, [&](const Texture*, size_t first) { pixels += AreaWithin(TriangleAt(list, first), screen); });
+    ForEachTriangle(
+        list, [&](const Texture*, size_t first) { pixels += AreaWithin(TriangleAt(list, first), screen); });
     return pixels;
   }
   const auto vertices = list.Vertices();
@@ -313,7 +307,8 @@ double Damage::PixelsDrawn(const DrawList& list, const Repair& repair, Vec2i siz
   double pixels = 0;
   for (const Repair::Region& region : repair.Regions()) {
     pixels += static_cast<double>(region.pixels.width) * region.pixels.height;
-    for (const Repair::Piece& piece : repair.Pieces().subspan(region.first_piece, region.end_piece - region.first_piece)) {
+    for (const Repair::Piece& piece :
+         repair.Pieces().subspan(region.first_piece, region.end_piece - region.first_piece)) {
       for (size_t i = piece.first_index; i < piece.first_index + piece.count; i += 3) {
         pixels += AreaWithin({vertices[indices[i]].position, vertices[indices[i + 1]].position,
                               vertices[indices[i + 2]].position},

@@ -95,8 +95,15 @@ Bitmap Painter::Screenshot() {
   return picture.Read();
 }
 
-Bitmap Painter::ReadWindow() {
-  return gpu_.ReadWindow(Screen::Size());
+Bitmap Painter::ReadShownFrame() {
+  return gpu_.Read(kept_.get(), Screen::Size());
+}
+
+Bitmap Painter::DrawWhole() {
+  const auto picture = gpu_.CreateWindowImage(Screen::Size());
+  const Color background = Compose(nullptr);
+  gpu_.Draw(AppWide<Composer>().list, Repair::Everything(), *picture, background);
+  return gpu_.Read(picture.get(), picture->Size());
 }
 
 // With the pages on the graphics side, each sprite goes there as it is read instead of waiting in memory.
@@ -120,7 +127,6 @@ void Painter::ShowFrame(Window& window) {
   damage_.Compare(AppWide<Composer>().list, Screen::Size(), background, ScreenViews());
   composing_time_ += ThreadClock::now() - start;
   layers_drawn_ = 0;
-  counts_pixels = getenv("DAMAGE_DEBUG");
   if (!draws_only_changes) {
     kept_age_ = 0;
     Repaint(Repair::Everything(), background, nullptr);
@@ -131,38 +137,31 @@ void Painter::ShowFrame(Window& window) {
   const Repair& repair = damage_.Since(window.BackBufferAge());
   if (repair.IsNothing() && window.ShowsLastPicture()) return;
   Repaint(repair, background, nullptr);
-  if (getenv("DAMAGE_DEBUG")) { double a = 0; for (auto& r : repair.Regions()) a += r.pixels.width * r.pixels.height; fmt::print(stderr, "age regions {} pieces {} layers {} area {}\n", repair.Regions().size(), repair.Pieces().size(), layers_drawn_, a / 921600); }
   regions_shown_.clear();
   for (const Repair::Region& region : repair.Regions()) regions_shown_.push_back(region.pixels);
   window.Present(regions_shown_);
 }
 
-// Whatever changes most of the screen is drawn straight into the window, which the image must then catch up
-// with when the screen comes to rest.
+// Every frame goes through the image, as pictures drawn there and in the window may differ in the last level.
 void Painter::ShowKeptImage(Window& window, Color background) {
-  const Repair& latest = damage_.Since(1);
-  if (latest.IsNothing() && window.ShowsLastPicture()) return;
-  if (latest.IsEverything()) {
-    kept_age_ = 0;
-    Repaint(latest, background, nullptr);
-    return window.Present();
-  }
   if (!kept_ || kept_->Size() != Screen::Size()) {
-    kept_ = std::make_unique<Texture>(Screen::Size());
+    kept_ = gpu_.CreateWindowImage(Screen::Size());
     kept_age_ = 0;
   }
-  Repaint(kept_age_ == 1 ? latest : damage_.Since(0), background, kept_.get());
-  if (getenv("DAMAGE_DEBUG")) fmt::print(stderr, "kept regions {} pieces {} layers {}\n", latest.Regions().size(), latest.Pieces().size(), layers_drawn_);
+  const Repair& repair = damage_.Since(kept_age_);
+  if (repair.IsNothing() && window.ShowsLastPicture()) return;
+  Repaint(repair, background, kept_.get());
   kept_age_ = 1;
   gpu_.ShowOnWindow(*kept_);
   window.Present();
 }
 
-void Painter::Repaint(const Repair& repair, Color background, const Texture* surface) {
+void Painter::Repaint(const Repair& repair, Color background, const WindowImage* surface) {
   if (repair.IsNothing()) return;
   const DrawList& list = AppWide<Composer>().list;
   const Vec2i size = Screen::Size();
-  gpu_.Draw(list, repair, surface, size, background);
+  surface ? gpu_.Draw(list, repair, *surface, background)
+          : gpu_.Draw(list, repair, nullptr, size, background);
   draw_calls_ += static_cast<int>(repair.IsEverything() ? list.Batches().size() : repair.Pieces().size());
   if (counts_pixels) layers_drawn_ = Damage::PixelsDrawn(list, repair, size) / (double(size.x) * size.y);
 }

@@ -27,8 +27,12 @@ class Painter {
   /// presents the window only if anything did. Where the window's back buffer does not keep the last frame,
   /// the painter keeps it in an image of its own.
   void ShowFrame(Window& window);
-  /// What the window holds now.
-  Bitmap ReadWindow();
+  /// The last frame shown, as the window holds it; read from the painter's own image where it keeps one, as
+  /// a headless window's surface keeps its first size.
+  Bitmap ReadShownFrame();
+  /// The frame last shown, drawn whole afresh the way the window is drawn: the picture that `ShowFrame` must
+  /// have given. It leaves the window as it is.
+  Bitmap DrawWhole();
   /// Only brings the cameras' targets up to date.
   void DrawTargets();
   /// The same picture as `DrawFrame` gives, at the screen's size.
@@ -59,7 +63,7 @@ class Painter {
   /// Gives the colour to clear to.
   Color Compose(const Texture* target);
   /// Draws `repair` of the composed screen into the window, or into the kept image if there is one.
-  void Repaint(const Repair& repair, Color background, const Texture* surface);
+  void Repaint(const Repair& repair, Color background, const WindowImage* surface);
   /// Makes the kept image whole, and shows it on the window.
   void ShowKeptImage(Window& window, Color background);
   /// Tells a camera's target that it has changed, if its picture differs from the last one drawn there.
@@ -70,7 +74,7 @@ class Painter {
   Gpu gpu_;
   Damage damage_;
   /// The last frame, where the window's back buffer cannot be trusted to hold it; valid if `kept_age_` is 1.
-  std::unique_ptr<Texture> kept_;
+  std::unique_ptr<WindowImage> kept_;
   int kept_age_ = 0;
   /// The last picture drawn into each camera's target.
   struct TargetPrint {

@@ -6,6 +6,7 @@
 #include "engine/data/json.h"
 #include "engine/engine.h"
 #include "engine/platform/screen.h"
+#include "engine/platform/window.h"
 #include "engine/render/painter.h"
 #include "engine/scene/scenes.h"
 #include "engine/time/thread_clock.h"
@@ -25,11 +26,15 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 constexpr int kFloors = 4;
 constexpr int kDraggingFingers = 5;
 constexpr int kFramesPerFloor = 400;
+/// How long a screen is left alone before its drawing at rest is counted, and for how long it is counted.
+constexpr float kSecondsToSettle = 2;
+constexpr int kFramesAtRest = 100;
 
 struct Frame {
   double logic_ms, whole_ms;
   int draw_calls;
   bool game_loaded;
+  double layers;
 };
 
 double Percentile(const std::vector<Frame>& frames, double Frame::*figure, double share) {
@@ -66,10 +71,17 @@ class Bench {
     session_.GetPainter();
     while (!session_.IsRunning() || !Scenes::Find("Intro")) session_.Step();
     Note("menu_ms", MillisecondsSinceProcessStart());
+    PlayLine(session_, "wait until not active Splash");
+    NoteRest("menu");
+    PlayLine(session_, "wait until touchable Play");
+    PlayLine(session_, "tap Play");
+    PlayLine(session_, "wait until touchable Levels/Left0");
+    NoteRest("floor_picker");
     EnterFirstFloor();
     for (int floor = 0; floor < kFloors; ++floor) {
       if (floor > 0) RideUp();
       PanAndDrag();
+      NoteRest(fmt::format("floor_{}", floor));
     }
     Note("peak_rss_mib", PeakMebibytes());
     return WriteValue(worst_);
@@ -84,11 +96,24 @@ class Bench {
     const auto logic_start = ThreadClock::now();
     Engine::Step();
     const auto stepping = ThreadClock::now() - logic_start;
-    painter.DrawFrame();
+    painter.ShowFrame(session_.GetWindow());
     painter.Finish();
     frames_.push_back({Milliseconds(stepping + painter.ComposingTime()).count(),
                        Milliseconds(Clock::now() - start).count(), painter.DrawCalls(),
-                       Scenes::Find("Game") != nullptr});
+                       Scenes::Find("Game") != nullptr, painter.LayersDrawn()});
+  }
+
+  /// How many pixels a frame draws, as full screens, once the screen has come to rest.
+  void NoteRest(const std::string& screen) {
+    Painter& painter = session_.GetPainter();
+    session_.Wait(kSecondsToSettle);
+    painter.counts_pixels = true;
+    frames_.clear();
+    session_.Step(kFramesAtRest);
+    painter.counts_pixels = false;
+    double layers = 0;
+    for (const Frame& frame : frames_) layers += frame.layers / kFramesAtRest;
+    Note("rest_layers_" + screen, layers);
   }
 
   void Note(const std::string& key, double value) {
