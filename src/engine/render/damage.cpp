@@ -117,6 +117,7 @@ void Repair::Clear(bool everything) {
   regions_.clear();
   pieces_.clear();
   indices_.clear();
+  vertices_.clear();
 }
 
 void Damage::Compare(const DrawList& list, Vec2i size, Color background, std::span<const Mat4> views) {
@@ -281,7 +282,10 @@ void Damage::CutList() {
     for (const Repair::Piece& piece : region_pieces_[r]) {
       repair_.pieces_.push_back({piece.texture, offset + piece.first_index, piece.count});
     }
-    repair_.indices_.insert(repair_.indices_.end(), region_indices_[r].begin(), region_indices_[r].end());
+    for (const uint32_t index : region_indices_[r]) {
+      repair_.indices_.push_back(static_cast<uint32_t>(repair_.vertices_.size()));
+      repair_.vertices_.push_back(list_->Vertices()[index]);
+    }
     repair_.regions_.push_back({Rect::FromCorners(min, max), first_piece, repair_.pieces_.size()});
   }
 }
@@ -302,7 +306,7 @@ double Damage::PixelsDrawn(const DrawList& list, const Repair& repair, Vec2i siz
         list, [&](const Texture*, size_t first) { pixels += AreaWithin(TriangleAt(list, first), screen); });
     return pixels;
   }
-  const auto vertices = list.Vertices();
+  const auto vertices = repair.Vertices();
   const auto indices = repair.Indices();
   double pixels = 0;
   for (const Repair::Region& region : repair.Regions()) {

@@ -11,10 +11,12 @@ namespace engine {
 class Texture;
 
 /// What a surface must draw again to show the newest picture: nothing, everything, or some rectangles of the
-/// screen, each with the triangles of the draw list that touch it, in the order in which they are drawn.
+/// screen, each with the triangles of the draw list that touch it, in the order in which they are drawn. The
+/// triangles' corners are copied, so that each run of them is drawn from a short stretch of corners, as a
+/// software driver shades every corner between the lowest and the highest index of a draw call.
 class Repair {
  public:
-  /// A run of triangles from one texture, as indices into `Indices`.
+  /// A run of triangles from one texture, as indices into `Indices`, which point into `Vertices`.
   struct Piece {
     const Texture* texture;
     size_t first_index, count;
@@ -33,6 +35,7 @@ class Repair {
   std::span<const Region> Regions() const { return regions_; }
   std::span<const Piece> Pieces() const { return pieces_; }
   std::span<const uint32_t> Indices() const { return indices_; }
+  std::span<const DrawList::Vertex> Vertices() const { return vertices_; }
 
  private:
   friend class Damage;
@@ -43,6 +46,7 @@ class Repair {
   std::vector<Region> regions_;
   std::vector<Piece> pieces_;
   std::vector<uint32_t> indices_;
+  std::vector<DrawList::Vertex> vertices_;
 };
 
 /// Finds which parts of the screen a picture changes from the pictures before it. The screen is cut into

@@ -205,9 +205,9 @@ void Gpu::DrawBound(const DrawList& list, const Repair& repair, const Texture* t
                     Color background) {
   glViewport(0, 0, size.x, size.y);
   glUniform4f(pixels_to_clip_, 2.f / size.x, 2 * up / size.y, -1, -up);
-  Stream(GL_ARRAY_BUFFER, list.Vertices());
   if (repair.IsEverything()) {
     ClearTo(background);
+    Stream(GL_ARRAY_BUFFER, list.Vertices());
     Stream(GL_ELEMENT_ARRAY_BUFFER, list.Indices());
     const auto batches = list.Batches();
     for (size_t i = 0; i < batches.size(); ++i) {
@@ -217,6 +217,7 @@ void Gpu::DrawBound(const DrawList& list, const Repair& repair, const Texture* t
       }
     }
   } else {
+    Stream(GL_ARRAY_BUFFER, repair.Vertices());
     Stream(GL_ELEMENT_ARRAY_BUFFER, repair.Indices());
     glEnable(GL_SCISSOR_TEST);
     for (const Repair::Region& region : repair.Regions()) {

@@ -18,6 +18,9 @@ namespace {
 constexpr float kViewHeight = 10;
 /// Depths are sorted in steps of this, so that rounding errors do not make equal ones flicker.
 constexpr float kDepthStep = 1e-4f;
+/// Frames that change only parts of the screen, in a row, before they are drawn in parts into the image that
+/// stands in for a window that keeps nothing.
+constexpr int kFramesToRest = 3;
 
 /// Puts one picture's shapes in order. It keeps its memory from frame to frame.
 class Composer {
@@ -95,15 +98,15 @@ Bitmap Painter::Screenshot() {
   return picture.Read();
 }
 
-Bitmap Painter::ReadShownFrame() {
-  return gpu_.Read(kept_.get(), Screen::Size());
-}
-
-Bitmap Painter::DrawWhole() {
-  const auto picture = gpu_.CreateWindowImage(Screen::Size());
+std::pair<Bitmap, Bitmap> Painter::ShownAndWhole() {
+  const Vec2i size = Screen::Size();
+  const WindowImage* surface = shown_from_kept_ ? kept_.get() : nullptr;
+  Bitmap shown = gpu_.Read(surface, size);
   const Color background = Compose(nullptr);
-  gpu_.Draw(AppWide<Composer>().list, Repair::Everything(), *picture, background);
-  return gpu_.Read(picture.get(), picture->Size());
+  const DrawList& list = AppWide<Composer>().list;
+  surface ? gpu_.Draw(list, Repair::Everything(), *surface, background)
+          : gpu_.Draw(list, Repair::Everything(), nullptr, size, background);
+  return {std::move(shown), gpu_.Read(surface, size)};
 }
 
 // With the pages on the graphics side, each sprite goes there as it is read instead of waiting in memory.
@@ -134,6 +137,7 @@ void Painter::ShowFrame(Window& window) {
   }
   if (!window.KnowsBackBufferAge()) return ShowKeptImage(window, background);
   kept_.reset();
+  shown_from_kept_ = false;
   const Repair& repair = damage_.Since(window.BackBufferAge());
   if (repair.IsNothing() && window.ShowsLastPicture()) return;
   Repaint(repair, background, nullptr);
@@ -142,16 +146,25 @@ void Painter::ShowFrame(Window& window) {
   window.Present(regions_shown_);
 }
 
-// Every frame goes through the image, as pictures drawn there and in the window may differ in the last level.
+// What changes most of the screen goes straight into the window, as it would without the image, which then
+// catches up once the screen has come to rest: catching up costs a whole picture and a copy.
 void Painter::ShowKeptImage(Window& window, Color background) {
+  const Repair& latest = damage_.Since(1);
+  if (latest.IsNothing() && window.ShowsLastPicture()) return;
+  frames_at_rest_ = latest.IsEverything() ? 0 : frames_at_rest_ + 1;
+  if (latest.IsEverything() || (kept_age_ == 0 && frames_at_rest_ < kFramesToRest)) {
+    kept_age_ = 0;
+    shown_from_kept_ = false;
+    Repaint(Repair::Everything(), background, nullptr);
+    return window.Present();
+  }
   if (!kept_ || kept_->Size() != Screen::Size()) {
     kept_ = gpu_.CreateWindowImage(Screen::Size());
     kept_age_ = 0;
   }
-  const Repair& repair = damage_.Since(kept_age_);
-  if (repair.IsNothing() && window.ShowsLastPicture()) return;
-  Repaint(repair, background, kept_.get());
+  Repaint(kept_age_ == 1 ? latest : damage_.Since(0), background, kept_.get());
   kept_age_ = 1;
+  shown_from_kept_ = true;
   gpu_.ShowOnWindow(*kept_);
   window.Present();
 }

@@ -27,16 +27,14 @@ class Painter {
   /// presents the window only if anything did. Where the window's back buffer does not keep the last frame,
   /// the painter keeps it in an image of its own.
   void ShowFrame(Window& window);
-  /// The last frame shown, as the window holds it; read from the painter's own image where it keeps one, as
-  /// a headless window's surface keeps its first size.
-  Bitmap ReadShownFrame();
-  /// The frame last shown, drawn whole afresh the way the window is drawn: the picture that `ShowFrame` must
-  /// have given. It leaves the window as it is.
-  Bitmap DrawWhole();
   /// Only brings the cameras' targets up to date.
   void DrawTargets();
   /// The same picture as `DrawFrame` gives, at the screen's size.
   Bitmap Screenshot();
+  /// For tests of `ShowFrame`: the frame last shown as the window holds it, and the same frame drawn whole
+  /// afresh where it was drawn, in the window or in the painter's own image, which is left holding that.
+  /// Pictures drawn in the window and in an image may differ in the last level.
+  std::pair<Bitmap, Bitmap> ShownAndWhole();
   /// An area of the world, whatever the cameras see: all layers and no overlays.
   Bitmap Photograph(Rect area, float pixels_per_unit, Color background);
 
@@ -76,6 +74,8 @@ class Painter {
   /// The last frame, where the window's back buffer cannot be trusted to hold it; valid if `kept_age_` is 1.
   std::unique_ptr<WindowImage> kept_;
   int kept_age_ = 0;
+  bool shown_from_kept_ = false;
+  int frames_at_rest_ = 0;
   /// The last picture drawn into each camera's target.
   struct TargetPrint {
     const Texture* target;

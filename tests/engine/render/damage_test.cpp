@@ -90,7 +90,9 @@ TEST_F(DamageTest, ARegionDrawsEverythingThatTouchesItInOrderAndNothingElse) {
     triangles += piece.count / 3;
   }
   EXPECT_EQ(triangles, 4u) << "the square under it and the one that moved, but not the far one";
-  EXPECT_EQ(repair.Indices().front(), list.Indices().front()) << "the one under it first";
+  EXPECT_EQ(repair.Vertices()[repair.Indices().front()].position,
+            list.Vertices()[list.Indices().front()].position)
+      << "the one under it first";
 }
 
 TEST_F(DamageTest, APictureDrawnIntoChangesWhatDrawsFromIt) {

@@ -46,7 +46,7 @@ void PlayComparing(const fs::path& file, const fs::path& shots) {
     Engine::Step();
     Painter& painter = session.GetPainter();
     painter.ShowFrame(session.GetWindow());
-    const Bitmap shown = painter.ReadShownFrame(), whole = painter.DrawWhole();
+    const auto [shown, whole] = painter.ShownAndWhole();
     const Difference difference = Compare(shown, whole);
     ++frame;
     if (difference.levels <= kLevelsAllowed) return;
