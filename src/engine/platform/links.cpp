@@ -35,20 +35,6 @@ void Fail(const std::string& url, const std::string& why) {
   if (const auto& on_failure = AppWide<Opener>().on_failure) on_failure(url);
 }
 
-/// Starts the desktop's opener with the address as its one argument, found on the PATH as a shell would but
-/// with no shell between, and leaves it to `Poll` to learn how it ends.
-void OpenOnDesktop(const std::string& url) {
-  const std::string program = Settings::Get<std::string>("links.opener", "xdg-open");
-  std::string argument = url;
-  std::vector<char*> arguments{const_cast<char*>(program.c_str()), argument.data(), nullptr};
-  pid_t pid = 0;
-  if (const int error = posix_spawnp(&pid, program.c_str(), nullptr, nullptr, arguments.data(), environ)) {
-    Fail(url, fmt::format("{} cannot be started: {}", program, std::strerror(error)));
-    return;
-  }
-  AppWide<Opener>().running.push_back({pid, url});
-}
-
 /// What is wrong with how an opener ended, or nothing.
 std::string Judge(int status) {
   if (WIFEXITED(status)) {
@@ -62,6 +48,19 @@ bool HasScheme(const std::string& url, const char* scheme) {
 }
 
 }  // namespace
+
+// The opener is found on the PATH as a shell would, but with no shell between; `Poll` learns how it ends.
+void OpenOnDesktop(const std::string& url) {
+  const std::string program = Settings::Get<std::string>("links.opener", "xdg-open");
+  std::string argument = url;
+  std::vector<char*> arguments{const_cast<char*>(program.c_str()), argument.data(), nullptr};
+  pid_t pid = 0;
+  if (const int error = posix_spawnp(&pid, program.c_str(), nullptr, nullptr, arguments.data(), environ)) {
+    Fail(url, fmt::format("{} cannot be started: {}", program, std::strerror(error)));
+    return;
+  }
+  AppWide<Opener>().running.push_back({pid, url});
+}
 
 bool IsWeb(const std::string& url) {
   return HasScheme(url, "http://") || HasScheme(url, "https://");

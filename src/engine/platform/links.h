@@ -11,6 +11,9 @@ namespace engine::Links {
 /// `OnFailure` listener; the frame never waits for it.
 void Open(const std::string& url);
 
+/// What `Open` does when nothing intercepts it.
+void OpenOnDesktop(const std::string& url);
+
 /// Learns how the openers that have been started ended. The engine calls it at the start of every frame.
 void Poll();
 

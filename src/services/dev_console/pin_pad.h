@@ -6,7 +6,7 @@
 namespace engine {
 class Image;
 class Text;
-}
+}  // namespace engine
 
 namespace services {
 
