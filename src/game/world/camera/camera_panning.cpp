@@ -4,6 +4,7 @@
 #include "game/world/camera/camera_controll.h"
 #include "game/world/input/input_process.h"
 #include "game/world/shortcuts.h"
+#include "game/world/tweens/pose_tweens.h"
 
 namespace game {
 namespace {
@@ -22,9 +23,13 @@ constexpr float kEdgeZoneStart = 0.85f;
 
 void CameraControll::OnFrame() {
   if (const float ratio = m_Camera->Aspect(); ratio != m_CameraRatio) {
-    // A window that has grown must not look past the end of the building.
+    // The view's edge beside the elevator stays, as on entering, and a window that has grown must not look
+    // past the end of the building.
+    const float widening = m_Camera->orthographic_size * (ratio - m_CameraRatio);
+    const bool right_of_elevator = GetCameraPosition().x > m_ElevatorCollider->Owner().Position().x;
     m_CameraRatio = ratio;
-    m_Camera->SetPosition(LimitPosition(false, GetCameraPosition()));
+    const Vec3 kept = GetCameraPosition() + Vec3(right_of_elevator ? widening : -widening, 0, 0);
+    m_Camera->SetPosition(LimitPosition(false, kept));
   }
   if (m_EnabledMovement && !m_WasDown && m_DragPower > kSpentPower) Glide();
 }
