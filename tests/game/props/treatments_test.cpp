@@ -11,7 +11,9 @@
 #include "game/props/clinic/treatments/medicines.h"
 #include "game/props/everyday/salon/shoes.h"
 #include "game/world/characters/character.h"
+#include "game/world/characters/rig.h"
 #include "game/world/tweens/display_tweens.h"
+#include "tests/support/sound_log.h"
 #include "tests/support/world_test.h"
 
 namespace game {
@@ -85,6 +87,38 @@ TEST_F(TreatmentsTest, TheBodyCastHealsEveryLimbAndNothingElse) {
     body_cast->ApplyClothes(patient);
     EXPECT_EQ(patient->IsSick(), !heals) << static_cast<int>(condition);
     patient->RemoveUpper();
+  }
+}
+
+// The healing stages what the child sees: one snap at once, the sparkles and the chime at 0.3 s, the smile at
+// 0.8 s. A dressing that smiled and snapped of its own would come before all that.
+TEST_F(TreatmentsTest, ADressingThatHealsLeavesTheShowToTheHealing) {
+  using enum ConditionType;
+  using testing::ElementsAre, testing::HasSubstr;
+  for (const auto& [dressing, condition, trigger] :
+       {std::tuple{"treatments/arm_bandage", BrokenArm, rig::kLeftHand},
+        {"treatments/right_arm_bandage", BrokenArmRight, rig::kRightHand},
+        {"treatments/head_bandage", BrokenHead, rig::kHead},
+        {"treatments/leg_cast", BrokenLeg, "ShoeTrigger"},
+        {"treatments/right_leg_cast", BrokenLegRight, "ShoeTrigger"}}) {
+    SCOPED_TRACE(dressing);
+    Character& sick = *Put("people/doctor_kofi", {24, -4})->GetComponent<Character>();
+    sick.m_SickMode()->m_SickType = condition;
+    sick.m_SickMode()->ApplyCondition(condition, true);
+    tests::SoundLog sounds;
+    sick.Owner().Find(trigger)->GetComponent<CharacterTrigger>()->PutOn(*Lay<MountRefactor>(dressing));
+    EXPECT_FALSE(sick.IsSick());
+    EXPECT_THAT(sounds.Take(), ElementsAre(HasSubstr("custom/snap")));
+    EXPECT_EQ(sick.m_CurrentEmotion, ExpressionType::Neutral);
+    Advance(0.32f);
+    EXPECT_THAT(sounds.Take(), ElementsAre(HasSubstr("custom/bling")));
+    EXPECT_EQ(sick.m_CurrentEmotion, ExpressionType::Neutral);
+    // The smile starts at 0.8 s, and a face shows 0.3 s after it is asked for.
+    Advance(0.72f);
+    EXPECT_EQ(sick.m_CurrentEmotion, ExpressionType::Neutral);
+    Advance(0.1f);
+    EXPECT_EQ(sick.m_CurrentEmotion, ExpressionType::Smile);
+    Destroy(sick.Owner());
   }
 }
 
