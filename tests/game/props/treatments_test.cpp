@@ -33,8 +33,15 @@ class TreatmentsTest : public tests::WorldTest {
   template <class T>
   Handle<T> OnFeet(std::string_view name, std::string_view keys = "") {
     const Handle<T> mount = Lay<T>(name, keys);
-    patient->GetComponentInChildren<ShoeTrigger>()->PutOn(*mount);
+    TriggerFor(*mount).PutOn(*mount);
     return mount;
+  }
+  /// Each leg takes its cast at its ankle; the shoes go on the feet together.
+  CharacterTrigger& TriggerFor(const MountRefactor& mount) const {
+    const char* path = mount.m_Type == MountType::LeftLeg    ? rig::kLeftAnkle
+                       : mount.m_Type == MountType::RightLeg ? rig::kRightAnkle
+                                                             : "ShoeTrigger";
+    return *patient->Owner().Find(path)->GetComponent<CharacterTrigger>();
   }
   Handle<ShoeMount> WearShoes() {
     return OnFeet<ShoeMount>(
@@ -58,6 +65,28 @@ TEST_F(TreatmentsTest, ALegCastHidesOnlyTheShoeThatIsWornUnderIt) {
   OnFeet<LegCastMount>("treatments/right_leg_cast");
   EXPECT_TRUE(shoes->m_LeftShoe->IsActiveSelf());
   EXPECT_TRUE(shoes->m_RightShoe->IsActiveSelf());
+}
+
+TEST_F(TreatmentsTest, ALegCastPutsItsFootOnTheFootOfItsTriggerAtTheSizeOfTheCast) {
+  const auto cast = Lay<LegCastMount>("treatments/right_leg_cast");
+  const Thing foot = cast->Owner().Find("Cast_Leg_R2");
+  TriggerFor(*cast).PutOn(*cast);
+  EXPECT_EQ(foot->Parent(), patient->Owner().Find(std::string(rig::kRightAnkle) + "/Leg3"));
+  EXPECT_THAT(foot->LocalPosition(), tests::IsNear(cast->m_FootPosition));
+  EXPECT_THAT(foot->LocalEuler(), tests::IsNear(Vec3()));
+  EXPECT_THAT(foot->WorldScale(), tests::IsNear(cast->Owner().WorldScale(), 1e-3f));
+  LetGo(cast->Owner());
+  EXPECT_EQ(foot->Parent(), &cast->Owner());
+  EXPECT_THAT(foot->LocalScale(), tests::IsNear(Vec3(1)));
+
+  // Without a foot under its trigger, the cast is worn and says so.
+  Destroy(patient->Owner().Find(std::string(rig::kLeftAnkle) + "/Leg3"));
+  Step();
+  const auto other = OnFeet<LegCastMount>("treatments/leg_cast");
+  EXPECT_TRUE(other->m_IsMounted);
+  EXPECT_TRUE(other->Owner().Find("Cast_Leg_R2"));
+  EXPECT_THAT(log.Lines(), testing::Contains(testing::AllOf(testing::HasSubstr("No LegTransform!"),
+                                                            testing::HasSubstr("LeftLeg3 1/Ankle"))));
 }
 
 TEST_F(TreatmentsTest, ShoesStayHiddenUntilTheBodyCastComesOff) {
@@ -99,8 +128,8 @@ TEST_F(TreatmentsTest, ADressingThatHealsLeavesTheShowToTheHealing) {
        {std::tuple{"treatments/arm_bandage", BrokenArm, rig::kLeftHand},
         {"treatments/right_arm_bandage", BrokenArmRight, rig::kRightHand},
         {"treatments/head_bandage", BrokenHead, rig::kHead},
-        {"treatments/leg_cast", BrokenLeg, "ShoeTrigger"},
-        {"treatments/right_leg_cast", BrokenLegRight, "ShoeTrigger"}}) {
+        {"treatments/leg_cast", BrokenLeg, rig::kLeftAnkle},
+        {"treatments/right_leg_cast", BrokenLegRight, rig::kRightAnkle}}) {
     SCOPED_TRACE(dressing);
     Character& sick = *Put("people/doctor_kofi", {24, -4})->GetComponent<Character>();
     sick.m_SickMode()->m_SickType = condition;
