@@ -89,6 +89,14 @@ TEST_F(TreatmentsTest, ALegCastPutsItsFootOnTheFootOfItsTriggerAtTheSizeOfTheCas
                                                             testing::HasSubstr("LeftLeg3 1/Ankle"))));
 }
 
+// Only the body cast keeps a shoe hidden: one who wears no top gets the shoe back with the rest.
+TEST_F(TreatmentsTest, ALegCastTakenOffSomeoneWithoutATopShowsTheShoeAgain) {
+  const auto shoes = WearShoes();
+  patient->m_UpperPart = nullptr;
+  LetGo(OnFeet<LegCastMount>("treatments/right_leg_cast")->Owner());
+  EXPECT_TRUE(shoes->m_RightShoe->IsActiveSelf());
+}
+
 TEST_F(TreatmentsTest, ShoesStayHiddenUntilTheBodyCastComesOff) {
   const auto shoes = WearShoes();
   const auto body_cast = Lay<CastClothesSnapper>("treatments/body_cast", "name: CastBody");

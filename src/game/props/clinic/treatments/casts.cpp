@@ -107,6 +107,7 @@ void LegCastMount::ResetVisual(CharacterTrigger& trigger) {
   Base::ResetVisual(trigger);
   if (m_FootPart) Attach(*m_FootPart, Owner(), m_InitFootPosition, m_InitFootRotation);
   const Character& wearer = *trigger.m_Parent;
+  // Only a body cast keeps the shoe hidden; someone without a top must get it back too.
   if (!wearer.m_UpperPart || wearer.m_UpperPart->Name() != "CastBody") ShowShoe(wearer, m_Type, true);
 }
 
