@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 #include "engine/render/texture.h"
 
@@ -131,8 +132,14 @@ void Damage::Compare(const DrawList& list, Vec2i size, Color background, std::sp
   }
   uint64_t seed = MixColor(kStart, background);
   for (const Mat4& view : views) seed = MixFloats(seed, &view[0][0], 16);
-  sums_.assign(last_sums_.size(), seed);
   spans_.clear();
+  // A new view or background changes every tile, so the triangles are not summed up until it holds still,
+  // and the first picture after it is drawn whole too.
+  if (std::exchange(seed_, seed) != seed) {
+    known_ = 0;
+    return;
+  }
+  sums_.assign(last_sums_.size(), seed);
   const Vec2 limit = size;
   const Texture* texture = nullptr;
   uint64_t texture_sum = TextureSum(nullptr);

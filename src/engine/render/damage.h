@@ -65,7 +65,8 @@ class Damage {
   static constexpr size_t kMostRegions = 48;
 
   /// Takes the next picture: `list`, drawn over `background` on a surface of `size` pixels, through cameras
-  /// that map the world to the screen by `views`. A change of size, background or view changes everything.
+  /// that map the world to the screen by `views`. A change of size, background or view changes everything,
+  /// in this picture and the next.
   /// The list must stay as it is until the last call of `Since` for it.
   void Compare(const DrawList& list, Vec2i size, Color background, std::span<const Mat4> views);
   /// Makes the next picture count as wholly changed, as after a lost surface.

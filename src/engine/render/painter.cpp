@@ -89,6 +89,7 @@ Painter::~Painter() {
 void Painter::DrawFrame() {
   damage_.Forget();
   kept_age_ = 0;
+  shown_from_kept_ = false;
   DrawScreen(nullptr);
 }
 
@@ -132,6 +133,7 @@ void Painter::ShowFrame(Window& window) {
   layers_drawn_ = 0;
   if (!draws_only_changes) {
     kept_age_ = 0;
+    shown_from_kept_ = false;
     Repaint(Repair::Everything(), background, nullptr);
     return window.Present();
   }

@@ -50,6 +50,7 @@ class Painter {
 
   /// `ShowFrame` draws only what changed; without this it draws everything, as `DrawFrame` does.
   bool draws_only_changes = true;
+  /// Costs a pass over the triangles drawn, so only measurements set it.
   bool counts_pixels = false;
 
  private:
@@ -62,7 +63,8 @@ class Painter {
   Color Compose(const Texture* target);
   /// Draws `repair` of the composed screen into the window, or into the kept image if there is one.
   void Repaint(const Repair& repair, Color background, const WindowImage* surface);
-  /// Makes the kept image whole, and shows it on the window.
+  /// Shows the frame on a window whose back buffer keeps nothing: drawn whole straight into the window while
+  /// most of the screen changes, and otherwise in parts into the kept image, which is then copied onto it.
   void ShowKeptImage(Window& window, Color background);
   /// Tells a camera's target that it has changed, if its picture differs from the last one drawn there.
   void NoteChange(const Texture& target, Color background);
@@ -74,7 +76,9 @@ class Painter {
   /// The last frame, where the window's back buffer cannot be trusted to hold it; valid if `kept_age_` is 1.
   std::unique_ptr<WindowImage> kept_;
   int kept_age_ = 0;
+  /// Whether the window shows the kept image, rather than a frame drawn straight into it.
   bool shown_from_kept_ = false;
+  /// Frames in a row that changed only parts of the screen.
   int frames_at_rest_ = 0;
   /// The last picture drawn into each camera's target.
   struct TargetPrint {

@@ -45,6 +45,7 @@ class DamageTest : public tests::SceneTest {
 TEST_F(DamageTest, OnlyTheOldAndTheNewPlaceOfWhatChangedAreDrawnAgain) {
   const Rect box{40, 40, 20, 20}, moved{200, 90, 20, 20}, still{100, 100, 30, 30};
   EXPECT_TRUE(Show({{box}, {still}}).IsEverything()) << "the first picture";
+  EXPECT_TRUE(Show({{box}, {still}}).IsEverything()) << "the first one still";
   EXPECT_TRUE(Show({{box}, {still}}).IsNothing());
 
   struct Case {
@@ -80,6 +81,7 @@ TEST_F(DamageTest, OnlyTheOldAndTheNewPlaceOfWhatChangedAreDrawnAgain) {
 TEST_F(DamageTest, ARegionDrawsEverythingThatTouchesItInOrderAndNothingElse) {
   const Rect under{30, 30, 60, 60}, far{250, 120, 10, 10};
   Show({{under}, {{40, 40, 10, 10}}, {far}});
+  Show({{under}, {{40, 40, 10, 10}}, {far}});
   const Repair& repair = Show({{under}, {{42, 40, 10, 10}, Color(0, 1, 0, 1)}, {far}});
   ASSERT_EQ(repair.Regions().size(), 1u);
   const Repair::Region& region = repair.Regions()[0];
@@ -100,6 +102,7 @@ TEST_F(DamageTest, APictureDrawnIntoChangesWhatDrawsFromIt) {
   const auto sprite = Sprite::Of(texture);
   const Rect box{40, 40, 20, 20};
   Show({{box, Color::White(), sprite.get()}, {{200, 100, 20, 20}}});
+  Show({{box, Color::White(), sprite.get()}, {{200, 100, 20, 20}}});
   EXPECT_TRUE(Show({{box, Color::White(), sprite.get()}, {{200, 100, 20, 20}}}).IsNothing());
   texture->Write({}, Bitmap({1, 1}, Pixel{255, 0, 0, 255}));
   const Repair& repair = Show({{box, Color::White(), sprite.get()}, {{200, 100, 20, 20}}});
@@ -109,6 +112,7 @@ TEST_F(DamageTest, APictureDrawnIntoChangesWhatDrawsFromIt) {
 
 TEST_F(DamageTest, BackBuffersOfEachAgeGetWhatChangedSinceTheirPicture) {
   const Rect a{10, 10, 10, 10}, b{100, 10, 10, 10}, c{200, 10, 10, 10};
+  Show({{a}, {b}, {c}});
   Show({{a}, {b}, {c}});
   Show({{a, Color(1, 0, 0, 1)}, {b}, {c}});
   const Repair& twice = Show({{a, Color(1, 0, 0, 1)}, {b, Color(1, 0, 0, 1)}, {c}}, 2);
@@ -126,13 +130,16 @@ TEST_F(DamageTest, ANewSizeOrViewOrAChangeOfMostOfTheScreenIsDrawnWhole) {
   Show({{box}});
   EXPECT_TRUE(Show({{box}}, 1, {400, 160}).IsEverything()) << "resized";
   Show({{box}}, 1, {400, 160});
-  EXPECT_TRUE(Show({{box}}, 1, {400, 160}, glm::translate(Mat4(1), Vec3(1, 0, 0))).IsEverything())
-      << "a camera moved";
-  Show({{box}, {{0, 0, 400, 160}, Color(0, 0, 1, 1)}}, 1, {400, 160});
-  EXPECT_TRUE(Show({{box}, {{0, 0, 400, 160}, Color(0, 0, 1, 0.5f)}}, 1, {400, 160}).IsEverything())
+  const Mat4 moved = glm::translate(Mat4(1), Vec3(1, 0, 0));
+  EXPECT_TRUE(Show({{box}}, 1, {400, 160}, moved).IsEverything()) << "a camera moved";
+  EXPECT_TRUE(Show({{box}}, 1, {400, 160}, moved).IsEverything()) << "and came to rest";
+  EXPECT_TRUE(Show({{box}}, 1, {400, 160}, moved).IsNothing());
+  Show({{box}, {{0, 0, 400, 160}, Color(0, 0, 1, 1)}}, 1, {400, 160}, moved);
+  EXPECT_TRUE(Show({{box}, {{0, 0, 400, 160}, Color(0, 0, 1, 0.5f)}}, 1, {400, 160}, moved).IsEverything())
       << "a fade over everything";
+  Show({{box}}, 1, {400, 160}, moved);
   damage.Forget();
-  EXPECT_TRUE(Show({{box}}, 1, {400, 160}).IsEverything()) << "a lost surface";
+  EXPECT_TRUE(Show({{box}}, 1, {400, 160}, moved).IsEverything()) << "a lost surface";
 }
 
 }  // namespace
