@@ -2,14 +2,18 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <span>
 #include <vector>
 
 #include "engine/render/atlas_format.h"
 
 namespace engine {
 
-/// Every baked sprite, on the pages of one texture, so that any mix of them is one batch. Only the index is
-/// read at first; a sprite's pixels are read when it is first drawn.
+/// Every baked sprite, on pages grouped by the place that shows them (a scene, a floor), held in one texture
+/// so that any mix of them is one batch. Only the index is read at first. The texture holds only the pages in
+/// use: those of the groups that are held, which are loaded ahead a little each frame, and any other page
+/// whose sprites have been drawn lately, which is loaded sprite by sprite as they are first drawn.
 class Atlas {
  public:
   /// Where a sprite's pixels are.
@@ -17,6 +21,11 @@ class Atlas {
     const Texture* texture;
     int page;
   };
+
+  /// A page that nothing holds is let go when it has not been drawn for this many frames.
+  static constexpr int kFramesKept = 100;
+  /// What loading ahead may decode in one frame, in bytes of pixels.
+  static constexpr int kBytesAheadPerFrame = 1 << 20;
 
   /// The app's own atlas.
   Atlas();
@@ -28,16 +37,53 @@ class Atlas {
   const std::vector<SpritePtr>& Sprites() const { return sprites_; }
   const Sprite& White() const { return *white_; }
 
-  /// Also sees to it that the pixels are there.
+  /// The group that a sprite's page belongs to, or -1 for a sprite outside the atlas. Group 0 is that of no
+  /// one place, and is never held.
+  int GroupOf(const Sprite& sprite) const;
+  /// -1 if there is none.
+  int FindGroup(std::string_view name) const;
+  std::string_view GroupName(int group) const { return groups_.at(group).name; }
+  /// Holds count: a group is held until it has been let go as often as it was held.
+  void Hold(int group);
+  void LetGo(int group);
+
+  /// Also sees to it that the pixels are there, and counts the page as drawn.
   Place Locate(const Sprite& sprite);
+  /// Once a frame, before anything is drawn: holds for this frame the groups of the places (such as
+  /// "scenes/Intro") that are on view, lets go the pages that are no longer in use, and loads ahead.
+  void Tend(const std::function<bool(std::string_view place)>& on_view = {});
   /// Shrinks the pages to no more than a picture of this many pixels to a world unit can show. That saves
   /// memory, and skipping texels instead would make outlines ragged.
   void FitTo(float pixels_per_unit);
   /// Lets the pages go. They are filled again as sprites are drawn.
-  void Unload() { pages_.reset(); }
+  void Unload();
+
+  /// The pages that the texture holds now.
+  int PagesHeld() const;
+  /// Whether all the sprites of this group are loaded.
+  bool IsLoaded(int group) const;
 
  private:
+  struct Group {
+    std::string name;
+    int first_page = 0, page_count = 0;
+    int holds = 0;
+    bool on_view = false;  ///< Held for this frame by its place.
+    bool Held() const { return holds > 0 || on_view; }
+  };
+
+  struct Page {
+    int group = 0;
+    int layer = kNotLoaded;  ///< In the texture.
+    int64_t last_drawn = 0;
+    std::vector<int> sprites;
+  };
+
   Vec2i Scaled(Vec2i baked) const { return baked / AtlasEntry::kGrid * quarters_; }
+  void LoadAhead(int64_t budget);
+  /// Gives each page a layer, growing the texture once for all.
+  void Reserve(std::span<Page* const> pages);
+  void LetGoUnused();
   void Load(size_t index);
 
   std::ifstream file_;
@@ -45,12 +91,17 @@ class Atlas {
   std::streamoff pixels_start_ = 0;
   std::vector<AtlasEntry> entries_;
   std::vector<SpritePtr> sprites_;
+  std::vector<Group> groups_;
+  std::vector<Page> pages_;
   SpritePtr white_;
-  std::shared_ptr<Texture> pages_;
+  std::shared_ptr<Texture> texture_;
+  std::vector<int> free_layers_;
   static constexpr int kNotLoaded = -1;
-  /// The page of each sprite whose pixels are there. Apart from the entries, so that the look-up of a
+  /// The layer of each sprite whose pixels are there. Apart from the entries, so that the look-up of a
   /// sprite drawn every frame stays in the cache.
-  std::vector<int> loaded_pages_;
+  std::vector<int> loaded_layers_;
+  int64_t frame_ = kFramesKept + 1;
+  bool shrunk_ = false;               ///< Memory has been given back to the driver since the last `Tend`.
   int quarters_ = AtlasEntry::kGrid;  ///< How many pixels stand for `kGrid` baked ones.
 };
 

@@ -3,6 +3,7 @@
 
 #include <fstream>
 
+#include "app/device.h"
 #include "engine/data/json.h"
 #include "engine/engine.h"
 #include "engine/platform/screen.h"
@@ -13,6 +14,7 @@
 #include "tools/playtest/aiming.h"
 #include "tools/playtest/command.h"
 #include "tools/playtest/game/enter.h"
+#include "tools/playtest/game/memory.h"
 #include "tools/playtest/game/on_view.h"
 #include "tools/playtest/script.h"
 
@@ -25,6 +27,8 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 constexpr int kFloors = 4;
 constexpr int kDraggingFingers = 5;
 constexpr int kFramesPerFloor = 400;
+/// Long enough for the screen's animations to have shown all they show at rest.
+constexpr float kSettling = 2;
 
 struct Frame {
   double logic_ms, whole_ms;
@@ -61,16 +65,25 @@ double PeakMebibytes() {
 /// Plays through all floors with every frame drawn, and keeps the worst of each figure.
 class Bench {
  public:
+  explicit Bench(Vec2i screen) {
+    session_.set_up.device.size = screen;
+    Screen::SetSize(screen);
+  }
+
   Node Run() {
     session_.play_frame = [this] { PlayTimedFrame(); };
     session_.GetPainter();
     while (!session_.IsRunning() || !Scenes::Find("Intro")) session_.Step();
     Note("menu_ms", MillisecondsSinceProcessStart());
+    session_.Wait(kSettling);
+    Note("resident_mib_menu", ResidentMebibytes());
     EnterFirstFloor();
     for (int floor = 0; floor < kFloors; ++floor) {
       if (floor > 0) RideUp();
       PanAndDrag();
     }
+    session_.Wait(kSettling);
+    Note("resident_mib_floors", ResidentMebibytes());
     Note("peak_rss_mib", PeakMebibytes());
     return WriteValue(worst_);
   }
@@ -151,8 +164,14 @@ class Bench {
 };
 
 void RunBench(Words& arguments) {
+  Vec2i screen = app::Device().size;
+  if (arguments.Accept("--size")) {
+    const std::string size = arguments.Next("a size such as 1280x720");
+    screen = app::ParseScreenSize(size).value_or(Vec2i());
+    if (screen == Vec2i()) throw Failure("{} is not a size such as 1280x720", size);
+  }
   arguments.RequireEnd();
-  fmt::print("{}\n", WriteJson(Bench().Run(), {.indent = 2}));
+  fmt::print("{}\n", WriteJson(Bench(screen).Run(), {.indent = 2}));
 }
 
 const Rows<Command> kCommands{{"bench", RunBench}};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <unistd.h>
+
+#include <fstream>
+
+namespace playtest {
+
+/// What the process holds in memory now, by the kernel's record. Software GL keeps textures there too.
+inline double ResidentMebibytes() {
+  std::ifstream statm("/proc/self/statm");
+  double total_pages = 0, resident_pages = 0;
+  statm >> total_pages >> resident_pages;
+  return resident_pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+}
+
+}  // namespace playtest
