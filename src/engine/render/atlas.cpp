@@ -1,6 +1,5 @@
 #include "engine/render/atlas.h"
 
-#include <malloc.h>
 #include <zstd.h>
 
 #include <algorithm>
@@ -84,6 +83,9 @@ Atlas::Atlas(const std::filesystem::path& file) : file_(file, std::ios::binary) 
   }
   white_ = Find(kWhiteSprite);
   loaded_layers_.assign(entries_.size(), kNotLoaded);
+  for (const Group& group : groups_) {
+    if (!group.name.empty()) largest_group_ = std::max(largest_group_, group.page_count);
+  }
 }
 
 SpritePtr Atlas::Find(std::string_view name) const {
@@ -108,6 +110,7 @@ void Atlas::Hold(int group) {
 void Atlas::LetGo(int group) {
   Group& held = groups_.at(group);
   held.holds = std::max(held.holds - 1, 0);
+  sweep_at_ = frame_ + kFramesKept + 1;
 }
 
 Atlas::Place Atlas::Locate(const Sprite& sprite) {
@@ -127,12 +130,9 @@ Atlas::Place Atlas::Locate(const Sprite& sprite) {
   return {texture_.get(), layer};
 }
 
-void Atlas::Tend(const std::function<bool(std::string_view place)>& on_view) {
-  // The driver has let go of the old texture by now.
-  if (std::exchange(shrunk_, false)) malloc_trim(0);
-  for (Group& group : groups_) group.on_view = on_view && !group.name.empty() && on_view(group.name);
+void Atlas::Tend() {
   ++frame_;
-  LetGoUnused();
+  if (frame_ == sweep_at_) LetGoUnused();
   std::vector<Page*> wanted;
   for (Page& page : pages_) {
     if (page.layer == kNotLoaded && groups_[page.group].Held()) wanted.push_back(&page);
@@ -147,13 +147,15 @@ void Atlas::Reserve(std::span<Page* const> pages) {
     texture_ = std::make_shared<Texture>(Scaled(header_.page_size), 1);
     free_layers_ = {0};
   }
-  const int more = static_cast<int>(pages.size()) - static_cast<int>(free_layers_.size());
+  int more = static_cast<int>(pages.size()) - static_cast<int>(free_layers_.size());
   if (more > 0) {
+    // Within a place, with room for the largest group besides, so that a ride finds its floor's place free.
+    if (AnyHeld()) more += largest_group_;
     const int before = texture_->Pages();
     std::vector<int> kept(before);
     std::iota(kept.begin(), kept.end(), 0);
     texture_->Repage(before + more, std::move(kept));
-    for (int layer = before; layer < before + more; ++layer) free_layers_.push_back(layer);
+    for (int layer = before + more - 1; layer >= before; --layer) free_layers_.push_back(layer);
   }
   for (Page* page : pages) {
     page->layer = free_layers_.back();
@@ -161,12 +163,25 @@ void Atlas::Reserve(std::span<Page* const> pages) {
   }
 }
 
-/// Pages that are let go leave a gap, so the texture is built anew from the rest.
+bool Atlas::AnyHeld() const {
+  return std::ranges::any_of(groups_, &Group::Held);
+}
+
+// Building the texture anew takes a while, so within a place the pages that are let go leave their layers to
+// the next ones. Once nothing is held, the texture is built anew from the pages that are kept.
 void Atlas::LetGoUnused() {
   const auto unused = [this](const Page& page) {
     return page.layer != kNotLoaded && !groups_[page.group].Held() && frame_ - page.last_drawn > kFramesKept;
   };
   if (std::ranges::none_of(pages_, unused)) return;
+  if (AnyHeld()) {
+    for (Page& page : pages_) {
+      if (!unused(page)) continue;
+      free_layers_.push_back(std::exchange(page.layer, kNotLoaded));
+      for (const int sprite : page.sprites) loaded_layers_[sprite] = kNotLoaded;
+    }
+    return;
+  }
   std::vector<int> kept_from;
   for (Page& page : pages_) {
     if (page.layer == kNotLoaded) continue;
@@ -179,8 +194,8 @@ void Atlas::LetGoUnused() {
   }
   free_layers_.clear();
   if (kept_from.empty()) free_layers_ = {0};
-  texture_->Repage(std::max<int>(kept_from.size(), 1), std::move(kept_from));
-  shrunk_ = true;
+  const int pages = std::max<int>(static_cast<int>(kept_from.size()), 1);
+  texture_->Repage(pages, std::move(kept_from));
 }
 
 void Atlas::LoadAhead(int64_t budget) {

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <span>
 #include <vector>
 
@@ -13,7 +12,8 @@ namespace engine {
 /// Every baked sprite, on pages grouped by the place that shows them (a scene, a floor), held in one texture
 /// so that any mix of them is one batch. Only the index is read at first. The texture holds only the pages in
 /// use: those of the groups that are held, which are loaded ahead a little each frame, and any other page
-/// whose sprites have been drawn lately, which is loaded sprite by sprite as they are first drawn.
+/// whose sprites have been drawn lately, which is loaded sprite by sprite as they are first drawn. See
+/// docs/architecture.md, "Drawing".
 class Atlas {
  public:
   /// Where a sprite's pixels are.
@@ -22,7 +22,8 @@ class Atlas {
     int page;
   };
 
-  /// A page that nothing holds is let go when it has not been drawn for this many frames.
+  /// This many frames after a group is let go, each page that nothing holds and that has not been drawn for
+  /// as long is let go. Until then, what has been loaded stays.
   static constexpr int kFramesKept = 100;
   /// What loading ahead may decode in one frame, in bytes of pixels.
   static constexpr int kBytesAheadPerFrame = 1 << 20;
@@ -49,9 +50,8 @@ class Atlas {
 
   /// Also sees to it that the pixels are there, and counts the page as drawn.
   Place Locate(const Sprite& sprite);
-  /// Once a frame, before anything is drawn: holds for this frame the groups of the places (such as
-  /// "scenes/Intro") that are on view, lets go the pages that are no longer in use, and loads ahead.
-  void Tend(const std::function<bool(std::string_view place)>& on_view = {});
+  /// Once a frame, before anything is drawn: lets go the pages that are no longer in use, and loads ahead.
+  void Tend();
   /// Shrinks the pages to no more than a picture of this many pixels to a world unit can show. That saves
   /// memory, and skipping texels instead would make outlines ragged.
   void FitTo(float pixels_per_unit);
@@ -68,8 +68,7 @@ class Atlas {
     std::string name;
     int first_page = 0, page_count = 0;
     int holds = 0;
-    bool on_view = false;  ///< Held for this frame by its place.
-    bool Held() const { return holds > 0 || on_view; }
+    bool Held() const { return holds > 0; }
   };
 
   struct Page {
@@ -84,6 +83,7 @@ class Atlas {
   /// Gives each page a layer, growing the texture once for all.
   void Reserve(std::span<Page* const> pages);
   void LetGoUnused();
+  bool AnyHeld() const;
   void Load(size_t index);
 
   std::ifstream file_;
@@ -96,12 +96,13 @@ class Atlas {
   SpritePtr white_;
   std::shared_ptr<Texture> texture_;
   std::vector<int> free_layers_;
+  int largest_group_ = 0;  ///< In pages, of those of one place.
   static constexpr int kNotLoaded = -1;
   /// The layer of each sprite whose pixels are there. Apart from the entries, so that the look-up of a
   /// sprite drawn every frame stays in the cache.
   std::vector<int> loaded_layers_;
   int64_t frame_ = kFramesKept + 1;
-  bool shrunk_ = false;               ///< Memory has been given back to the driver since the last `Tend`.
+  int64_t sweep_at_ = 0;              ///< The frame at which to let go what is unused.
   int quarters_ = AtlasEntry::kGrid;  ///< How many pixels stand for `kGrid` baked ones.
 };
 

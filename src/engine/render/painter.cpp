@@ -9,7 +9,6 @@
 #include "engine/render/overlay.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
-#include "engine/scene/scenes.h"
 
 namespace engine {
 namespace {
@@ -93,15 +92,11 @@ Bitmap Painter::Screenshot() {
   return picture.Read();
 }
 
-// With the pages on the graphics side, each sprite goes there as it is read instead of waiting in memory. The
-// pictures of the scenes that are loaded are held.
+// With the pages on the graphics side, each sprite goes there as it is read instead of waiting in memory.
 void Painter::PrepareAtlas(float pixels_per_unit) {
   Atlas& atlas = AppWide<Atlas>();
   atlas.FitTo(pixels_per_unit);
-  atlas.Tend([](std::string_view place) {
-    constexpr std::string_view kScenes = "scenes/";
-    return place.starts_with(kScenes) && Scenes::Find(place.substr(kScenes.size()));
-  });
+  atlas.Tend();
   atlas.Locate(atlas.White()).texture->Upload(gpu_);
 }
 

@@ -46,14 +46,11 @@ class AtlasGroups : public testing::Test {
   }
   int Group(std::string_view name) const { return atlas_->FindGroup(name); }
   void Frames(int count) {
-    for (int i = 0; i < count; ++i) {
-      atlas_->Tend([this](std::string_view place) { return std::ranges::count(scenes_, place) > 0; });
-    }
+    for (int i = 0; i < count; ++i) atlas_->Tend();
   }
 
   TemporaryFolder folder_;
   std::optional<Atlas> atlas_;
-  std::vector<std::string> scenes_ = {"scenes/Game"};
 };
 
 TEST_F(AtlasGroups, PutsEachSpriteWithThePlaceThatNamesIt) {
@@ -68,6 +65,7 @@ TEST_F(AtlasGroups, PutsEachSpriteWithThePlaceThatNamesIt) {
 
 TEST_F(AtlasGroups, LoadsAHeldFloorAheadAndLetsItGoWhenLeft) {
   const int first = Group("templates/floors/one"), second = Group("templates/floors/two");
+  atlas_->Hold(Group("scenes/Game"));
   Frames(1);
   EXPECT_EQ(atlas_->PagesHeld(), 1) << "the scene's own page";
   EXPECT_TRUE(atlas_->IsLoaded(Group("scenes/Game")));
@@ -90,19 +88,30 @@ TEST_F(AtlasGroups, LoadsAHeldFloorAheadAndLetsItGoWhenLeft) {
   EXPECT_FALSE(atlas_->IsLoaded(first));
   EXPECT_TRUE(atlas_->IsLoaded(second)) << "what is kept moves up, and stays loaded";
 
-  // Back again: the first floor comes back as it was, in the place of the second.
+  // Back again: the first floor comes back in the room that the second leaves.
   atlas_->Hold(first);
   atlas_->LetGo(second);
   Frames(Atlas::kFramesKept + 2);
   EXPECT_TRUE(atlas_->IsLoaded(first));
   EXPECT_EQ(atlas_->PagesHeld(), 2);
-  const Atlas::Place place = atlas_->Locate(Named("toys/box/first"));
-  EXPECT_EQ(place.texture->Pages(), 2);
-  EXPECT_LT(place.page, 2);
+  const Texture& texture = *atlas_->Locate(Named("toys/box/first")).texture;
+  EXPECT_EQ(texture.Pages(), 3) << "room for one more floor, so that no ride builds the texture anew";
+
+  // The scene is left: with nothing held, the texture shrinks to what is in use.
+  atlas_->LetGo(first);
+  atlas_->LetGo(Group("scenes/Game"));
+  atlas_->Locate(Named("toys/box/loose"));
+  Frames(Atlas::kFramesKept);
+  atlas_->Locate(Named("toys/box/loose"));
+  Frames(2);
+  EXPECT_EQ(atlas_->PagesHeld(), 1);
+  EXPECT_EQ(texture.Pages(), 1);
+  EXPECT_EQ(atlas_->Locate(Named("toys/box/loose")).page, 0);
 }
 
 TEST_F(AtlasGroups, KeepsAPageWhileASpriteOfItIsOnView) {
   const int first = Group("templates/floors/one");
+  atlas_->Hold(Group("scenes/Game"));
   atlas_->Hold(first);
   Frames(1);
   // Something of the first floor rides along to the second, and is drawn there.
@@ -115,16 +124,27 @@ TEST_F(AtlasGroups, KeepsAPageWhileASpriteOfItIsOnView) {
   EXPECT_EQ(atlas_->PagesHeld(), 2);
 }
 
-TEST_F(AtlasGroups, LoadsWhatNoPlaceHoldsWhenFirstDrawnAndLetsItGoUnseen) {
-  scenes_ = {"scenes/Menu"};
+TEST_F(AtlasGroups, LoadsWhatNothingHoldsWhenFirstDrawnAndLetsItGoWhenAPlaceIsLeft) {
+  const int menu = Group("scenes/Menu"), first = Group("templates/floors/one");
   Frames(1);
-  EXPECT_EQ(atlas_->PagesHeld(), 1);
+  EXPECT_EQ(atlas_->PagesHeld(), 0);
   const Atlas::Place loose = atlas_->Locate(Named("toys/box/loose"));
+  atlas_->Locate(Named("toys/box/menu"));
+  EXPECT_TRUE(atlas_->IsLoaded(menu));
   EXPECT_EQ(atlas_->PagesHeld(), 2);
-  EXPECT_EQ(atlas_->Locate(Named("toys/box/loose")).page, loose.page);
-  Frames(Atlas::kFramesKept + 1);
-  EXPECT_EQ(atlas_->PagesHeld(), 1);
-  EXPECT_TRUE(atlas_->IsLoaded(Group("scenes/Menu")));
+  Frames(2 * Atlas::kFramesKept);
+  EXPECT_EQ(atlas_->Locate(Named("toys/box/loose")).page, loose.page) << "kept until a place is left";
+
+  atlas_->Hold(first);
+  Frames(1);
+  atlas_->LetGo(first);
+  for (int frame = 0; frame <= Atlas::kFramesKept; ++frame) {
+    Frames(1);
+    atlas_->Locate(Named("toys/box/loose"));
+  }
+  EXPECT_EQ(atlas_->PagesHeld(), 1) << "only what was drawn since";
+  EXPECT_FALSE(atlas_->IsLoaded(menu));
+  EXPECT_FALSE(atlas_->IsLoaded(first));
 }
 
 }  // namespace
