@@ -41,10 +41,6 @@ constexpr float kAside = 3;
 /// Things tried in turn, the nearest first, until one can be grabbed.
 constexpr int kMostThings = 6;
 
-struct Goal {
-  double share = 0.98;  ///< Of all releases.
-};
-
 struct Row {
   std::string path, kind, thing;
   bool seats_a_person = false;
@@ -109,6 +105,25 @@ std::vector<Handle<SceneObject>> ThingsFor(const SceneObject& place, Inactive in
   return things;
 }
 
+/// A spot in view beside `place` where nobody stands, to set a thing down that must be out of the way.
+Vec2 SpotAside(const SceneObject& place) {
+  const Rect view = MainCamera().WorldRect();
+  const auto people = Scenes::FindComponents<Character>();
+  Vec2 best = Vec2(place.Position()) + Vec2(kAside, 0);
+  float room = -1;
+  for (const float side : {-1.f, 1.f}) {
+    for (const float step : {1.f, 1.5f, 2.f}) {
+      const Vec2 spot = Vec2(place.Position()) + Vec2(side * step * kAside, 0);
+      if (spot.x < view.Min().x + 1 || spot.x > view.Max().x - 1) continue;
+      float nearest = kInfinity;
+      for (const Handle<Character>& person : people)
+        nearest = std::min(nearest, std::abs(person->Position().x - spot.x));
+      if (nearest > room) std::tie(best, room) = std::pair(spot, nearest);
+    }
+  }
+  return best;
+}
+
 /// Frees a thing by code and drops it beside `place`, as a grown-up hands over what is on another floor.
 void BringOver(Session& session, SceneObject& thing, const SceneObject& place) {
   if (const auto snapper = thing.GetComponent<Snapper>(); snapper && snapper->m_Parent && IsHeld(thing))
@@ -117,7 +132,7 @@ void BringOver(Session& session, SceneObject& thing, const SceneObject& place) {
     mount->worn_on->ReleaseObject(mount, true);
   const int floor = FloorOf(place);
   thing.SetParent(Building().GetFloorObject(floor));
-  thing.SetPosition(place.Position() + Vec3(kAside / 2, 0.5f, 0));
+  thing.SetPosition(WithZ(SpotAside(place) + Vec2(0, 0.5f), place.Position().z));
   thing.GetComponent<OrderedObject>()->SetFloorOfAll(floor);
   if (const auto gravity = thing.GetComponent<GravityObject>()) {
     gravity->EnableGravity(true);
@@ -155,8 +170,7 @@ void Empty(Session& session, const SceneObject& place) {
   if (!occupant) return;
   Throw hand;
   if (!Grab(session, hand, *occupant)) return;
-  const float side = place.Position().x > MainCamera().Position().x ? -1 : 1;
-  hand.LetGoOver(session, Vec2(place.Position()) + Vec2(side * kAside, 0), place);
+  hand.LetGoOver(session, SpotAside(place), place);
   session.Wait(1);
 }
 
@@ -334,8 +348,9 @@ void Print(const std::vector<Row>& rows, const Totals& totals) {
 }
 
 void RunAim(Words& words) {
-  Goal goal;
-  goal.share = words.NumberAfter("--goal", 98) / 100;
+  // `--least` holds CI to a share of the releases alone, and only reports the places short of the goal.
+  const bool lenient = words.Accept("--least");
+  const double share = (lenient ? words.Number("a percentage") : 98) / 100;
   words.RequireEnd();
   Session session;
   Enter(session, 0, FloorSide::Left);
@@ -345,8 +360,12 @@ void RunAim(Words& words) {
   }
   Totals totals = Add(rows);
   Print(rows, totals);
-  if (totals.hits < goal.share * totals.tries)
-    totals.failures.push_back(fmt::format("fewer than {:.0f} % of the releases took", goal.share * 100));
+  if (lenient) {
+    for (const std::string& failure : totals.failures) fmt::print("short of the goal: {}\n", failure);
+    totals.failures.clear();
+  }
+  if (totals.hits < share * totals.tries)
+    totals.failures.push_back(fmt::format("fewer than {:.0f} % of the releases took", share * 100));
   if (!totals.failures.empty()) throw Failure("{}", fmt::join(totals.failures, "\n"));
 }
 
