@@ -283,6 +283,19 @@ TEST_F(PeopleTest, AHatReplacesAHatButJoinsGlassesAndEachComesOffCleanly) {
   }
 }
 
+TEST_F(PeopleTest, WhatIsTakenOffGoesStraightBackOnWithinTheWearersReachAndNoFurther) {
+  const auto person = Person();
+  CharacterTrigger& head = Head(person);
+  const auto hat = Wear(head, "things/sun_hat");
+  for (const auto& [away, worn] : {std::pair(-0.1f, true), {0.1f, false}}) {
+    hat->ActionDown({});
+    ASSERT_FALSE(hat->m_IsMounted);
+    hat->SetPosition(head.Position() + Vec3(head.m_minDistance + away, 0, 0));
+    hat->ActionUp({});
+    EXPECT_EQ(hat->m_IsMounted, worn) << away;
+  }
+}
+
 TEST_F(PeopleTest, PressingGlassesWornFromTheStartTakesOffThemAndNotTheHatPutOnLater) {
   const auto person = Put("people/boy_leo", {22, -4})->GetComponent<Character>();
   const Handle<MountRefactor> glasses = Head(person).m_MountedObject;

@@ -1,25 +1,18 @@
 #include <cmath>
+#include <ranges>
 
-#include "engine/physics/collider.h"
-#include "engine/scene/scenes.h"
-#include "game/props/everyday/washroom/toilets.h"
-#include "game/world/app.h"
-#include "game/world/camera/camera_controll.h"
-#include "game/world/characters/character.h"
 #include "game/world/characters/character_trigger.h"
 #include "game/world/holders/snapper_holder.h"
 #include "game/world/mounts/mount_refactor.h"
-#include "game/world/objects/gravity_object.h"
-#include "game/world/objects/moving_object.h"
+#include "tools/playtest/aim/errands.h"
 #include "tools/playtest/aim/picture.h"
 #include "tools/playtest/aim/places.h"
-#include "tools/playtest/aim/throw.h"
-#include "tools/playtest/aiming.h"
+#include "tools/playtest/aim/things.h"
+#include "tools/playtest/aim/whereabouts.h"
 #include "tools/playtest/command.h"
 #include "tools/playtest/game/enter.h"
 #include "tools/playtest/game/scrolling.h"
 #include "tools/playtest/gestures.h"
-#include "tools/playtest/place.h"
 
 // `playtest aim`: lets go of a thing over every place of the hospital where a child would aim it, and
 // measures how often the place takes it.
@@ -36,10 +29,8 @@ constexpr std::array<std::pair<const char*, Vec2>, 5> kAims{{{"centre", {0, 0}},
                                                              {"right", {0.25f, 0}}}};
 /// Long enough for a thing that was taken to glide into its place.
 constexpr float kSettleSeconds = 0.45f;
-/// How far an occupant is carried aside to free its place, in world units.
-constexpr float kAside = 3;
-/// Things tried in turn, the nearest first, until one can be grabbed.
-constexpr int kMostThings = 6;
+/// The share of all releases that must take.
+constexpr double kGoal = 0.98;
 
 struct Row {
   std::string path, kind, thing;
@@ -50,145 +41,8 @@ struct Row {
   std::string note;  ///< What went wrong.
 };
 
-CameraControll& Building() {
-  if (!App::Instance()) throw Failure("the game has not been entered");
-  return *App::Instance()->m_Camera;
-}
-
 void GoToFloor(Session& session, int floor) {
-  if (Building().m_CurrentFloor != floor) Enter(session, floor, FloorSide::Left);
-}
-
-bool IsHeld(const SceneObject& thing) {
-  if (const auto snapper = thing.GetComponent<Snapper>(); snapper && snapper->m_Parent)
-    return HasTaken(snapper->m_Parent->Owner(), thing);
-  const auto mount = thing.GetComponent<MountRefactor>();
-  return mount && mount->m_IsMounted;
-}
-
-bool HasCollider(const SceneObject& thing) {
-  return std::ranges::any_of(thing.GetComponents<Collider>(),
-                             [](const Handle<Collider>& collider) { return collider->IsEnabled(); });
-}
-
-/// Whether `thing` is tied to something too far from the place for it to get there.
-bool IsTiedAway(const SceneObject& place, const SceneObject& thing) {
-  const auto tether = thing.GetComponent<MovingObject>();
-  return tether && tether->m_LimitRadius && tether->m_CenterObj &&
-         Distance2D(tether->m_CenterObj->Position(), place.Position()) > tether->m_Radius;
-}
-
-/// Whether a child could take `thing` for `place`, and take it out again.
-bool IsFit(const SceneObject& place, const SceneObject& thing) {
-  const auto character = thing.GetComponent<Character>();
-  const auto mount = thing.GetComponent<MountRefactor>();
-  return !IsGui(thing) && FloorOf(thing) != OrderedObject::kNoFloor && HasCollider(thing) &&
-         !IsTiedAway(place, thing) && !(character && (character->m_LockedAnimation || character->m_InGUI)) &&
-         !(mount && !mount->m_CanUnmount) && Accepts(place, thing);
-}
-
-/// What the place takes, of the `inactive` things too: those that lie free first and then the nearest.
-std::vector<Handle<SceneObject>> ThingsFor(const SceneObject& place, Inactive inactive) {
-  std::vector<Handle<SceneObject>> things;
-  for (const auto& candidate : Scenes::FindComponents<InteractableObject>(inactive)) {
-    SceneObject& thing = candidate->Owner();
-    if (candidate == thing.GetComponent<InteractableObject>() && IsFit(place, thing))
-      things.emplace_back(thing);
-  }
-  const auto rank = [&place](const Handle<SceneObject>& thing) {
-    const auto tether = thing->GetComponent<MovingObject>();
-    return std::tuple(FloorOf(*thing) != FloorOf(place), tether && tether->m_LimitRadius, IsHeld(*thing),
-                      Distance2D(thing->Position(), place.Position()));
-  };
-  std::ranges::sort(things, {}, rank);
-  if (things.size() > kMostThings) things.resize(kMostThings);
-  return things;
-}
-
-/// A spot in view beside `place` where nobody stands, to set a thing down that must be out of the way.
-Vec2 SpotAside(const SceneObject& place) {
-  const Rect view = MainCamera().WorldRect();
-  const auto people = Scenes::FindComponents<Character>();
-  Vec2 best = Vec2(place.Position()) + Vec2(kAside, 0);
-  float room = -1;
-  for (const float side : {-1.f, 1.f}) {
-    for (const float step : {1.f, 1.5f, 2.f}) {
-      const Vec2 spot = Vec2(place.Position()) + Vec2(side * step * kAside, 0);
-      if (spot.x < view.Min().x + 1 || spot.x > view.Max().x - 1) continue;
-      float nearest = kInfinity;
-      for (const Handle<Character>& person : people)
-        nearest = std::min(nearest, std::abs(person->Position().x - spot.x));
-      if (nearest > room) std::tie(best, room) = std::pair(spot, nearest);
-    }
-  }
-  return best;
-}
-
-/// Frees a thing by code and drops it beside `place`, as a grown-up hands over what is on another floor.
-void BringOver(Session& session, SceneObject& thing, const SceneObject& place) {
-  if (const auto snapper = thing.GetComponent<Snapper>(); snapper && snapper->m_Parent && IsHeld(thing))
-    snapper->m_Parent->GiveUp(*snapper);
-  if (const auto mount = thing.GetComponent<MountRefactor>(); mount && mount->m_IsMounted && mount->worn_on)
-    mount->worn_on->ReleaseObject(mount, true);
-  const int floor = FloorOf(place);
-  thing.SetParent(Building().GetFloorObject(floor));
-  thing.SetPosition(WithZ(SpotAside(place) + Vec2(0, 0.5f), place.Position().z));
-  thing.GetComponent<OrderedObject>()->SetFloorOfAll(floor);
-  if (const auto gravity = thing.GetComponent<GravityObject>()) {
-    gravity->EnableGravity(true);
-    gravity->ApplyGravity(false);
-  }
-  session.Wait(1.5f);
-}
-
-/// Grabs `thing` where it is, scrolling to it if it is out of view.
-bool Grab(Session& session, Throw& hand, SceneObject& thing) {
-  if (hand.Grab(session, thing)) return true;
-  SwipeTo(session, thing.Position().x);
-  return hand.Grab(session, thing);
-}
-
-/// Carries `thing` beside the place, for a child to aim it from there.
-void Fetch(Session& session, SceneObject& thing, const SceneObject& place) {
-  if (IsOnScreen(PixelOf(thing))) return;
-  Throw hand;
-  if (!Grab(session, hand, thing)) return;
-  try {
-    GlideTo(session, Place::InWorld(Vec2(place.Position()) + Vec2(kAside / 2, 0.5f)), 1);
-  } catch (const AppError&) {
-    throw;
-  } catch (const Failure&) {
-    // It stays where the finger got to; a thing brought over by code takes its turn.
-  }
-  Lift(session);
-  session.Wait(1);
-}
-
-/// Carries away what holds the place, as a child clears a bed before putting someone else in it.
-void Empty(Session& session, const SceneObject& place) {
-  const Handle<SceneObject> occupant = OccupantOf(place);
-  if (!occupant) return;
-  Throw hand;
-  if (!Grab(session, hand, *occupant)) return;
-  hand.LetGoOver(session, SpotAside(place), place);
-  session.Wait(1);
-}
-
-/// Opens the lid or door that shuts the place, as a child lifts a toilet's lid before sitting someone down.
-void Open(Session& session, const SceneObject& place) {
-  for (const Handle<WCFlap>& flap : Scenes::FindComponents<WCFlap>()) {
-    const auto lid = flap.As<WCToiletToggle>();
-    const auto door = flap.As<WCDoor>();
-    const bool shuts = (lid && lid->m_Snapper && &lid->m_Snapper->Owner() == &place) ||
-                       (door && door->m_WCSeat && &door->m_WCSeat->Owner() == &place);
-    if (!shuts || flap->m_Open) continue;
-    const Aim aim = AimAt(flap->Owner());
-    if (!aim.pixel) continue;
-    session.Press(session.finger, *aim.pixel);
-    session.Step();
-    Lift(session);
-    session.Wait(1);
-  }
+  if (FloorInView() != floor) Enter(session, floor, FloorSide::Left);
 }
 
 /// Why a release did not land in the place.
@@ -202,60 +56,44 @@ std::string Why(const SceneObject& place, const SceneObject& thing, const Throw&
   return hand.offered ? fmt::format("beyond reach at {:.2f}", hand.distance) : "not offered";
 }
 
-/// Frees the place by code of what it holds and a finger cannot get out again, such as a nappy put on.
-void Unstick(Session& session, const SceneObject& place) {
-  const auto holder = place.GetComponent<SnapperHolder>();
-  const Handle<SceneObject> occupant = OccupantOf(place);
-  if (!occupant || AimAt(*occupant).pixel) return;
-  holder->GiveUp(*occupant->GetComponent<Snapper>());
-  session.Wait(1);
-}
-
-/// Grabs the first of `things` that a finger can get, brought beside the place if it was out of view.
-Handle<SceneObject> GrabOne(Session& session, SceneObject& place,
-                            const std::vector<Handle<SceneObject>>& things, Throw& hand) {
-  Unstick(session, place);
-  for (const bool bring : {false, true}) {
-    for (const Handle<SceneObject>& thing : things) {
-      if (!thing) continue;
-      if (bring) BringOver(session, *thing, place);
-      if (!IsOnScreen(PixelOf(*thing))) Fetch(session, *thing, place);
-      SwipeTo(session, PictureOfPlace(place).Center().x);
-      if (thing && hand.Grab(session, *thing)) return thing;
-      if (bring) break;
-    }
-  }
-  return nullptr;
-}
-
-/// Five releases over the place, of the first of `things` that can be grabbed.
-bool AimEverywhere(Session& session, SceneObject& place, const std::vector<Handle<SceneObject>>& things,
+/// Five releases over the place, of the first of `things` that can be grabbed. A place that uses up all that
+/// it takes is tried only as often as there is something left.
+void AimEverywhere(Session& session, SceneObject& place, const std::vector<Handle<SceneObject>>& things,
                    Row& row) {
-  const Rect picture = PictureOfPlace(place);
   std::vector<std::string> missed;
+  std::vector<Handle<SceneObject>> spent;
+  row.tries = 0;
   for (const auto& [name, fraction] : kAims) {
     Throw hand;
     const Handle<SceneObject> thing = GrabOne(session, place, things, hand);
     if (!thing) {
+      if (std::ranges::all_of(things,
+                              [&spent](const auto& one) { return !one || std::ranges::count(spent, one); })) {
+        row.note += fmt::format("it used up all that it takes after {} releases; ", row.tries);
+        break;
+      }
+      ++row.tries;
       missed.push_back(fmt::format("{} (nothing to grab: {})", name, hand.obstacle));
       continue;
     }
+    ++row.tries;
     if (row.thing.empty()) row.thing = thing->Name();
-    hand.LetGoOver(session, picture.Center() + fraction * picture.Size(), place);
+    hand.LetGoOver(session, place, fraction);
     session.Step(2);
-    // Some places use up what they take, or keep it in a way of their own.
-    const bool used_up = !thing || (hand.winner == &place && !SeatsAPerson(place));
-    const bool taken = used_up || HasTaken(place, *thing);
+    // A trigger whose handler runs puts the thing on, though a pair may go on the other hand. Some holders
+    // use up what they take: they swallow it, or keep it out of a finger's reach.
+    const bool handled = hand.winner == &place && (!place.GetComponent<SnapperHolder>() || IsSpent(thing));
+    const bool taken = handled || HasTaken(place, *thing);
     row.hits += taken;
     if (name == kAims[0].first) {
       row.centre_taken = taken;
       row.distance = hand.distance;
     }
-    if (!taken) missed.push_back(fmt::format("{} ({})", name, Why(place, *thing, hand)));
+    if (!taken) missed.push_back(fmt::format("{} ({})", name, thing ? Why(place, *thing, hand) : "gone"));
     session.Wait(kSettleSeconds);
+    if (taken && IsSpent(thing)) spent.push_back(thing);
   }
   if (!missed.empty()) row.note += fmt::format("missed {}", fmt::join(missed, ", "));
-  return true;
 }
 
 Row Try(Session& session, SceneObject& place) {
@@ -267,22 +105,30 @@ Row Try(Session& session, SceneObject& place) {
     return row;
   }
   SwipeTo(session, PictureOfPlace(place).Center().x);
-  Open(session, place);
-  Empty(session, place);
   std::vector<Handle<SceneObject>> things = ThingsFor(place, Inactive::Skip);
   if (things.empty()) {
     things = ThingsFor(place, Inactive::Include);
+    std::erase_if(things, [](const Handle<SceneObject>& thing) { return !IsLoose(*thing); });
     if (things.empty()) {
       row.note = "nothing in the hospital that it takes";
       row.tries = 0;
       return row;
     }
-    BringOver(session, *things.front(), place);
     row.note = "brought over; ";
   }
-  AimEverywhere(session, place, things, row);
-  // What was taken is taken out again, so that it holds no other place back.
+  std::vector<Whereabouts> before;
+  for (const Handle<SceneObject>& occupant : Occupants(place)) before.emplace_back(*occupant);
+  for (const Handle<SceneObject>& thing : things) before.emplace_back(*thing);
+  Open(session, place);
   Empty(session, place);
+  if (FloorOf(*things.front()) != FloorOf(place)) {
+    SwipeTo(session, PictureOfPlace(place).Center().x);
+    BringOver(session, *things.front(), place);
+  }
+  AimEverywhere(session, place, things, row);
+  // Last in, first out: the things leave the place before its occupant comes back.
+  for (const Whereabouts& whereabouts : before | std::views::reverse) whereabouts.PutBack();
+  session.Wait(kSettleSeconds);
   return row;
 }
 
@@ -348,24 +194,22 @@ void Print(const std::vector<Row>& rows, const Totals& totals) {
 }
 
 void RunAim(Words& words) {
-  // `--least` holds CI to a share of the releases alone, and only reports the places short of the goal.
-  const bool lenient = words.Accept("--least");
-  const double share = (lenient ? words.Number("a percentage") : 98) / 100;
-  words.RequireEnd();
+  std::vector<std::string> only;
+  while (!words.AtEnd()) only.push_back(words.Next("a part of a place's path"));
   Session session;
   Enter(session, 0, FloorSide::Left);
   std::vector<Row> rows;
   for (const Handle<SceneObject>& place : InOrder(PlacesToAim())) {
-    if (place) rows.push_back(TryFairly(session, *place));
+    const auto named = [&place](const std::string& part) {
+      return place->Path().find(part) != std::string::npos;
+    };
+    if (place && (only.empty() || std::ranges::any_of(only, named)))
+      rows.push_back(TryFairly(session, *place));
   }
   Totals totals = Add(rows);
   Print(rows, totals);
-  if (lenient) {
-    for (const std::string& failure : totals.failures) fmt::print("short of the goal: {}\n", failure);
-    totals.failures.clear();
-  }
-  if (totals.hits < share * totals.tries)
-    totals.failures.push_back(fmt::format("fewer than {:.0f} % of the releases took", share * 100));
+  if (totals.hits < kGoal * totals.tries)
+    totals.failures.push_back(fmt::format("fewer than {:.0f} % of the releases took", kGoal * 100));
   if (!totals.failures.empty()) throw Failure("{}", fmt::join(totals.failures, "\n"));
 }
 

@@ -47,6 +47,7 @@ std::optional<Rect> PictureOf(const SceneObject& thing) {
 
 Rect PictureOfPlace(const SceneObject& place) {
   if (const auto box = PicturesBelow(place, false)) return *box;
+
   std::optional<Rect> box;
   for (const Handle<Collider>& collider : place.GetComponents<Collider>()) {
     if (const Shape shape = collider->WorldShape(); collider->IsActiveAndEnabled() && shape.IsValid())

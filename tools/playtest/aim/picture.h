@@ -9,7 +9,8 @@ namespace playtest {
 std::optional<Rect> PictureOf(const SceneObject& thing);
 
 /// The box around what a child sees of a place: its own pictures, but neither what it holds or wears nor the
-/// places and things that it is made of. A place that shows nothing of its own is where its collider is.
+/// places and things that it is made of. A place that shows nothing of its own, such as one of a couch's two
+/// seats, is where its collider is.
 Rect PictureOfPlace(const SceneObject& place);
 
 }  // namespace playtest
