@@ -1,4 +1,5 @@
 #include "engine/animation/animator.h"
+#include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/props/clinic/conditions/sick_mode.h"
 #include "game/props/clinic/liquids/liquid_container.h"
@@ -283,13 +284,12 @@ TEST_F(PeopleTest, AHatReplacesAHatButJoinsGlassesAndEachComesOffCleanly) {
   }
 }
 
-TEST_F(PeopleTest, WhatIsTakenOffGoesStraightBackOnWithinTheWearersReachAndNoFurther) {
-  const auto person = Person();
-  CharacterTrigger& head = Head(person);
-  const auto hat = Wear(head, "things/sun_hat");
+TEST_F(PeopleTest, AHeadPutsOnAHatLetGoWithinItsReachAndNoFurther) {
+  CharacterTrigger& head = Head(Person());
   for (const auto& [away, worn] : {std::pair(-0.1f, true), {0.1f, false}}) {
+    const auto hat = Put("things/sun_hat", {34, -4})->GetComponent<MountRefactor>();
     hat->ActionDown({});
-    ASSERT_FALSE(hat->m_IsMounted);
+    head.OnContactEnter(*hat->GetComponent<Collider>());
     hat->SetPosition(head.Position() + Vec3(head.m_minDistance + away, 0, 0));
     hat->ActionUp({});
     EXPECT_EQ(hat->m_IsMounted, worn) << away;

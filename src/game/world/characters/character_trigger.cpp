@@ -90,14 +90,8 @@ void CharacterTrigger::PutOn(MountRefactor& mount) {
 }
 
 void CharacterTrigger::AddTakeOffHandler(MountRefactor& mount) {
-  // What is taken off is offered again at once, as a holder does, so that putting it straight back works even
-  // while it never left the trigger.
-  const auto take_off = [this, worn = Handle(mount)] {
-    const bool was_worn = worn && worn->m_IsMounted;
-    ReleaseObject(worn, false);
-    if (was_worn && worn && !worn->m_IsMounted) Offer(*worn);
-  };
-  mount.AddEvent(ActionType::Down, Owner(), {this, take_off}, 3);
+  mount.AddEvent(ActionType::Down, Owner(),
+                 {this, [this, worn = Handle(mount)] { ReleaseObject(worn, false); }}, 3);
 }
 
 void CharacterTrigger::ReleaseOtherTethers(const MountRefactor& mount) {
