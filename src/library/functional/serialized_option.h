@@ -58,7 +58,8 @@ class SerializedOption : public SerializedOptionFields<A> {
   }
   int GetHashCode() const { return RecordHash(this->is_some_, this->value_); }
   std::string ToString() const {
-    return fmt::format("SerializedOption<{}>({})", TypeName<A>(), this->is_some_ ? TextOf(this->value_) : "None");
+    return fmt::format("SerializedOption<{}>({})", TypeName<A>(),
+                       this->is_some_ ? TextOf(this->value_) : "None");
   }
 };
 
