@@ -7,6 +7,7 @@
 #include "game/props/everyday/ambulance/dirt.h"
 #include "game/world/characters/character.h"
 #include "game/world/strip/char_selection_refactor.h"
+#include "tests/support/sound_log.h"
 #include "tests/support/world_test.h"
 
 namespace game {
@@ -105,6 +106,34 @@ TEST_F(AmbulanceTest, ASecondGlimpseOfTheGarageDoesNotRestartTheArrival) {
   Part<GarageTrigger>().OnBecameVisible();
   Advance(6.4f);
   EXPECT_NEAR(Part<Ambulance>().Position().x, 8.5f, 0.001f);
+}
+
+// The 1.9 s drive out ends the trip's first leg: the car goes round to the left at once, full size, and the
+// rest of the trip is timed from there.
+TEST_F(AmbulanceTest, TheTripGoesOnTheMomentTheDriveOutEnds) {
+  using testing::Contains, testing::HasSubstr, testing::Not, tests::IsNear;
+  tests::SoundLog sounds;
+  Waiting();
+  Ambulance& car = Part<Ambulance>();
+  car.DriveOut();
+  Advance(1.86f);
+  EXPECT_GT(car.Owner().LocalPosition().x, -14);
+  EXPECT_LT(car.Owner().LocalScale().x, 0.6f);
+  Advance(0.06f);
+  EXPECT_THAT(car.Owner().LocalPosition(), IsNear(Vec3(-28, 1.1f, 13)));
+  Advance(0.2f);
+  EXPECT_THAT(car.Owner().LocalPosition(), IsNear(Vec3(-28, 1.1f, 13)));
+  EXPECT_THAT(car.Owner().LocalScale(), IsNear(Vec3(1)));
+
+  Advance(0.74f);
+  EXPECT_FALSE(Part<CarBedAnimationSnapper>().m_HoldingObject);
+  Advance(0.08f);
+  EXPECT_TRUE(Part<CarBedAnimationSnapper>().m_HoldingObject);
+  Advance(17.42f);
+  EXPECT_THAT(sounds.Take(), Not(Contains(HasSubstr("signals/horn"))));
+  Advance(0.08f);
+  EXPECT_THAT(sounds.Take(), Contains(HasSubstr("signals/horn")));
+  EXPECT_TRUE(car.m_InHospital);
 }
 
 }  // namespace

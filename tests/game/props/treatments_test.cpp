@@ -11,7 +11,9 @@
 #include "game/props/clinic/treatments/medicines.h"
 #include "game/props/everyday/salon/shoes.h"
 #include "game/world/characters/character.h"
+#include "game/world/characters/rig.h"
 #include "game/world/tweens/display_tweens.h"
+#include "tests/support/sound_log.h"
 #include "tests/support/world_test.h"
 
 namespace game {
@@ -31,8 +33,15 @@ class TreatmentsTest : public tests::WorldTest {
   template <class T>
   Handle<T> OnFeet(std::string_view name, std::string_view keys = "") {
     const Handle<T> mount = Lay<T>(name, keys);
-    patient->GetComponentInChildren<ShoeTrigger>()->PutOn(*mount);
+    TriggerFor(*mount).PutOn(*mount);
     return mount;
+  }
+  /// Each leg takes its cast at its ankle; the shoes go on the feet together.
+  CharacterTrigger& TriggerFor(const MountRefactor& mount) const {
+    const char* path = mount.m_Type == MountType::LeftLeg    ? rig::kLeftAnkle
+                       : mount.m_Type == MountType::RightLeg ? rig::kRightAnkle
+                                                             : "ShoeTrigger";
+    return *patient->Owner().Find(path)->GetComponent<CharacterTrigger>();
   }
   Handle<ShoeMount> WearShoes() {
     return OnFeet<ShoeMount>(
@@ -55,6 +64,36 @@ TEST_F(TreatmentsTest, ALegCastHidesOnlyTheShoeThatIsWornUnderIt) {
   LetGo(shoes->Owner());
   OnFeet<LegCastMount>("treatments/right_leg_cast");
   EXPECT_TRUE(shoes->m_LeftShoe->IsActiveSelf());
+  EXPECT_TRUE(shoes->m_RightShoe->IsActiveSelf());
+}
+
+TEST_F(TreatmentsTest, ALegCastPutsItsFootOnTheFootOfItsTriggerAtTheSizeOfTheCast) {
+  const auto cast = Lay<LegCastMount>("treatments/right_leg_cast");
+  const Thing foot = cast->Owner().Find("Cast_Leg_R2");
+  TriggerFor(*cast).PutOn(*cast);
+  EXPECT_EQ(foot->Parent(), patient->Owner().Find(std::string(rig::kRightAnkle) + "/Leg3"));
+  EXPECT_THAT(foot->LocalPosition(), tests::IsNear(cast->m_FootPosition));
+  EXPECT_THAT(foot->LocalEuler(), tests::IsNear(Vec3()));
+  EXPECT_THAT(foot->WorldScale(), tests::IsNear(cast->Owner().WorldScale(), 1e-3f));
+  LetGo(cast->Owner());
+  EXPECT_EQ(foot->Parent(), &cast->Owner());
+  EXPECT_THAT(foot->LocalScale(), tests::IsNear(Vec3(1)));
+
+  // Without a foot under its trigger, the cast is worn and says so.
+  Destroy(patient->Owner().Find(std::string(rig::kLeftAnkle) + "/Leg3"));
+  Step();
+  const auto other = OnFeet<LegCastMount>("treatments/leg_cast");
+  EXPECT_TRUE(other->m_IsMounted);
+  EXPECT_TRUE(other->Owner().Find("Cast_Leg_R2"));
+  EXPECT_THAT(log.Lines(), testing::Contains(testing::AllOf(testing::HasSubstr("No LegTransform!"),
+                                                            testing::HasSubstr("LeftLeg3 1/Ankle"))));
+}
+
+// Only the body cast keeps a shoe hidden: one who wears no top gets the shoe back with the rest.
+TEST_F(TreatmentsTest, ALegCastTakenOffSomeoneWithoutATopShowsTheShoeAgain) {
+  const auto shoes = WearShoes();
+  patient->m_UpperPart = nullptr;
+  LetGo(OnFeet<LegCastMount>("treatments/right_leg_cast")->Owner());
   EXPECT_TRUE(shoes->m_RightShoe->IsActiveSelf());
 }
 
@@ -85,6 +124,38 @@ TEST_F(TreatmentsTest, TheBodyCastHealsEveryLimbAndNothingElse) {
     body_cast->ApplyClothes(patient);
     EXPECT_EQ(patient->IsSick(), !heals) << static_cast<int>(condition);
     patient->RemoveUpper();
+  }
+}
+
+// The healing stages what the child sees: one snap at once, the sparkles and the chime at 0.3 s, the smile at
+// 0.8 s. A dressing that smiled and snapped of its own would come before all that.
+TEST_F(TreatmentsTest, ADressingThatHealsLeavesTheShowToTheHealing) {
+  using enum ConditionType;
+  using testing::ElementsAre, testing::HasSubstr;
+  for (const auto& [dressing, condition, trigger] :
+       {std::tuple{"treatments/arm_bandage", BrokenArm, rig::kLeftHand},
+        {"treatments/right_arm_bandage", BrokenArmRight, rig::kRightHand},
+        {"treatments/head_bandage", BrokenHead, rig::kHead},
+        {"treatments/leg_cast", BrokenLeg, rig::kLeftAnkle},
+        {"treatments/right_leg_cast", BrokenLegRight, rig::kRightAnkle}}) {
+    SCOPED_TRACE(dressing);
+    Character& sick = *Put("people/doctor_kofi", {24, -4})->GetComponent<Character>();
+    sick.m_SickMode()->m_SickType = condition;
+    sick.m_SickMode()->ApplyCondition(condition, true);
+    tests::SoundLog sounds;
+    sick.Owner().Find(trigger)->GetComponent<CharacterTrigger>()->PutOn(*Lay<MountRefactor>(dressing));
+    EXPECT_FALSE(sick.IsSick());
+    EXPECT_THAT(sounds.Take(), ElementsAre(HasSubstr("custom/snap")));
+    EXPECT_EQ(sick.m_CurrentEmotion, ExpressionType::Neutral);
+    Advance(0.32f);
+    EXPECT_THAT(sounds.Take(), ElementsAre(HasSubstr("custom/bling")));
+    EXPECT_EQ(sick.m_CurrentEmotion, ExpressionType::Neutral);
+    // The smile starts at 0.8 s, and a face shows 0.3 s after it is asked for.
+    Advance(0.72f);
+    EXPECT_EQ(sick.m_CurrentEmotion, ExpressionType::Neutral);
+    Advance(0.1f);
+    EXPECT_EQ(sick.m_CurrentEmotion, ExpressionType::Smile);
+    Destroy(sick.Owner());
   }
 }
 

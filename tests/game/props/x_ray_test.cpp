@@ -1,4 +1,5 @@
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/scenes.h"
 #include "game/props/clinic/conditions/sick_mode.h"
 #include "game/props/clinic/x_ray/x_ray_prints.h"
 #include "game/props/clinic/x_ray/x_ray_table.h"
@@ -28,13 +29,15 @@ class XRayTest : public tests::WorldTest {
   SpritePtr RightShin() const {
     return table->m_RightLeg.at(1)->Child(0).GetComponent<SpriteRenderer>()->GetSprite();
   }
-  /// Taps the printer and gives back the print that comes out, if one does.
+  /// Taps the printer and gives back the print that comes out, if one does. A print belongs to no floor
+  /// until it is first picked up.
   Thing Print() const {
     const Thing printer = machine->Find("XrayPrinter");
     Tap(Vec2(printer->Position()) + Vec2(0.6f, 0.9f));
     Advance(1);
-    const Thing last = printer->Children().back();
-    return last->Name() == "XRay_Photo" && last->IsActiveSelf() ? last : nullptr;
+    const std::vector<Thing> roots = Scenes::AllRoots();
+    const auto last = std::ranges::find(roots | std::views::reverse, "XRay_Photo", &SceneObject::Name);
+    return last == roots.rend() ? nullptr : *last;
   }
 
   Thing machine, patient;
@@ -65,6 +68,22 @@ TEST_F(XRayTest, ABoneThatThePatientLacksKeepsItsRestPoseAndTheOthersFollow) {
               IsNear(patient->Find(rig::kLeftThigh)->Position() + Vec3(0, 0, -1)));
   EXPECT_THAT(table->m_RightLeg.at(2)->Position(),
               IsNear(patient->Find(rig::kRightFoot)->Position() + Vec3(0, 0, -1)));
+}
+
+TEST_F(XRayTest, APrintComesOutOfThePrinterOntoItsTrayAndJoinsTheFloorWhenPickedUp) {
+  LayDown();
+  const Thing printer = machine->Find("XrayPrinter");
+  const Vec3 slot = printer->Find("XRay_Photo")->Position();
+  const Thing print = Print();
+  ASSERT_TRUE(print);
+  EXPECT_FALSE(print->Parent());
+  EXPECT_THAT(print->Position(), IsNear(printer->Find("TweenTarget")->Position()));
+  EXPECT_THAT(print->Euler(), IsNear(Vec3()));
+  EXPECT_THAT(printer->Find("XRay_Photo")->Position(), IsNear(slot)) << "the template stays in its slot";
+
+  Press(Vec2(print->Position()));
+  EXPECT_EQ(print->Parent(), &CameraControl().GetCurrentFloorObject());
+  Release();
 }
 
 TEST_F(XRayTest, PrintsStackOnTheLightboxAndLieBackOnTheFloor) {

@@ -1,4 +1,5 @@
 #include "engine/physics/collider.h"
+#include "engine/platform/locale.h"
 #include "game/world/characters/character.h"
 #include "game/world/characters/character_trigger.h"
 #include "game/world/gravity/gravity_manager.h"
@@ -523,6 +524,31 @@ TEST_F(ElevatorTest, ARideOutOfTheBuildingIsOnlyLogged) {
   Advance(2);
   EXPECT_FLOAT_EQ(CameraControl().GetCameraPosition().y, 0);
   EXPECT_THAT(ActiveFloors(), ElementsAre(0));
+}
+
+// Waking only the new floor, the camera would glide past empty sky between the two.
+TEST_F(ElevatorTest, ARideWakesTheFloorsThatItPassesUntilItArrives) {
+  for (const auto& [from, to, passing] : {std::tuple{0, 3, std::vector{0, 1, 2, 3}}, {3, 1, {1, 2, 3}}}) {
+    CameraControl().FastElevatorSwitch(from);
+    CameraControl().ElevatorSwitchFloor(to, 0);
+    Advance(0.5f);
+    EXPECT_EQ(ActiveFloors(), passing);
+    Advance(1);
+    EXPECT_THAT(ActiveFloors(), ElementsAre(to));
+  }
+}
+
+// A device without ads has the placeholder manager, whose pacing object is none.
+TEST_F(ElevatorTest, ARideWithAdsOffSaysThatThereIsNoPacing) {
+  Locale::SetLanguage(DeviceLanguage::Portuguese);
+  services::AdsManager::Initialize(std::make_shared<services::InterstitialAdsProvider>(),
+                                   std::make_shared<services::AttributionReporterNoOp>());
+  Locale::SetLanguage(DeviceLanguage::English);
+  ASSERT_EQ(services::AdsManager::Instance().value(), services::AdsManagerNonOperational::instance());
+  App::Instance()->UpperFloor();
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(testing::HasSubstr("InterstitialAdsProvider was not set.")));
+  Advance(1.2f);
+  EXPECT_FLOAT_EQ(CameraControl().GetCameraPosition().y, 10.5f);
 }
 
 TEST_F(ElevatorTest, ARideCanBeRedirectedButNotOutOfTheBuilding) {

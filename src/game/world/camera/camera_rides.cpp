@@ -29,10 +29,7 @@ void TryShowInterstitial() {
   using namespace services;
   const std::shared_ptr<IAdsManager> ads = IAdsManager::Instance().value();
   const auto pacing = std::dynamic_pointer_cast<InterstitialAdsProvider>(ads->interstitialAdsProvider());
-  if (!pacing) {
-    const bool switched_off = ads == AdsManagerNonOperational::instance();
-    return Log::LogT("InterstitialAdsProvider was not set.", switched_off ? LogT::Debug : LogT::Error);
-  }
+  if (!pacing) return Log::Error("InterstitialAdsProvider was not set.");
   pacing->RegisterLevelChange();
   const IInterstitialResult result = pacing->TryGetInterstitial();
   if (const auto ad = result.AsCanShow()) {
@@ -112,6 +109,7 @@ Vec3 CameraControll::PlatformPositionOn(int floor) const {
   return WithY(m_ElevatorCollider->Owner().LocalPosition(), floor * (kSlabHeight + GetFloorRect(0).height));
 }
 
+/// Not only the new floor: a ride past a sleeping floor would show its bare walls on the way.
 void CameraControll::ActivateFloorsBetween(int from, int to) {
   for (int floor = std::min(from, to); floor <= std::max(from, to); ++floor) ActivateCurrentFloor(floor);
 }

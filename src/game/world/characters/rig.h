@@ -20,6 +20,9 @@ inline constexpr char kRightFoot[] = "Body1/RightLeg1 1/RightLeg2 1/RightLeg3 1"
 inline constexpr char kLeftThigh[] = "Body1/LeftLeg1 1";
 inline constexpr char kLeftShin[] = "Body1/LeftLeg1 1/LeftLeg2 1";
 inline constexpr char kLeftFoot[] = "Body1/LeftLeg1 1/LeftLeg2 1/LeftLeg3 1";
+/// The triggers that take a leg cast, each with the foot "Leg3" as its child.
+inline constexpr char kRightAnkle[] = "Body1/RightLeg1 1/RightLeg2 1/RightLeg3 1/Ankle";
+inline constexpr char kLeftAnkle[] = "Body1/LeftLeg1 1/LeftLeg2 1/LeftLeg3 1/Ankle";
 
 // Layers of the body's animator
 inline constexpr int kPoseLayer = 1;

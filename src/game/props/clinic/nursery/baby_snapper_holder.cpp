@@ -24,7 +24,11 @@ DEFINE_TYPE(BabySnapperHolder) {
 
 void BabySnapperHolder::OnStart() {
   Base::OnStart();
-  if (m_SnapObject) OnSnapped(*m_SnapObject);
+  if (!m_SnapObject) return;
+  // Once more, silently again, and this time with the pose and the rest of the arrival.
+  m_SkippedStartSnap = false;
+  SnapDelegate(*m_SnapObject, true);
+  OnSnapped(*m_SnapObject);
 }
 
 void BabySnapperHolder::OnSnapped(Snapper& thing) {

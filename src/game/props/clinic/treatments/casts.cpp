@@ -27,9 +27,9 @@ constexpr std::array<Fitting, 5> kFittings{{
 
 void ShowShoe(const Character& wearer, MountType leg, bool shown) {
   const Handle<SceneObject> feet = wearer.Owner().Find("ShoeTrigger");
-  if (!feet) return Log::Debug("No ShoeTransform!");
+  if (!feet) return Log::Debug("No ShoeTransform!", wearer.Owner().Path());
   const Handle<ShoeTrigger> trigger = feet->GetComponent<ShoeTrigger>();
-  if (!trigger) return Log::Debug("No Shoe Trigger!");
+  if (!trigger) return Log::Debug("No Shoe Trigger!", feet->Path());
   if (const Handle<ShoeMount> pair = trigger->m_CurrentShoe)
     (leg == MountType::LeftLeg ? pair->m_LeftShoe : pair->m_RightShoe)->SetActive(shown);
 }
@@ -38,10 +38,9 @@ void ShowShoes(const Character& wearer, bool shown) {
   for (MountType leg : {MountType::RightLeg, MountType::LeftLeg}) ShowShoe(wearer, leg, shown);
 }
 
-void Attach(SceneObject& piece, Handle<SceneObject> parent, Vec3 position, Vec3 rotation,
-            Vec3 scale = Vec3(1)) {
+void Attach(SceneObject& piece, Handle<SceneObject> parent, Vec3 position, Vec3 rotation) {
   piece.SetParent(parent);
-  SetLocalPose(piece, position, rotation, scale);
+  SetLocalPose(piece, position, rotation, Vec3(1));
 }
 
 }  // namespace
@@ -93,18 +92,22 @@ void LegCastMount::OnStart() {
 
 void LegCastMount::ApplyMountVisual(CharacterTrigger& trigger) {
   Base::ApplyMountVisual(trigger);
-  const Character& wearer = *trigger.m_Parent;
-  const std::string ankle = m_Type == MountType::LeftLeg ? rig::kLeftFoot : rig::kRightFoot;
-  const Handle<SceneObject> foot = wearer.Owner().Find(ankle + "/Leg3");
-  if (!foot) return Log::Debug("No LegTransform!");
-  if (m_FootPart) Attach(*m_FootPart, foot, m_FootPosition, {}, m_Scale);
-  ShowShoe(wearer, m_Type, false);
+  const Handle<SceneObject> foot = trigger.Owner().Find("Leg3");
+  if (!foot) return Log::Debug("No LegTransform!", trigger.Owner().Path());
+  if (m_FootPart) {
+    // It keeps the size that it has in the world, which is the worn cast's.
+    m_FootPart->SetParent(foot);
+    m_FootPart->SetLocalPosition(m_FootPosition);
+    m_FootPart->SetLocalEuler({});
+  }
+  ShowShoe(*trigger.m_Parent, m_Type, false);
 }
 
 void LegCastMount::ResetVisual(CharacterTrigger& trigger) {
   Base::ResetVisual(trigger);
   if (m_FootPart) Attach(*m_FootPart, Owner(), m_InitFootPosition, m_InitFootRotation);
   const Character& wearer = *trigger.m_Parent;
+  // Only a body cast keeps the shoe hidden; someone without a top must get it back too.
   if (!wearer.m_UpperPart || wearer.m_UpperPart->Name() != "CastBody") ShowShoe(wearer, m_Type, true);
 }
 

@@ -70,7 +70,7 @@ void XrayPrinter::ActionDown(Vec3 pointer) {
   const Handle<AudioSource> audio = GetComponent<AudioSource>();
   audio ? audio->Play() : Log::Error("Could not find audio source.");
   if (!m_PrinterLights->IsActiveSelf() && currentPhotoCount < MAX_PHOTO_COUNT) {
-    TweenLocalPosition::Begin(CreatePhoto(), kPrintTime, m_TweenTarget->LocalPosition());
+    TweenLocalPosition::Begin(CreatePhoto(), kPrintTime, m_TweenTarget->Position());
   }
   Base::ActionDown(pointer);
   for (const Handle<UITweener>& tween : m_Tweens) {
@@ -81,7 +81,7 @@ void XrayPrinter::ActionDown(Vec3 pointer) {
 
 Handle<SceneObject> XrayPrinter::CreatePhoto() {
   ++currentPhotoCount;
-  const Handle<SceneObject> photo = Instantiate(*m_PhotoReference, Owner());
+  const Handle<SceneObject> photo = Instantiate(*m_PhotoReference, m_PhotoReference->Position());
   photo->Find("XRay_Photo/Texture")->GetComponent<Renderer>()->OwnMaterial()->texture =
       Sprite::Of(m_XRayTexture->texture->Copy());
   photo->SetActive(true);

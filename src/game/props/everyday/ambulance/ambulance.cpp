@@ -65,24 +65,27 @@ void Ambulance::SetParked(bool parked) {
   m_InHospital = m_frontDoor->m_CanInteract = m_backDoor->m_CanInteract = m_stretchers->m_CanUse = parked;
 }
 
-void Ambulance::Drive(Vec3 from, Vec3 to, float seconds, bool speeding_up) {
+void Ambulance::Drive(Vec3 from, Vec3 to, float seconds, bool speeding_up, Callback then) {
   m_ambLight->ToggleLight(true);
   m_TweenP->from = from;
   m_TweenP->to = to;
   m_TweenP->method = speeding_up ? UITweener::Method::EaseIn : UITweener::Method::EaseOut;
   m_TweenP->duration = seconds;
+  m_TweenP->onFinished = std::move(then);
   m_TweenP->Reset();
   m_TweenP->Play(true);
 }
 
 void Ambulance::DriveOut() {
-  Drive(kBay, kExit, kDriveOutTime, true);
+  Drive(kBay, kExit, kDriveOutTime, true, {this, &Ambulance::SetToLeft});
   m_Audio->SetPitch(1.2f);
   m_TweenS->Reset();
   m_TweenS->Play(true);
 }
 
 void Ambulance::SetToLeft() {
+  // The shrinking may end in this same frame, after the drive.
+  m_TweenS->SetEnabled(false);
   m_Audio->Stop();
   m_ambLight->ToggleLight(false);
   Owner().SetLocalPosition(kEntry);
@@ -107,7 +110,7 @@ void Ambulance::CharacterToStretchers() {
 
 void Ambulance::DriveIn() {
   m_Audio->Play();
-  Drive(kEntry, kBay, kDriveInTime, false);
+  Drive(kEntry, kBay, kDriveInTime, false, {});
   m_stretchers->m_CanUse = false;
   m_Dirt->RecreateDirt();
   Invoke("BackAtHospital", kHornTime);

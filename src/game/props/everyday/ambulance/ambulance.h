@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "game/game.h"
+#include "game/world/callback.h"
 
 namespace engine {
 class AudioSource;
@@ -29,7 +30,7 @@ class Ambulance : public Component {
 
   // The steps of a trip, in order. The first trip starts at `FirstEntry`.
   void DriveOut();
-  /// The scene calls this when `m_TweenS` ends.
+  /// At the end of the drive out.
   void SetToLeft();
   void FirstEntry();
   void CharacterToStretchers();
@@ -44,7 +45,7 @@ class Ambulance : public Component {
   bool IsReadyToLeave() const;
   /// Parked, its doors and its bed can be used.
   void SetParked(bool parked);
-  void Drive(Vec3 from, Vec3 to, float seconds, bool speeding_up);
+  void Drive(Vec3 from, Vec3 to, float seconds, bool speeding_up, Callback then);
 
   Handle<DirtPositions> m_Dirt;
   Handle<CarFrontDoor> m_frontDoor;
@@ -53,7 +54,7 @@ class Ambulance : public Component {
   Handle<Driver> m_driver;
   Handle<AmbulanceLight> m_ambLight;
   Handle<TweenLocalPosition> m_TweenP;
-  Handle<TweenScale> m_TweenS;  ///< Shrinks it into the distance as it leaves.
+  Handle<TweenScale> m_TweenS;  ///< Shrinks it into the distance as it drives out.
   Handle<AudioSource> m_Audio, m_Beep;
 };
 

@@ -70,7 +70,8 @@ bool ATM::MayPay() {
 
 void ATM::CreateMoney() {
   const Handle<SceneObject> note = Instantiate(*m_MoneyReference);
-  // On the machine's own floor, so that it sleeps with that floor when a ride has begun meanwhile.
+  // On the machine's own floor, so that it sleeps with that floor when a ride has begun meanwhile. At the top
+  // of the scene, a note paid out as such a ride ends would come down on the floor that the ride has come to.
   note->SetParent(FloorObject(m_Floor()));
   note->SetActive(true);
   note->GetComponent<MoneyMountOnly>()->atmRef = this;
