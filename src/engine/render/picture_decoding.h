@@ -14,7 +14,7 @@ struct PictureFit {
   Vec2i box;           ///< Pixels that it is drawn into; none limits it.
   bool cover = false;  ///< Whether it fills the box and loses what sticks out, or fits inside it.
 
-  /// The part of `picture` that is drawn, at the size at which it is drawn, or smaller if that is larger.
+  /// The part of `picture` that is drawn, at the size at which it is drawn; never enlarged.
   Bitmap Applied(const Bitmap& picture) const;
 };
 
