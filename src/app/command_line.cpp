@@ -23,7 +23,8 @@ std::variant<Device, int> ParseCommandLine(int argc, const char* const* argv) {
   using namespace engine;
   Device device;
   CLI::App line(
-      "A hospital to play in. Drag people and things about; Escape goes back, F11 fills the screen.");
+      "A hospital to play in. Drag people and things about. Escape shuts an open dialog or asks before "
+      "quitting; F11 fills the screen.");
   line.add_option_function("--size", Into(device.size, ParseScreenSize, "a size such as 1280x720"),
                            "The window's size in pixels")
       ->option_text("WxH");

@@ -5,6 +5,7 @@
 
 #include "engine/input/input_feed.h"
 #include "engine/platform/http.h"
+#include "engine/platform/links.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/dispatcher.h"
 #include "engine/scene/scenes.h"
@@ -53,6 +54,7 @@ void Step(double elapsed) {
   Clocks& clocks = AppWide<Clocks>();
   clocks.BeginFrame(elapsed);
   Http::Poll();
+  Links::Poll();
   InputFeed::BeginFrame();
   Run(Stage::FrameStart);
   Run(WaitPoint::FrameStart);

@@ -28,7 +28,18 @@ double ThreadSeconds() {
 
 }  // namespace
 
+namespace {
+
+Vec2i default_screen_size = app::Device().size;
+
+}  // namespace
+
+void Session::SetDefaultScreenSize(Vec2i size) {
+  default_screen_size = size;
+}
+
 Session::Session() {
+  set_up.device.size = default_screen_size;
   // Two levels down, so that whatever is written beside it stays in sight.
   set_up.device.data_folder = folder_.Path() / "home" / "data";
   std::filesystem::create_directories(set_up.device.data_folder);
@@ -52,7 +63,13 @@ void Session::Start() {
   Calendar::Replace([start = set_up.date] {
     return start + std::chrono::milliseconds(std::llround(AppWide<Clocks>().real * 1000));
   });
-  Links::Intercept([this](const std::string& url) { journal.Note(Journal::Kind::Link, url); });
+  // A script that names an opener of its own, to see what happens when it fails, gets it run.
+  const Node* links = set_up.settings.IsMap() ? set_up.settings.Find("links") : nullptr;
+  const bool own_opener = links && links->IsMap() && links->Find("opener");
+  Links::Intercept([this, own_opener](const std::string& url) {
+    journal.Note(Journal::Kind::Link, url);
+    if (own_opener) Links::OpenOnDesktop(url);
+  });
   Audio::ClipStarted().Add(
       [this](const AudioClip& clip, const AudioSource&) { journal.Note(Journal::Kind::Sound, clip.Name()); });
   app::Start();

@@ -45,6 +45,9 @@ class Session {
         std::chrono::sys_days(std::chrono::year(2026) / 6 / 1) + std::chrono::hours(12);
   };
 
+  /// The window of every session made from now on, unless its script resizes it.
+  static void SetDefaultScreenSize(Vec2i size);
+
   bool IsRunning() const { return running_; }
   /// Starts the app, unless it is running, and plays its first frame.
   void Start();

@@ -50,4 +50,12 @@ class Words {
   size_t next_ = 0;
 };
 
+/// What `parse` makes of the next word.
+template <class Parser>
+auto NextParsed(Words& words, std::string_view what, Parser parse) {
+  const std::string word = words.Next(what);
+  if (const auto value = parse(word)) return *value;
+  throw Failure("\"{}\" is not {}", word, what);
+}
+
 }  // namespace playtest

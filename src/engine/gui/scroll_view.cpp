@@ -22,6 +22,8 @@ DEFINE_TYPE(ScrollView) {
   FIELD(horizontal);
   FIELD(vertical);
   FIELD(wheel_step);
+  FIELD(more_above);
+  FIELD(more_below);
 }
 
 void ScrollView::OnLoaded() {
@@ -116,11 +118,18 @@ void ScrollView::OnLateFrame() {
   const Vec2 dragged = std::exchange(dragged_this_frame_, {});
   if (dragging_pointer_ || dragged != Vec2()) {
     if (time > 0) velocity_ = Lerp(velocity_, dragged / time, kFlickResponse * time);
-    return;
+  } else {
+    velocity_ *= std::pow(kSpeedLeftAfterASecond, time);
+    if (glm::length(velocity_) < kRestingSpeed) velocity_ = {};
+    Push(velocity_ * time);
   }
-  velocity_ *= std::pow(kSpeedLeftAfterASecond, time);
-  if (glm::length(velocity_) < kRestingSpeed) velocity_ = {};
-  Push(velocity_ * time);
+  ShowWhatLiesBeyond();
+}
+
+void ScrollView::ShowWhatLiesBeyond() const {
+  const float hidden_above = Scrolled().y, hidden_below = Range().y - hidden_above;
+  if (more_above) more_above->SetActive(vertical && hidden_above > kLeastMove);
+  if (more_below) more_below->SetActive(vertical && hidden_below > kLeastMove);
 }
 
 }  // namespace engine

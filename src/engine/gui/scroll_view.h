@@ -36,6 +36,8 @@ class ScrollView : public Widget, public IDragHandler, public IWheelHandler {
   bool horizontal = false;
   bool vertical = true;
   float wheel_step = 120;  ///< GUI units to a notch.
+  /// Shown while some of the content lies above the window, and below it: a shade or an arrow that says so.
+  Handle<SceneObject> more_above, more_below;
   /// Gives the normalised position when the content has moved or the room to scroll in has changed.
   Event<Vec2> on_value_changed;
 
@@ -48,6 +50,7 @@ class ScrollView : public Widget, public IDragHandler, public IWheelHandler {
   void ScrollTo(Vec2 scrolled);
   /// Moves the content as a finger would, y up.
   void Push(Vec2 distance);
+  void ShowWhatLiesBeyond() const;
 
   std::optional<int> dragging_pointer_;
   Vec2 dragged_this_frame_;

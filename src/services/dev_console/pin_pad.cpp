@@ -2,8 +2,8 @@
 
 #include "engine/gui/button.h"
 #include "engine/gui/image.h"
+#include "engine/gui/text.h"
 #include "services/gui_elements/pop_away.h"
-#include "services/language/localized_text.h"
 
 namespace services {
 
@@ -23,12 +23,12 @@ void PinPad::OnCreate() {
   }
 }
 
-void PinPad::Ask(std::string pin, const std::string& message_key, std::function<void(bool)> on_entered) {
+void PinPad::Ask(std::string pin, std::string message, std::function<void(bool)> on_entered) {
   pin_ = std::move(pin);
   on_entered_ = std::move(on_entered);
   typed_.clear();
   ShowDots();
-  message_->ReTranslateWithKey(message_key);
+  message_->SetText(std::move(message));
   closing_->Show();
 }
 

@@ -5,11 +5,11 @@
 
 namespace engine {
 class Image;
-}
+class Text;
+}  // namespace engine
 
 namespace services {
 
-class LocalizedText;
 class PopAway;
 
 /// Ten keys, and a dot for each digit typed. It closes after the last digit, right or wrong.
@@ -17,8 +17,9 @@ class PinPad : public Component {
  public:
   DECLARE_TYPE(PinPad, Component);
 
-  /// `on_entered` learns whether the PIN was right. Cancelling counts as wrong.
-  void Ask(std::string pin, const std::string& message_key, std::function<void(bool correct)> on_entered);
+  /// Shows `message` as it stands, untranslated, as the platform's own PIN entry does. `on_entered` learns
+  /// whether the PIN was right. Cancelling counts as wrong.
+  void Ask(std::string pin, std::string message, std::function<void(bool correct)> on_entered);
 
   void OnCreate() override;
 
@@ -28,7 +29,7 @@ class PinPad : public Component {
   void ShowDots() const;
 
   Handle<SceneObject> keys_;  ///< Its children are buttons named by their digit.
-  Handle<LocalizedText> message_;
+  Handle<Text> message_;
   std::vector<Handle<Image>> dots_;
   Handle<PopAway> closing_;
   Color typed_color_, waiting_color_;

@@ -1,3 +1,4 @@
+#include "engine/platform/links.h"
 #include "services/ads/ads_manager.h"
 #include "services/ads/cross_promo/cross_promote_bundle_video.h"
 #include "services/ads/interstitial_ads_provider.h"
@@ -14,6 +15,7 @@
 #include "services/gui_elements/gui_elements_manager.h"
 #include "services/host/service_host.h"
 #include "services/language/language_manager.h"
+#include "services/links/link_notice.h"
 #include "services/more_apps/more_apps.h"
 #include "services/more_apps/more_apps_icon.h"
 #include "services/popups/popup_manager.h"
@@ -75,6 +77,7 @@ void Services::Boot() {
     }
   }
   page_controller->Owner().SetAsLastSibling();
+  Links::OnFailure(LinkNotice::Show);
 }
 
 void Services::ShowOtherPopups() {

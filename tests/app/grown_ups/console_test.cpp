@@ -65,7 +65,9 @@ TEST_F(ConsoleTest, OptionsJoinThePanelAndChangeTheirValues) {
         "Pause", "Test", [&] { return pause; }, [&](int value) { pause = value; },
         {.max = 10, .increment = 5});
   });
+  LanguageManager::Instance()->ChangeLanguage(DeviceLanguage::German, false);
   EnterPin("0070");
+  EXPECT_EQ(TextAt("PinPad/Dialog/Panel/Message").GetText(), "Message to user here");
   EXPECT_FALSE(console.onFirstOpen().isCompleted());
   EnterPin("0071");
   EnterPin("0071");

@@ -1,5 +1,11 @@
+#include <thread>
+
 #include "engine/data/resources.h"
+#include "engine/gui/event_system.h"
 #include "engine/input/input_feed.h"
+#include "engine/platform/links.h"
+#include "engine/platform/screen.h"
+#include "engine/platform/settings.h"
 #include "services/gate/kid_lock.h"
 #include "services/grown_ups/grown_ups.h"
 #include "services/gui_elements/gui_elements_manager.h"
@@ -86,6 +92,33 @@ TEST_F(GateTest, TheAreaIgnoresARequestToOpenWhileItSlidesOut) {
   EXPECT_TRUE(DocksShow() && area.dialogEnabled().value());
   Advance(3);
   EXPECT_FALSE(area.dialogEnabled().value());
+}
+
+TEST_F(GateTest, AnAddressThatDoesNotOpenIsWrittenOutOverThePageThatLedToIt) {
+  Links::Intercept(nullptr);
+  Settings::Override("links: {opener: 'false'}");
+  OpenPage(PagePopupType::PrivacyPolicy);
+  Gate().GuardLink("mailto:support@example.com");
+  Type(RightAnswer());
+  for (int i = 0; i < 500 && Links::Pending(); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    Step();
+  }
+  Advance(1);
+  EXPECT_EQ(TextAt("LinkNotice/Dialog/Panel/Address").GetText(), "support@example.com");
+  EXPECT_THAT(log.Lines(), testing::Contains(HasSubstr("Cannot open mailto:support@example.com")));
+  const auto over = [](const char* path) {
+    const Handle<SceneObject> hit = EventSystem::HitAt(Vec2(Screen::Size()) / 2.f);
+    return hit && hit->IsWithin(*Find(path));
+  };
+  EXPECT_TRUE(over("LinkNotice"));
+  EXPECT_FALSE(DocksShow());
+
+  PressBack();
+  Advance(1);
+  EXPECT_FALSE(Find("LinkNotice"));
+  EXPECT_TRUE(over("PrivacyPolicy"));
+  EXPECT_FALSE(Find("BackPanel/Dialog"));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "services/language/language_manager.h"
 #include "services/language/localized_sprite.h"
 #include "services/language/localized_string.h"
+#include "services/links/link_notice.h"
 #include "tests/app/grown_ups/booted_test.h"
 
 namespace tests {
@@ -187,6 +188,7 @@ TEST_P(TextFitTest, EveryTextOfEveryScreenFits) {
   Boot(Launch::First);
   DevConsole::Instance().ShowPinLock();
   DevConsole::Instance().ShowMessage("", "", PopupMessage::MessageStyle::Default);
+  LinkNotice::Show("https://www.example.com/");
   for (const PagePopupType type : {PagePopupType::PrivacyPolicy, PagePopupType::ToS, PagePopupType::FAQ}) {
     OpenPage(type);
     SceneObject& page = Find("Pages")->Child(0);

@@ -59,6 +59,9 @@ children:
   Curtain: {position: [-4.4, 0, -1], BoxCollider: {size: [2, 4]}}
   Hidden: {position: [-4.5, 0, 1], BoxCollider: {}}
   Far: {position: [50, 0], BoxCollider: {}}
+  Board: {position: [-4, -3], scale: 3, SpriteRenderer: {sprite: white}}
+  Patch: {position: [-3, -2], SpriteRenderer: {sprite: white}}
+  Beyond: {position: [8.6, -3], SpriteRenderer: {sprite: white}}
   Gui:
     RectTransform: {}
     Canvas: {}
@@ -125,6 +128,19 @@ TEST(Script, TapsTheGuiAndSeesWhatCameOfThatGestureOnly) {
     expect log "it broke"
   )"),
             "");
+}
+
+TEST(Script, SeesWhatIsDrawnWholeAndWhatOverlaps) {
+  EXPECT_EQ(
+      FailureOf("expect whole Board\nexpect whole Shop\nexpect apart Board Shop\nexpect apart Beyond Board"),
+      "");
+  const std::pair<const char*, const char*> cases[] = {
+      {"expect whole Beyond", "Beyond is drawn from"},
+      {"expect whole Far", "Far draws nothing"},
+      {"expect apart Board Patch", "and Patch is drawn from"},
+      {"resize 2000x600\nexpect not whole Beyond", "on a screen of 2000x600"},
+  };
+  for (const auto& [script, reason] : cases) EXPECT_THAT(FailureOf(script), HasSubstr(reason)) << script;
 }
 
 TEST(Script, TakesScreenshotsAtTheScreensSize) {

@@ -25,6 +25,9 @@ constexpr Way kScreens[] = {
     {"terms", "wait 4\n page ToS"},
     {"faq", "wait 4\n page FAQ"},
     {"no_internet", "wait 4\n popup NoInternet"},
+    {"link_not_opened",
+     "setting links.opener no-such-opener\n wait 4\n tap GrownUpsButton\n gate right\n"
+     " wait until not active KidLock/Panel\n tap WebSiteUrlButton\n wait until active LinkNotice"},
     {"console_pin", "wait 4\n swipe 2310201323"},
     {"more_apps", "wait 4\n await exists Rows/Tidewater\n more_apps"},
     {"strip", "enter 0 right\n tap GUI/Selection/Button"},
@@ -50,7 +53,7 @@ void ShootScreens(const std::filesystem::path& folder) {
 /// The same in the languages that differ most in their letters and lengths, on windows from 4:3 to 21:9.
 void ShootScreensInLanguages(const std::filesystem::path& folder) {
   for (const char* language : {"English", "German", "Russian", "Arabic"}) {
-    for (const char* size : {"1024x768", "1280x720", "2520x1080"}) {
+    for (const char* size : {"1024x768", "1280x800", "1280x720", "2520x1080"}) {
       ShootScreensOn(folder / fmt::format("{}-{}", language, size),
                      fmt::format("language {}\nresize {}\n", language, size));
     }

@@ -11,14 +11,6 @@
 namespace playtest {
 namespace {
 
-/// What `parse` makes of the next word.
-template <class Parser>
-auto NextParsed(Words& words, std::string_view what, Parser parse) {
-  const std::string word = words.Next(what);
-  if (const auto value = parse(word)) return *value;
-  throw Failure("\"{}\" is not {}", word, what);
-}
-
 std::optional<std::chrono::sys_days> ParseDate(std::string_view text) {
   const std::vector<std::string_view> parts = Split(text, '-');
   if (parts.size() != 3) return std::nullopt;

@@ -4,12 +4,15 @@
 #include "game/world/camera/camera_controll.h"
 #include "game/world/input/input_process.h"
 #include "game/world/shortcuts.h"
+#include "game/world/tweens/pose_tweens.h"
 
 namespace game {
 namespace {
 
 constexpr float kLeftEntranceX = 9;
 constexpr float kRightEntranceX = 30;
+/// The window for which the entrances stand where the elevator is just out of sight.
+constexpr float kEntranceAspect = 16.f / 9;
 constexpr float kSpentPower = 0.01f;
 constexpr float kDecayPerFrame = 1.15f;
 constexpr float kSpringStrength = 0.5f;
@@ -20,18 +23,27 @@ constexpr float kEdgeZoneStart = 0.85f;
 
 void CameraControll::OnFrame() {
   if (const float ratio = m_Camera->Aspect(); ratio != m_CameraRatio) {
-    // A window that has grown must not look past the end of the building.
+    // The view's edge beside the elevator stays, as on entering, and a window that has grown must not look
+    // past the end of the building.
+    const float widening = m_Camera->orthographic_size * (ratio - m_CameraRatio);
+    const bool right_of_elevator = GetCameraPosition().x > m_ElevatorCollider->Owner().Position().x;
     m_CameraRatio = ratio;
-    m_Camera->SetPosition(LimitPosition(false, GetCameraPosition()));
+    const Vec3 kept = GetCameraPosition() + Vec3(right_of_elevator ? widening : -widening, 0, 0);
+    m_Camera->SetPosition(LimitPosition(false, kept));
   }
   if (m_EnabledMovement && !m_WasDown && m_DragPower > kSpentPower) Glide();
 }
 
+// A window of another shape keeps the view's edge beside the elevator where it is at 16:9, and shows more or
+// less of the wing: wider, the elevator's floor buttons would lie under the corner buttons.
 void CameraControll::SetFloorSide(FloorSide side) {
   StopGliding();
   SceneObject& camera = m_Camera->Owner();
-  camera.SetLocalPosition(
-      WithX(camera.LocalPosition(), side == FloorSide::Right ? kRightEntranceX : kLeftEntranceX));
+  const float widening = m_Camera->orthographic_size * (m_Camera->Aspect() - kEntranceAspect);
+  const float x = side == FloorSide::Right ? kRightEntranceX + widening : kLeftEntranceX - widening;
+  camera.SetLocalPosition(WithX(camera.LocalPosition(), x));
+  m_CameraRatio = m_Camera->Aspect();
+  m_Camera->SetPosition(LimitPosition(false, GetCameraPosition()));
 }
 
 void CameraControll::CameraProcessDown(Vec3 pointer) {
