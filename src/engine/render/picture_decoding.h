@@ -20,8 +20,9 @@ struct PictureFit {
 
 /// A picture file that is decoded and shrunk to the size at which it is shown, away from the frame. Pictures
 /// are decoded one at a time on a thread of the engine's, so a few large ones hold no frame up and never
-/// take more memory than one of them. The result is handed over at the start of a frame, so within a frame a
-/// decoding is done for everybody who asks or for nobody. Destroying it gives it up.
+/// take more memory than one of them. The result is handed over at the start of the frame by which the
+/// pixels that its file claims, and those of the pictures before it, were reckoned to be unpacked: the same
+/// frame in every run, which a slow machine waits for. Destroying it gives it up.
 class PictureDecoding {
  public:
   /// A file that claims more pixels is refused before it is unpacked.
@@ -43,7 +44,7 @@ class PictureDecoding {
   struct Job;
 
  private:
-  explicit PictureDecoding(std::shared_ptr<Job> job);
+  PictureDecoding(std::shared_ptr<Job> job, double claimed_pixels);
 
   std::shared_ptr<Job> job_;
 };

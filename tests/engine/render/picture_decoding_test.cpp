@@ -52,6 +52,21 @@ TEST_F(PictureDecodingTest, APictureComesAtAFramesStartAndNoLargerThanItIsDrawn)
   EXPECT_EQ(two.At(0, 0), (Pixel{128, 0, 128, 255}));
 }
 
+TEST_F(PictureDecodingTest, EachArrivesAtTheFrameByWhichItsPixelsAndThoseBeforeAreDue) {
+  // A frame's share is an eighth of the largest picture: a megapixel takes two.
+  const std::string large = Halves({1024, 1024}), small = Halves({8, 8});
+  PictureDecoding decodings[]{PictureDecoding::OfBytes(large, {}), PictureDecoding::OfBytes(small, {}),
+                              PictureDecoding::OfBytes(large, {})};
+  std::vector<int> arrivals(std::size(decodings));
+  for (int frame = 1; frame <= 6; ++frame) {
+    Step();
+    for (size_t i = 0; i < arrivals.size(); ++i) {
+      if (!arrivals[i] && decodings[i].IsDone()) arrivals[i] = frame;
+    }
+  }
+  EXPECT_EQ(arrivals, (std::vector{2, 3, 5}));
+}
+
 TEST_F(PictureDecodingTest, WhatIsNoPictureOrTooLargeGivesNothing) {
   std::string bomb = Bitmap({1, 1}).EncodePng();
   bomb.replace(16, 8, std::string("\0\0\x08\x01\0\0\x08\0", 8));  // 2049 by 2048
