@@ -21,13 +21,8 @@ bool PngRequest::Run() {
 }
 
 void PngRequest::Completed() {
-  m_Texture = ToTexture(DecodePicture(Data, m_Url));
+  RequirePicture(Data, m_Url);
   Www.reset();
-}
-
-void PngRequest::Reset() {
-  ServerRequest::Reset();
-  m_Texture.reset();
 }
 
 JsonRequestBase::JsonRequestBase(std::string url, std::string json, const std::string& type_name,

@@ -46,22 +46,20 @@ class ServerRequest {
   size_t MaxBytes = HttpRequest().max_bytes;                ///< A longer answer fails the attempt.
 };
 
-/// Downloads a picture.
+/// Downloads a picture. Its bytes are only checked to be one that can be decoded, since decoding takes longer
+/// than a frame: whoever shows it decodes it, at the size at which it is shown.
 class PngRequest : public ServerRequest {
  public:
   PngRequest(std::string url, std::string name) : m_Url(std::move(url)), m_Name(std::move(name)) {}
 
   void Completed() override;
   bool Run() override;
-  void Reset() override;
 
   const std::string& GetName() const { return m_Name; }
-  const SpritePtr& GetTexture() const { return m_Texture; }
   std::string ToString() const { return "Png file " + m_Url + " " + m_Name; }
 
  private:
   std::string m_Url, m_Name;
-  SpritePtr m_Texture;
 };
 
 /// The part of a `JsonRequest` that does not depend on the document's type.
