@@ -25,6 +25,16 @@ void PngRequest::Completed() {
   Www.reset();
 }
 
+void PngRequest::Reset() {
+  ServerRequest::Reset();
+  m_Texture.reset();
+}
+
+const SpritePtr& PngRequest::GetTexture() {
+  if (!m_Texture && State == ServerRequestState::Completed) m_Texture = ToTexture(DecodePicture(Data, m_Url));
+  return m_Texture;
+}
+
 JsonRequestBase::JsonRequestBase(std::string url, std::string json, const std::string& type_name,
                                  const std::string& version)
     : m_Url(std::move(url)), m_IniJson(std::move(json)), cache_key_("Json_" + type_name + "_" + version) {}

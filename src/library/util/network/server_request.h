@@ -46,20 +46,25 @@ class ServerRequest {
   size_t MaxBytes = HttpRequest().max_bytes;                ///< A longer answer fails the attempt.
 };
 
-/// Downloads a picture. Its bytes are only checked to be one that can be decoded, since decoding takes longer
-/// than a frame: whoever shows it decodes it, at the size at which it is shown.
+/// Downloads a picture. On completion its bytes are only checked to claim a size that may be decoded, since
+/// decoding a large one takes longer than a frame: the panels decode what they show away from the frame, at
+/// the size at which they show it, and the texture is made only for whoever asks for it.
 class PngRequest : public ServerRequest {
  public:
   PngRequest(std::string url, std::string name) : m_Url(std::move(url)), m_Name(std::move(name)) {}
 
   void Completed() override;
   bool Run() override;
+  void Reset() override;
 
   const std::string& GetName() const { return m_Name; }
+  /// The received picture at its own size, decoded at the first call after completion; null before.
+  const SpritePtr& GetTexture();
   std::string ToString() const { return "Png file " + m_Url + " " + m_Name; }
 
  private:
   std::string m_Url, m_Name;
+  SpritePtr m_Texture;
 };
 
 /// The part of a `JsonRequest` that does not depend on the document's type.
