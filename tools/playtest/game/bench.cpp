@@ -14,8 +14,8 @@
 #include "tools/playtest/aiming.h"
 #include "tools/playtest/command.h"
 #include "tools/playtest/game/enter.h"
-#include "tools/playtest/game/memory.h"
 #include "tools/playtest/game/on_view.h"
+#include "tools/playtest/resident_memory.h"
 #include "tools/playtest/script.h"
 
 namespace playtest {

@@ -2,7 +2,7 @@
 #include "engine/render/painter.h"
 #include "tools/playtest/command.h"
 #include "tools/playtest/game/enter.h"
-#include "tools/playtest/game/memory.h"
+#include "tools/playtest/resident_memory.h"
 #include "tools/playtest/script.h"
 
 namespace playtest {

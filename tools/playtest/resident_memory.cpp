@@ -1,4 +1,4 @@
-#pragma once
+#include "tools/playtest/resident_memory.h"
 
 #include <unistd.h>
 
@@ -6,8 +6,7 @@
 
 namespace playtest {
 
-/// What the process holds in memory now, by the kernel's record. Software GL keeps textures there too.
-inline double ResidentMebibytes() {
+double ResidentMebibytes() {
   std::ifstream statm("/proc/self/statm");
   double total_pages = 0, resident_pages = 0;
   statm >> total_pages >> resident_pages;
