@@ -35,6 +35,7 @@ struct Job {
   const Step* step;
   std::vector<Source> sources;
   Key key = 0;
+  std::vector<File> read;  ///< For the join.
 };
 
 Ledger ReadLedger(const fs::path& output) {
@@ -66,12 +67,23 @@ Key KeyOf(const Step& step, const fs::path& project) {
   return key;
 }
 
+Job PlanJoin(const Folders& folders, const Step& step, Key step_key) {
+  Job job{&step, {}, step_key};
+  for (const std::string& folder : step.join_reads) {
+    for (const fs::path& path : ListFiles(folders.content / folder)) {
+      File& file = job.read.emplace_back(folder / path, engine::Files::Read(folders.content / folder / path));
+      job.key = Mix(Mix(job.key, file.path.native()), file.bytes);
+    }
+  }
+  return job;
+}
+
 std::vector<Job> PlanJobs(const Folders& folders, std::span<const Step> steps) {
   std::vector<Job> jobs;
   std::vector<fs::path> untaken = ListFiles(folders.content);
   for (const Step& step : steps) {
     const Key step_key = KeyOf(step, folders.project);
-    if (step.join) jobs.push_back({&step, {}, step_key});
+    if (step.join) jobs.push_back(PlanJoin(folders, step, step_key));
     std::erase_if(untaken, [&](const fs::path& path) {
       if (!Takes(step, path)) return false;
       if (!step.join) jobs.push_back({&step});
@@ -161,7 +173,7 @@ class Oven {
       if (!source.results) return;
       std::ranges::move(*source.results, std::back_inserter(files));
     }
-    if (job.step->join) files = job.step->join(files);
+    if (job.step->join) files = job.step->join(files, job.read);
     for (const File& file : files) {
       Enter(job.key, file.path);
       WriteFile(folders_.output / file.path, file.bytes);

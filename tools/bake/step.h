@@ -23,8 +23,10 @@ struct Step {
   /// and any content that it shares between sources. A change in them bakes everything of this step again.
   std::vector<std::string> depends_on;
   std::function<std::vector<File>(const File& source)> bake;
-  /// If set, the results of `bake` are only parts, and this joins all of them into the files to write.
-  std::vector<File> (*join)(std::span<const File> parts) = nullptr;
+  /// If set, the results of `bake` are only parts, and this joins all of them into the files to write. It is
+  /// also given the content files below the folders of `join_reads`, which shape only the joining.
+  std::vector<File> (*join)(std::span<const File> parts, std::span<const File> read) = nullptr;
+  std::vector<std::string> join_reads;
 };
 
 /// The app's steps. A file goes to the first that takes it.

@@ -1,6 +1,7 @@
 #include "engine/data/packed_node.h"
 #include "engine/data/yaml.h"
 #include "tools/bake/art/atlas_step.h"
+#include "tools/bake/art/sprite_uses.h"
 #include "tools/bake/promo/pictures.h"
 #include "tools/bake/sound/sound_step.h"
 #include "tools/bake/step.h"
@@ -21,7 +22,12 @@ std::vector<File> Copy(const File& source) {
 
 std::vector<Step> AllSteps(const std::filesystem::path& content) {
   return {
-      {"art", ".svg", {"tools/bake/art", "src/engine/render/atlas_format.h"}, BakeSprites, JoinAtlas},
+      {"art",
+       ".svg",
+       {"tools/bake/art", "src/engine/render/atlas_format.h"},
+       BakeSprites,
+       JoinAtlas,
+       kSpriteUsers},
       {"pictures", ".svg", {"tools/bake/art", "tools/bake/promo"}, BakePictures},
       PromoServerStep(content),
       SoundStep(content),

@@ -99,4 +99,9 @@ Aim AimAt(const SceneObject& object) {
   return AimAtPoint(object, probes.front());
 }
 
+Aim AimAt(const SceneObject& object, Vec2 point) {
+  if (!object.IsActiveInHierarchy()) return {.obstacle = "it is inactive"};
+  return AimAtPoint(object, point);
+}
+
 }  // namespace playtest

@@ -23,5 +23,7 @@ struct Aim {
 };
 
 Aim AimAt(const SceneObject& object);
+/// Where a finger gets an object at `point` of the world, if nothing else is in the way there.
+Aim AimAt(const SceneObject& object, Vec2 point);
 
 }  // namespace playtest

@@ -18,7 +18,19 @@ void Scroll(Session& session, const Place& place) {
   }
 }
 
+/// What is inactive shows nowhere, whatever pixel its position comes to: one waiting in the shut strip, say.
+void RequireActive(const Place& place) {
+  const Handle<SceneObject> object = place.ByObject();
+  if (!object || object->IsActiveInHierarchy()) return;
+  Handle<SceneObject> switched_off = object;
+  for (Handle<SceneObject> above = object; above; above = above->Parent()) {
+    if (!above->IsActiveSelf()) switched_off = above;
+  }
+  throw Failure("that is inactive, since {} is", switched_off->Path());
+}
+
 void BringIntoView(Session& session, const Place& place) {
+  RequireActive(place);
   if (!IsOnScreen(place.Pixel())) Scroll(session, place);
   if (const Vec2 pixel = place.Pixel(); !IsOnScreen(pixel)) {
     throw Failure("that is off the screen, at pixel {:.0f},{:.0f}", pixel.x, pixel.y);

@@ -17,6 +17,8 @@ class Place {
 
   /// The object, if the place is just its name.
   Handle<SceneObject> Object() const { return offset_ ? nullptr : object_; }
+  /// The object that the place is on or beside, if any.
+  Handle<SceneObject> ByObject() const { return object_; }
   bool IsInWorld() const;
 
   Vec2 WorldPoint() const;

@@ -7,6 +7,7 @@
 #include "engine/data/json.h"
 #include "engine/data/resources.h"
 #include "engine/platform/settings.h"
+#include "engine/render/bitmap.h"
 
 namespace promo_server {
 
@@ -118,6 +119,30 @@ std::string PromoServer::FileWith(const std::string& path, const std::string& me
 void PromoServer::Misbehave(const std::string& path, Mischief mischief) {
   const std::lock_guard lock(state_->mutex);
   state_->mischief[path] = std::move(mischief);
+}
+
+void PromoServer::Crowd(int apps, int side) {
+  constexpr char kPicture[] = "crowd.png";
+  Bitmap picture({side, side});
+  for (int y = 0; y < side; ++y) {
+    for (int x = 0; x < side; ++x) picture.At(x, y) = {uint8_t(x), uint8_t(y), uint8_t(x ^ y), 255};
+  }
+  const Node address = Node::Text(Address() + kPicture);
+  Node document = ParseJson(File("catalogue").value()), list = Node::List();
+  const Node first = document.Find("AppList")->Items()[0];
+  for (int i = 0; i < apps; ++i) {
+    Node app = first;
+    app.Set("Name", Node::Text(fmt::format("App{:02}", i)));
+    app.Set("IconUrl", address);
+    app.Set("IconBinary", Node::Text(""));
+    list.Append(app);
+  }
+  document.Set("AppList", list);
+  for (const char* member : {"MainBannerImageUrl", "MainBannerIconUrl"}) document.Set(member, address);
+  for (const char* member : {"MainBannerImageBinary", "MainBannerIconBinary"})
+    document.Set(member, Node::Text(""));
+  Misbehave("catalogue", {.body = WriteJson(document)});
+  Misbehave(kPicture, {.body = picture.EncodePng()});
 }
 
 void PromoServer::Behave() {

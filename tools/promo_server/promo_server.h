@@ -38,6 +38,9 @@ class PromoServer {
   std::string FileWith(const std::string& path, const std::string& member, const engine::Node& value) const;
   /// Paths have no leading slash.
   void Misbehave(const std::string& path, Mischief mischief);
+  /// From now on the catalogue lists `apps` apps, and every picture that it names, featured ones included, is
+  /// one of `side` by `side` pixels: as large as the app accepts, and cheap to send.
+  void Crowd(int apps, int side);
   void Behave();
 
   /// The requests for a path so far, each as its form field "text".

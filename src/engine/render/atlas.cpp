@@ -1,8 +1,10 @@
 #include "engine/render/atlas.h"
 
+#include <malloc.h>
 #include <zstd.h>
 
 #include <algorithm>
+#include <numeric>
 #include <utility>
 
 #include "engine/data/resources.h"
@@ -52,13 +54,25 @@ Atlas::Atlas(const std::filesystem::path& file) : file_(file, std::ios::binary) 
   ReadInto(file_, &header_, 1);
   entries_.resize(header_.sprite_count);
   ReadInto(file_, entries_.data(), entries_.size());
+  std::vector<AtlasGroup> groups(header_.group_count);
+  ReadInto(file_, groups.data(), groups.size());
   std::string names(header_.name_bytes, 0);
   ReadInto(file_, names.data(), names.size());
   pixels_start_ = file_.tellg();
 
+  pages_.resize(header_.page_count);
+  for (const AtlasGroup& baked : groups) {
+    groups_.push_back({.name = names.substr(baked.name.offset, baked.name.size),
+                       .first_page = baked.first_page,
+                       .page_count = baked.page_count});
+    for (int page = baked.first_page; page < baked.first_page + baked.page_count; ++page) {
+      pages_.at(page).group = static_cast<int>(groups_.size() - 1);
+    }
+  }
   const Vec2 page = header_.page_size;
   for (const AtlasEntry& entry : entries_) {
     const Vec2 corner = entry.corner + AtlasEntry::kGutter;
+    pages_.at(entry.page).sprites.push_back(static_cast<int>(sprites_.size()));
     sprites_.push_back(std::make_shared<Sprite>(
         Sprite{.name = names.substr(entry.name.offset, entry.name.size),
                .size = entry.size,
@@ -69,6 +83,10 @@ Atlas::Atlas(const std::filesystem::path& file) : file_(file, std::ios::binary) 
                .atlas_index = static_cast<int>(sprites_.size())}));
   }
   white_ = Find(kWhiteSprite);
+  loaded_layers_.assign(entries_.size(), kNotLoaded);
+  for (const Group& group : groups_) {
+    if (!group.name.empty()) largest_group_ = std::max(largest_group_, group.page_count);
+  }
 }
 
 SpritePtr Atlas::Find(std::string_view name) const {
@@ -76,19 +94,150 @@ SpritePtr Atlas::Find(std::string_view name) const {
   return found != sprites_.end() && (*found)->name == name ? *found : nullptr;
 }
 
+int Atlas::GroupOf(const Sprite& sprite) const {
+  if (sprite.texture || sprite.atlas_index < 0) return -1;
+  return pages_.at(entries_.at(sprite.atlas_index).page).group;
+}
+
+int Atlas::FindGroup(std::string_view name) const {
+  const auto found = std::ranges::find(groups_, name, &Group::name);
+  return found == groups_.end() ? -1 : static_cast<int>(found - groups_.begin());
+}
+
+void Atlas::Hold(int group) {
+  ++groups_.at(group).holds;
+}
+
+void Atlas::LetGo(int group) {
+  Group& held = groups_.at(group);
+  held.holds = std::max(held.holds - 1, 0);
+  sweep_at_ = frame_ + kFramesKept + 1;
+}
+
 Atlas::Place Atlas::Locate(const Sprite& sprite) {
   if (sprite.texture) return {sprite.texture.get(), 0};
-  if (!pages_) {
-    pages_ = std::make_shared<Texture>(Scaled(header_.page_size), header_.page_count);
-    loaded_pages_.assign(entries_.size(), kNotLoaded);
-  }
-  int& page = loaded_pages_.at(sprite.atlas_index);
-  if (page == kNotLoaded) {
+  Page& page = pages_[entries_[sprite.atlas_index].page];
+  page.last_drawn = frame_;
+  int& layer = loaded_layers_[sprite.atlas_index];
+  if (layer == kNotLoaded) {
+    if (page.layer == kNotLoaded) {
+      Page* const alone = &page;
+      Reserve({&alone, 1});
+    }
     // Marked first, so that pixels that cannot be read are reported once.
-    page = entries_[sprite.atlas_index].page;
+    layer = page.layer;
     Load(sprite.atlas_index);
   }
-  return {pages_.get(), page};
+  return {texture_.get(), layer};
+}
+
+void Atlas::Tend() {
+  ++frame_;
+  if (frame_ == sweep_at_) LetGoUnused();
+  std::vector<Page*> wanted;
+  for (Page& page : pages_) {
+    if (page.layer == kNotLoaded && groups_[page.group].Held()) wanted.push_back(&page);
+  }
+  Reserve(wanted);
+  LoadAhead(kBytesAheadPerFrame);
+}
+
+void Atlas::Reserve(std::span<Page* const> pages) {
+  if (pages.empty()) return;
+  if (!texture_) {
+    texture_ = std::make_shared<Texture>(Scaled(header_.page_size), 1);
+    free_layers_ = {0};
+  }
+  if (pages.size() > free_layers_.size()) TakeBackUnseen();
+  int more = static_cast<int>(pages.size()) - static_cast<int>(free_layers_.size());
+  if (more > 0) {
+    // Within a place, with room for the largest group besides, so that a ride finds its floor's place free.
+    // The places left give their layers back before long, so only what they leave short is added.
+    if (AnyHeld()) more += std::max(largest_group_ - PagesOfPlacesLeft(), 0);
+    const int before = texture_->Pages();
+    std::vector<int> kept(before);
+    std::iota(kept.begin(), kept.end(), 0);
+    texture_->Repage(before + more, std::move(kept));
+    for (int layer = before + more - 1; layer >= before; --layer) free_layers_.push_back(layer);
+  }
+  for (Page* page : pages) {
+    page->layer = free_layers_.back();
+    free_layers_.pop_back();
+  }
+}
+
+bool Atlas::AnyHeld() const {
+  return std::ranges::any_of(groups_, &Group::Held);
+}
+
+bool Atlas::OfPlaceLeft(const Page& page) const {
+  return page.layer != kNotLoaded && page.group != 0 && !groups_[page.group].Held();
+}
+
+int Atlas::PagesOfPlacesLeft() const {
+  return static_cast<int>(
+      std::ranges::count_if(pages_, [this](const Page& page) { return OfPlaceLeft(page); }));
+}
+
+// Pages drawn in this frame or the last are left alone, so that what is on view is not loaded again.
+void Atlas::TakeBackUnseen() {
+  for (Page& page : pages_) {
+    if (OfPlaceLeft(page) && frame_ - page.last_drawn > 1) Free(page);
+  }
+}
+
+void Atlas::Free(Page& page) {
+  free_layers_.push_back(std::exchange(page.layer, kNotLoaded));
+  for (const int sprite : page.sprites) loaded_layers_[sprite] = kNotLoaded;
+}
+
+// Building the texture anew takes a while, so within a place the pages that are let go leave their layers to
+// the next ones. Once nothing is held, the texture is built anew from the pages that are kept.
+void Atlas::LetGoUnused() {
+  const auto unused = [this](const Page& page) {
+    return page.layer != kNotLoaded && !groups_[page.group].Held() && frame_ - page.last_drawn > kFramesKept;
+  };
+  if (std::ranges::none_of(pages_, unused)) return;
+  if (AnyHeld()) {
+    for (Page& page : pages_) {
+      if (unused(page)) Free(page);
+    }
+  } else {
+    Rebuild(unused);
+  }
+  // What the place left has freed would otherwise stay resident.
+  malloc_trim(0);
+}
+
+void Atlas::Rebuild(const std::function<bool(const Page&)>& unused) {
+  std::vector<int> kept_from;
+  for (Page& page : pages_) {
+    if (page.layer == kNotLoaded) continue;
+    const int layer = unused(page) ? kNotLoaded : static_cast<int>(kept_from.size());
+    if (layer != kNotLoaded) kept_from.push_back(page.layer);
+    page.layer = layer;
+    for (const int sprite : page.sprites) {
+      if (loaded_layers_[sprite] != kNotLoaded) loaded_layers_[sprite] = layer;
+    }
+  }
+  free_layers_.clear();
+  if (kept_from.empty()) free_layers_ = {0};
+  const int pages = std::max<int>(static_cast<int>(kept_from.size()), 1);
+  texture_->Repage(pages, std::move(kept_from));
+}
+
+void Atlas::LoadAhead(int64_t budget) {
+  for (Page& page : pages_) {
+    if (page.layer == kNotLoaded || !groups_[page.group].Held()) continue;
+    for (const int sprite : page.sprites) {
+      if (budget <= 0) return;
+      if (loaded_layers_[sprite] != kNotLoaded) continue;
+      loaded_layers_[sprite] = page.layer;
+      Load(sprite);
+      const Vec2i size = Scaled(entries_[sprite].CellSize());
+      budget -= int64_t{size.x} * size.y * static_cast<int64_t>(sizeof(Pixel));
+    }
+  }
 }
 
 void Atlas::FitTo(float pixels_per_unit) {
@@ -97,6 +246,28 @@ void Atlas::FitTo(float pixels_per_unit) {
   // Below a half, the gutter would be less than a pixel.
   const int quarters = Clamp(needed, AtlasEntry::kGrid / 2, AtlasEntry::kGrid);
   if (std::exchange(quarters_, quarters) != quarters) Unload();
+}
+
+void Atlas::Unload() {
+  texture_.reset();
+  free_layers_.clear();
+  for (Page& page : pages_) page.layer = kNotLoaded;
+  std::ranges::fill(loaded_layers_, kNotLoaded);
+}
+
+int Atlas::PagesHeld() const {
+  return static_cast<int>(
+      std::ranges::count_if(pages_, [](const Page& page) { return page.layer != kNotLoaded; }));
+}
+
+bool Atlas::IsLoaded(int group) const {
+  const Group& held = groups_.at(group);
+  for (int page = held.first_page; page < held.first_page + held.page_count; ++page) {
+    for (const int sprite : pages_[page].sprites) {
+      if (loaded_layers_[sprite] == kNotLoaded) return false;
+    }
+  }
+  return true;
 }
 
 void Atlas::Load(size_t index) {
@@ -110,7 +281,7 @@ void Atlas::Load(size_t index) {
     throw std::runtime_error("The pixels of sprite " + sprites_[index]->name + " are damaged");
   }
   if (quarters_ < AtlasEntry::kGrid) cell = Shrunk(cell, Scaled(cell.Size()));
-  pages_->Write(Scaled(entry.corner), std::move(cell), entry.page);
+  texture_->Write(Scaled(entry.corner), std::move(cell), loaded_layers_[index]);
 }
 
 }  // namespace engine

@@ -2,14 +2,19 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <span>
 #include <vector>
 
 #include "engine/render/atlas_format.h"
 
 namespace engine {
 
-/// Every baked sprite, on the pages of one texture, so that any mix of them is one batch. Only the index is
-/// read at first; a sprite's pixels are read when it is first drawn.
+/// Every baked sprite, on pages grouped by the place that shows them (a scene, a floor), held in one texture
+/// so that any mix of them is one batch. Only the index is read at first. The texture holds only the pages in
+/// use: those of the groups that are held, which are loaded ahead a little each frame, and any other page
+/// whose sprites have been drawn lately, which is loaded sprite by sprite as they are first drawn. See
+/// docs/architecture.md, "Drawing".
 class Atlas {
  public:
   /// Where a sprite's pixels are.
@@ -17,6 +22,12 @@ class Atlas {
     const Texture* texture;
     int page;
   };
+
+  /// This many frames after a group is let go, each page that nothing holds and that has not been drawn for
+  /// as long is let go. Until then, what has been loaded stays.
+  static constexpr int kFramesKept = 100;
+  /// What loading ahead may decode in one frame, in bytes of pixels.
+  static constexpr int kBytesAheadPerFrame = 1 << 20;
 
   /// The app's own atlas.
   Atlas();
@@ -28,16 +39,60 @@ class Atlas {
   const std::vector<SpritePtr>& Sprites() const { return sprites_; }
   const Sprite& White() const { return *white_; }
 
-  /// Also sees to it that the pixels are there.
+  /// The group that a sprite's page belongs to, or -1 for a sprite outside the atlas. Group 0 is that of no
+  /// one place, and is never held.
+  int GroupOf(const Sprite& sprite) const;
+  /// -1 if there is none.
+  int FindGroup(std::string_view name) const;
+  std::string_view GroupName(int group) const { return groups_.at(group).name; }
+  /// Holds count: a group is held until it has been let go as often as it was held.
+  void Hold(int group);
+  void LetGo(int group);
+
+  /// Also sees to it that the pixels are there, and counts the page as drawn.
   Place Locate(const Sprite& sprite);
+  /// Once a frame, before anything is drawn: lets go the pages that are no longer in use, and loads ahead.
+  void Tend();
   /// Shrinks the pages to no more than a picture of this many pixels to a world unit can show. That saves
   /// memory, and skipping texels instead would make outlines ragged.
   void FitTo(float pixels_per_unit);
   /// Lets the pages go. They are filled again as sprites are drawn.
-  void Unload() { pages_.reset(); }
+  void Unload();
+
+  /// The pages that the texture holds now.
+  int PagesHeld() const;
+  /// Whether all the sprites of this group are loaded.
+  bool IsLoaded(int group) const;
 
  private:
+  struct Group {
+    std::string name;
+    int first_page = 0, page_count = 0;
+    int holds = 0;
+    bool Held() const { return holds > 0; }
+  };
+
+  struct Page {
+    int group = 0;
+    int layer = kNotLoaded;  ///< In the texture.
+    int64_t last_drawn = 0;
+    std::vector<int> sprites;
+  };
+
   Vec2i Scaled(Vec2i baked) const { return baked / AtlasEntry::kGrid * quarters_; }
+  void LoadAhead(int64_t budget);
+  /// Gives each page a layer, growing the texture once for all.
+  void Reserve(std::span<Page* const> pages);
+  void LetGoUnused();
+  /// Builds the texture anew from the pages that are kept.
+  void Rebuild(const std::function<bool(const Page&)>& unused);
+  /// Before the texture grows: lets go the pages of places left that are not on view.
+  void TakeBackUnseen();
+  void Free(Page& page);
+  bool AnyHeld() const;
+  /// Whether the page is loaded, and belongs to a place that nothing holds now.
+  bool OfPlaceLeft(const Page& page) const;
+  int PagesOfPlacesLeft() const;
   void Load(size_t index);
 
   std::ifstream file_;
@@ -45,12 +100,18 @@ class Atlas {
   std::streamoff pixels_start_ = 0;
   std::vector<AtlasEntry> entries_;
   std::vector<SpritePtr> sprites_;
+  std::vector<Group> groups_;
+  std::vector<Page> pages_;
   SpritePtr white_;
-  std::shared_ptr<Texture> pages_;
+  std::shared_ptr<Texture> texture_;
+  std::vector<int> free_layers_;
+  int largest_group_ = 0;  ///< In pages, of those of one place.
   static constexpr int kNotLoaded = -1;
-  /// The page of each sprite whose pixels are there. Apart from the entries, so that the look-up of a
+  /// The layer of each sprite whose pixels are there. Apart from the entries, so that the look-up of a
   /// sprite drawn every frame stays in the cache.
-  std::vector<int> loaded_pages_;
+  std::vector<int> loaded_layers_;
+  int64_t frame_ = kFramesKept + 1;
+  int64_t sweep_at_ = 0;              ///< The frame at which to let go what is unused.
   int quarters_ = AtlasEntry::kGrid;  ///< How many pixels stand for `kGrid` baked ones.
 };
 

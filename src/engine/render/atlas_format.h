@@ -1,7 +1,8 @@
 #pragma once
 
-// The baked atlas file: an `AtlasHeader`, an `AtlasEntry` for each sprite in the order of their names, and
-// then the names and the sprites' pixels, each sprite compressed on its own.
+// The baked atlas file: an `AtlasHeader`, an `AtlasEntry` for each sprite in the order of their names, an
+// `AtlasGroup` for each group of pages, and then the names (of the sprites and the groups) and the sprites'
+// pixels, each sprite compressed on its own.
 
 #include <cstdint>
 #include <string_view>
@@ -19,11 +20,19 @@ struct AtlasHeader {
   int32_t page_count = 0;
   uint32_t sprite_count = 0;
   uint32_t name_bytes = 0;
+  uint32_t group_count = 0;
 };
 
 /// A run of bytes within the names or within the pixels.
 struct ByteRange {
   uint32_t offset = 0, size = 0;
+};
+
+/// The pages of the sprites of one place: a scene or a floor, as docs/content.md tells. The first group,
+/// with no name, holds the sprites of no one place.
+struct AtlasGroup {
+  ByteRange name;
+  int32_t first_page = 0, page_count = 0;
 };
 
 struct AtlasEntry {

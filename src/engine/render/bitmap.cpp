@@ -1,5 +1,6 @@
 #include "engine/render/bitmap.h"
 
+#include <array>
 #include <cstring>
 
 namespace engine {
@@ -18,6 +19,28 @@ Bitmap Bitmap::Cropped(Vec2i corner, Vec2i size) const {
     for (int x = 0; x < size.x; ++x) part.At(x, y) = At(Clamp(corner.x + x, 0, size_.x - 1), row);
   }
   return part;
+}
+
+Bitmap Bitmap::Shrunk(Vec2i size) const {
+  size = glm::clamp(size, Vec2i(1), glm::max(size_, 1));
+  if (size == size_ || Empty()) return *this;
+  // Each source row and column adds to the one pixel whose span holds it, so every pixel is read once.
+  std::vector<std::array<uint32_t, 5>> sums(static_cast<size_t>(size.x) * size.y);
+  for (int y = 0; y < size_.y; ++y) {
+    std::array<uint32_t, 5>* row = &sums[static_cast<size_t>(y * size.y / size_.y) * size.x];
+    for (int x = 0; x < size_.x; ++x) {
+      const Pixel pixel = At(x, y);
+      std::array<uint32_t, 5>& sum = row[x * size.x / size_.x];
+      sum[0] += pixel.r, sum[1] += pixel.g, sum[2] += pixel.b, sum[3] += pixel.a, ++sum[4];
+    }
+  }
+  Bitmap shrunk(size);
+  for (size_t i = 0; i < sums.size(); ++i) {
+    const auto& [r, g, b, a, count] = sums[i];
+    const auto mean = [count](uint32_t sum) { return static_cast<uint8_t>((sum + count / 2) / count); };
+    shrunk.pixels_[i] = {mean(r), mean(g), mean(b), mean(a)};
+  }
+  return shrunk;
 }
 
 void Bitmap::Paste(Vec2i corner, const Bitmap& patch) {

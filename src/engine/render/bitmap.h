@@ -48,6 +48,8 @@ class Bitmap {
   /// The size that such a file claims, without decoding it.
   static std::optional<Vec2i> SizeOf(std::string_view bytes);
   std::string EncodePng() const;
+  /// Frees what decoding keeps for the calling thread. A thread of its own that decodes calls it as it ends.
+  static void EndThread();
 
   Vec2i Size() const { return size_; }
   bool Empty() const { return pixels_.empty(); }
@@ -59,6 +61,8 @@ class Bitmap {
 
   /// The part whose upper left corner is `corner`. Where it reaches beyond the picture, the edge repeats.
   Bitmap Cropped(Vec2i corner, Vec2i size) const;
+  /// No larger than `size` in either direction: each pixel is the average of those that it stands for.
+  Bitmap Shrunk(Vec2i size) const;
   /// Replaces pixels with those of `patch`, as far as it lies inside.
   void Paste(Vec2i corner, const Bitmap& patch);
 

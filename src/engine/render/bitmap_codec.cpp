@@ -71,6 +71,10 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
   return image;
 }
 
+void Bitmap::EndThread() {
+  SDL_TLSCleanup();
+}
+
 std::string Bitmap::EncodePng() const {
   std::vector<Pixel> straight = pixels_;
   for (Pixel& pixel : straight) {

@@ -98,6 +98,12 @@ void GpuTexture::Write(Vec2i corner, int page, const Bitmap& pixels) {
                   GL_RGBA, GL_UNSIGNED_BYTE, pixels.Data());
 }
 
+void GpuTexture::CopyPage(GpuTexture& from, int from_page, int to_page) {
+  from.BindAsTarget(from_page);
+  BindAsSource();
+  glCopyTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, to_page, 0, 0, size_.x, size_.y);
+}
+
 Bitmap GpuTexture::Read() {
   Bitmap image(size_);
   BindAsTarget();
@@ -109,10 +115,10 @@ void GpuTexture::BindAsSource() const {
   glBindTexture(GL_TEXTURE_2D_ARRAY, name_);
 }
 
-void GpuTexture::BindAsTarget() {
+void GpuTexture::BindAsTarget(int page) {
   if (!framebuffer_) glGenFramebuffers(1, &framebuffer_);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-  glFramebufferTextureLayer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, name_, 0, 0);
+  glFramebufferTextureLayer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, name_, 0, page);
 }
 
 WindowImage::WindowImage(Vec2i size, std::weak_ptr<void> owner)

@@ -21,10 +21,12 @@ class GpuTexture {
 
   bool IsAlive() const { return !owner_.expired(); }
   void Write(Vec2i corner, int page, const Bitmap& pixels);
+  /// Of the same size.
+  void CopyPage(GpuTexture& from, int from_page, int to_page);
   Bitmap Read();
 
   void BindAsSource() const;
-  void BindAsTarget();
+  void BindAsTarget(int page = 0);
 
  private:
   Vec2i size_;

@@ -114,6 +114,7 @@ std::pair<Bitmap, Bitmap> Painter::ShownAndWhole() {
 void Painter::PrepareAtlas(float pixels_per_unit) {
   Atlas& atlas = AppWide<Atlas>();
   atlas.FitTo(pixels_per_unit);
+  atlas.Tend();
   atlas.Locate(atlas.White()).texture->Upload(gpu_);
 }
 

@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "engine/render/bitmap.h"
 
@@ -30,6 +32,10 @@ class Texture {
   /// Replaces the pixels under `patch`, whose upper left corner goes to `corner`. It must lie inside.
   void Write(Vec2i corner, Bitmap patch, int page = 0);
   void Clear() { Write({}, Bitmap(size_)); }
+  /// Gives it `pages` pages, page i keeping what page `kept_from[i]` held; a page beyond `kept_from`, or of
+  /// -1, starts clear. The graphics side copies the pages when the texture is next uploaded.
+  void Repage(int pages, std::vector<int> kept_from);
+  int Pages() const { return pages_; }
   /// The first page as it is now.
   Bitmap Read() const;
   std::shared_ptr<Texture> Copy() const { return std::make_shared<Texture>(Read()); }
@@ -50,6 +56,8 @@ class Texture {
   int pages_ = 1;
   mutable std::function<Bitmap()> source_;
   mutable std::vector<Patch> pending_;
+  /// Of a `Repage` that the graphics side has still to make.
+  mutable std::optional<std::vector<int>> kept_from_;
   mutable std::unique_ptr<GpuTexture> uploaded_;
   mutable uint64_t revision_ = 0;
 };

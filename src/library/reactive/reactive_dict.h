@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/ordered_map.h"
+#include "library/functional/collected.h"
 #include "library/reactive/rx_ref.h"
 
 namespace library {
@@ -22,12 +23,12 @@ class IReactiveDictVal {
   /// Follows the key for good: before it is first set, and after it is removed.
   IRxVal<Option<V>> Get(const K& key) const { return state_->references[key]; }
 
-  std::vector<Entry> values() const {
-    std::vector<Entry> entries;
-    for (const auto& [key, reference] : state_->references) {
-      if (const Option<V> value = reference.value()) entries.emplace_back(key, *value);
-    }
-    return entries;
+  /// The keys that hold a value, read afresh at each walk: a sequence taken before a `Set` shows the new key.
+  auto values() const {
+    return Collect(state_->references, [keep = state_](const auto& key_and_reference) {
+      const auto& [key, reference] = key_and_reference;
+      return reference.value().Map([&key](const V& value) { return Entry(key, value); });
+    });
   }
 
  protected:

@@ -64,10 +64,14 @@ class StateToggle : public StateToggleBase {
   void DoTransitionManualUpdate(const E& target) {
     if (Record(target)) StartTransition(SerializedIndex(target), None);
   }
-  /// Touches nothing if it is at rest in that state, unless forced.
+  /// Touches nothing if it is at rest in that state, unless forced. Cutting a transition short shows `target`
+  /// at once, and then again unless the transition was heading there and it is not forced: a command element
+  /// then runs twice.
   void SetInstant(const E& target, bool force = false) {
-    const bool was_moving = CancelTransition();
-    if (Record(target) || was_moving || force) UpdateNested(1, SerializedIndex(target));
+    const std::optional<E> recorded = state_;
+    if (recorded && CancelTransition()) Show(target);
+    if (recorded == target && !force) return;
+    Show(target);
   }
 
   /// The states, in the order in which they are listed to an author.
@@ -79,6 +83,10 @@ class StateToggle : public StateToggleBase {
  private:
   /// Whether that is a change.
   bool Record(const E& state) { return std::exchange(state_, state) != state; }
+  void Show(const E& state) {
+    state_ = state;
+    UpdateNested(1, SerializedIndex(state));
+  }
 
   std::vector<StateToggleElement::StateLabel> Labels() const override {
     std::vector<StateToggleElement::StateLabel> labels;

@@ -24,7 +24,7 @@ void CleanDialog::Enable(bool open) {
 
 void CleanDialog::Close(Action then) {
   Enable(false);
-  // Every request opens a new one.
+  // Every request opens a new one, so a closed one that stayed would be one more for every reset.
   Destroy(Owner());
   if (then) then();
 }

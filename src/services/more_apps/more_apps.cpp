@@ -1,5 +1,6 @@
 #include "services/more_apps/more_apps.h"
 
+#include "engine/gui/canvas.h"
 #include "engine/gui/rect_transform.h"
 #include "engine/platform/settings.h"
 #include "library/util/tween_adaptive.h"
@@ -17,6 +18,24 @@ constexpr float kHalfRow = 165, kGapBelowRows = 40, kFooterHeight = 540;
 struct LivePanel {
   Handle<MoreApps> panel;
 };
+
+/// All the panel's pictures together, however large the window: 32 MiB.
+constexpr double kMostPicturePixels = 8 << 20;
+
+/// The window's pixels that a picture of `image` covers.
+PictureFit DrawnFit(const Image& image) {
+  const Vec2 box = image.GetRectTransform().Size() * Canvas::PixelsPerUnit();
+  return {Vec2i(glm::ceil(box)), image.fit == Image::Fit::Cover};
+}
+
+/// Shrinks the boxes alike until the pictures, drawn at most that large, add up to no more than the budget.
+void KeepWithinBudget(std::vector<MoreAppsBase::Picture>& pictures) {
+  double pixels = 0;
+  for (const auto& picture : pictures) pixels += double(picture.fit.box.x) * picture.fit.box.y;
+  if (pixels <= kMostPicturePixels) return;
+  const auto scale = static_cast<float>(std::sqrt(kMostPicturePixels / pixels));
+  for (auto& picture : pictures) picture.fit.box = glm::max(Vec2i(Vec2(picture.fit.box) * scale), 1);
+}
 
 void SetHeight(RectTransform& rect, float height) {
   rect.SetSizeDelta({rect.SizeDelta().x, height});
@@ -51,26 +70,31 @@ void MoreApps::OnStart() {
   Init();
 }
 
-bool MoreApps::Setup(const MoreAppsInfo& catalogue) {
-  if (m_AppsLoaded) return true;
-  const SpritePtr picture = StoredPicture(kFeaturedPicture), icon = StoredPicture(kFeaturedIcon);
-  std::vector<MoreAppsButton::App> rows;
-  for (const MoreAppsOtherApps& app : catalogue.AppList.value()) {
-    rows.push_back({app.Name, app.DescriptionKey, app.ClickUrl, app.VideoUrl, StoredPicture(app.Name)});
-  }
-  if (!picture || !icon || std::ranges::count(rows, nullptr, &MoreAppsButton::App::icon)) return false;
+std::vector<MoreApps::Picture> MoreApps::PicturesOf(const MoreAppsInfo& catalogue) const {
+  const PictureFit row_icon = DrawnFit(*m_BannerReference->GetComponent<MoreAppsButton>()->m_Icon);
+  std::vector<Picture> pictures{{kFeaturedPicture, DrawnFit(*m_MainBanner->m_FeaturedImage)},
+                                {kFeaturedIcon, DrawnFit(*m_MainBanner->m_Icon)}};
+  for (const MoreAppsOtherApps& app : catalogue.AppList.value()) pictures.push_back({app.Name, row_icon});
+  KeepWithinBudget(pictures);
+  return pictures;
+}
 
+void MoreApps::Setup(const MoreAppsInfo& catalogue, std::vector<SpritePtr> pictures) {
+  if (m_AppsLoaded) return;
   LanguageManager::Instance()->Load_JsonFile(catalogue.LanguageTable(), false);
-  m_MainBanner->m_FeaturedImage->SetSprite(picture);
+  m_MainBanner->m_FeaturedImage->SetSprite(pictures.at(0));
   m_MainBanner->Present({catalogue.MainBannerAppName, catalogue.MainBannerAppDescriptionKey,
-                         catalogue.MainBannerClickUrl, catalogue.MainBannerVideoUrl, icon});
-  for (const MoreAppsButton::App& row : rows) AddRow(row);
+                         catalogue.MainBannerClickUrl, catalogue.MainBannerVideoUrl, pictures.at(1)});
+  const std::vector<MoreAppsOtherApps>& apps = catalogue.AppList.value();
+  for (size_t i = 0; i < apps.size(); ++i) {
+    const MoreAppsOtherApps& app = apps[i];
+    AddRow({app.Name, app.DescriptionKey, app.ClickUrl, app.VideoUrl, pictures.at(i + 2)});
+  }
   m_RateButton->on_click.Add([url = catalogue.RateUrl] { RateApp(url); });
   m_WebsiteButton->on_click.Add(OpenWebsite);
 
   m_AppsLoaded = true;
   LayOutOnceFilledAndOpen();
-  return true;
 }
 
 void MoreApps::AddRow(const MoreAppsButton::App& app) const {
@@ -151,8 +175,9 @@ void MoreApps::LayOutOnceFilledAndOpen() {
 Routine MoreApps::LayOut() {
   co_await EndOfFrame();
   const std::vector<Handle<SceneObject>> rows = m_BannerParent->Owner().Children();
-  const float last_row =
-      rows.empty() ? kHalfRow : rows.back()->GetComponent<RectTransform>()->AnchoredPosition().y;
+  // An empty catalogue is still loading, as far as anyone can see.
+  if (rows.empty()) co_return;
+  const float last_row = rows.back()->GetComponent<RectTransform>()->AnchoredPosition().y;
   const float top = m_BannerParent->AnchoredPosition().y, height = kHalfRow - last_row + kGapBelowRows;
   SetHeight(*m_BannerParent, height);
   m_Footer->SetAnchoredPosition({0, top - height});

@@ -27,7 +27,8 @@ class MoreApps : public MoreAppsBase {
   void OnStart() override;
 
  private:
-  bool Setup(const MoreAppsInfo& catalogue) override;
+  std::vector<Picture> PicturesOf(const MoreAppsInfo& catalogue) const override;
+  void Setup(const MoreAppsInfo& catalogue, std::vector<SpritePtr> pictures) override;
   void AddRow(const MoreAppsButton::App& app) const;
 
   void ShowDialog(bool open);

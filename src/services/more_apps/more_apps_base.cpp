@@ -5,8 +5,11 @@
 namespace services {
 namespace {
 
-/// All rows and their pictures are made within one frame.
+/// All rows are made within one frame.
 constexpr size_t kMostApps = 50;
+/// The downloaded pictures of a catalogue are held together until they are stored, and stored within one
+/// frame. Each may take an even share of this, or the least share, whichever is more.
+constexpr size_t kMostPictureBytes = 32 << 20, kLeastShare = 512 << 10;
 
 void RequireUsable(const MoreAppsInfo& catalogue) {
   if (!catalogue.AppList) throw ContentError("More Apps: the catalogue has no AppList.");
@@ -46,18 +49,17 @@ void MoreAppsBase::OnVersion(const Option<std::string>& version) {
 
 void MoreAppsBase::GatherPictures(const MoreAppsInfo& catalogue) {
   RequireUsable(catalogue);
-  GatherPicture(kFeaturedPicture, catalogue.MainBannerImageBinary, catalogue.MainBannerImageUrl);
-  GatherPicture(kFeaturedIcon, catalogue.MainBannerIconBinary, catalogue.MainBannerIconUrl);
+  const size_t share = std::max(kLeastShare, kMostPictureBytes / (catalogue.AppList->size() + 2));
+  GatherPicture(kFeaturedPicture, catalogue.MainBannerImageBinary, catalogue.MainBannerImageUrl, share);
+  GatherPicture(kFeaturedIcon, catalogue.MainBannerIconBinary, catalogue.MainBannerIconUrl, share);
   for (const MoreAppsOtherApps& app : *catalogue.AppList)
-    GatherPicture(app.Name, app.IconBinary, app.IconUrl);
+    GatherPicture(app.Name, app.IconBinary, app.IconUrl, share);
 }
 
-void MoreAppsBase::GatherPicture(const std::string& name, const std::string& base64, const std::string& url) {
-  base64.empty() ? AddPngRequest(url, name) : SaveFileFrom64(GetPersistentPath(), base64, name + ".png");
-}
-
-SpritePtr MoreAppsBase::StoredPicture(const std::string& name) const {
-  return IsPlainFileName(name) ? LoadPersistentImage(GetPersistentPath() + name + ".png") : nullptr;
+void MoreAppsBase::GatherPicture(const std::string& name, const std::string& base64, const std::string& url,
+                                 size_t max_bytes) {
+  if (!base64.empty()) return SaveFileFrom64(GetPersistentPath(), base64, name + ".png");
+  AddPngRequest(url, name, max_bytes);
 }
 
 }  // namespace services

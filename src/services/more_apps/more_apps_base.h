@@ -17,13 +17,11 @@ class MoreAppsBase : public VersionedDownload<MoreAppsInfo> {
 
   MoreAppsBase();
 
-  /// Null if it is missing or broken.
-  SpritePtr StoredPicture(const std::string& name) const;
-
  private:
   void OnVersion(const Option<std::string>& version);
   void GatherPictures(const MoreAppsInfo& catalogue) override;
-  void GatherPicture(const std::string& name, const std::string& base64, const std::string& url);
+  void GatherPicture(const std::string& name, const std::string& base64, const std::string& url,
+                     size_t max_bytes);
 };
 
 }  // namespace services

@@ -10,7 +10,7 @@
 namespace services {
 namespace {
 
-constexpr char kPictureFile[] = "Icon.png";
+constexpr char kPictureName[] = "Icon";
 constexpr char kUnknownVersion[] = "-";
 
 struct LiveIcon {
@@ -55,16 +55,19 @@ void MoreAppsIcon::Init(const std::string& version) {
 
 void MoreAppsIcon::GatherPictures(const MoreAppsIconInfo& document) {
   if (document.IconBinary.empty()) throw ContentError("More Apps: the icon's document has no IconBinary.");
-  SaveFileFrom64(GetPersistentPath(), document.IconBinary, kPictureFile);
+  SaveFileFrom64(GetPersistentPath(), document.IconBinary, kPictureName + std::string(".png"));
 }
 
-bool MoreAppsIcon::Setup(const MoreAppsIconInfo&) {
-  const SpritePtr picture = LoadPersistentImage(GetPersistentPath() + kPictureFile);
-  if (!picture) return false;
+std::vector<MoreAppsIcon::Picture> MoreAppsIcon::PicturesOf(const MoreAppsIconInfo&) const {
+  // It takes the picture's own size.
+  return {{kPictureName, {}}};
+}
+
+void MoreAppsIcon::Setup(const MoreAppsIconInfo&, std::vector<SpritePtr> pictures) {
+  const SpritePtr& picture = pictures.at(0);
   SetGuiObjects(true);
   m_Sprite->SetSprite(picture);
   m_Sprite->GetRectTransform().SetSizeDelta(picture->size);
-  return true;
 }
 
 void MoreAppsIcon::OpenStore() {

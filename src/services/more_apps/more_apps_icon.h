@@ -24,7 +24,8 @@ class MoreAppsIcon : public VersionedDownload<MoreAppsIconInfo> {
  private:
   void Init(const std::string& version);
   void GatherPictures(const MoreAppsIconInfo& document) override;
-  bool Setup(const MoreAppsIconInfo& document) override;
+  std::vector<Picture> PicturesOf(const MoreAppsIconInfo& document) const override;
+  void Setup(const MoreAppsIconInfo& document, std::vector<SpritePtr> pictures) override;
 
   Handle<Image> m_Sprite;
 };

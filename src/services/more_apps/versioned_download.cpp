@@ -2,6 +2,7 @@
 
 #include "engine/platform/files.h"
 #include "engine/platform/preferences.h"
+#include "library/util/network/picture_files.h"
 #include "services/more_apps/studio_server.h"
 
 namespace services {
@@ -82,13 +83,44 @@ void VersionedDownload<Document>::DownloadedSuccessfull() {
 
 template <class Document>
 void VersionedDownload<Document>::LoadFromPersistentIfPossible() {
-  if (!Preferences::HasKey(this->m_PrefsKey)) return;
+  if (is_loading_ || !Preferences::HasKey(this->m_PrefsKey)) return;
   try {
     const Node stored = ParseJson(Preferences::GetString(this->m_PrefsKey));
-    if (Setup(ReadDocument<Document>(stored, Strictness::Lenient))) return;
+    Show(ReadDocument<Document>(stored, Strictness::Lenient));
   } catch (...) {
-    return Log::Exception(std::current_exception());
+    Log::Exception(std::current_exception());
   }
+}
+
+template <class Document>
+Task<> VersionedDownload<Document>::Show(Document document) {
+  std::vector<std::string> paths;
+  std::vector<PictureDecoding> decodings;
+  for (const Picture& picture : PicturesOf(document)) {
+    paths.push_back(GetPersistentPath() + picture.name + ".png");
+    const bool found =
+        IsPlainFileName(picture.name) && IsConfinedPath(paths.back()) && Files::Exists(paths.back());
+    if (!found) co_return Repair();
+    decodings.push_back(PictureDecoding::OfFile(paths.back(), picture.fit));
+  }
+  is_loading_ = true;
+  while (!std::ranges::all_of(decodings, &PictureDecoding::IsDone)) co_await NextFrame();
+  is_loading_ = false;
+
+  std::vector<SpritePtr> pictures;
+  for (size_t i = 0; i < decodings.size(); ++i) {
+    std::optional<Bitmap> picture = decodings[i].Take();
+    if (!picture) {
+      Log::Error("Cant load image " + paths[i]);
+      co_return Repair();
+    }
+    pictures.push_back(ToTexture(*std::move(picture)));
+  }
+  Setup(document, std::move(pictures));
+}
+
+template <class Document>
+void VersionedDownload<Document>::Repair() {
   // The cached reply may be where the broken picture came from.
   const bool may_repair = m_RemoteVersion == Some(GetCachedVersion()) && !this->m_JsonRequest;
   if (may_repair && !std::exchange(has_repaired_, true)) Download(*m_RemoteVersion, false);

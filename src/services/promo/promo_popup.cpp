@@ -18,12 +18,19 @@ bool WasShownInThisVersion() {
   return Preferences::GetString(kVersionKey) == Product::Version();
 }
 
-void Report(const std::string& event, const SpritePtr& picture) {
-  Analytics::instance().LogEvent(event,
-                                 {Analytics::Parameter::Create("image", picture ? picture->Name() : "-")});
+/// The last part of its resource path.
+std::string PictureName(const SpritePtr& picture) {
+  if (!picture) return "-";
+  const std::string& path = picture->Name();
+  return path.substr(path.find_last_of('/') + 1);
 }
 
-/// After an update the popup shows during the boot, when analytics would still drop the event.
+void Report(const std::string& event, const SpritePtr& picture) {
+  Analytics::instance().LogEvent(event, {Analytics::Parameter::Create("image", PictureName(picture))});
+}
+
+/// After an update the popup shows during the boot, when analytics would still drop the event; so the
+/// showing is reported once analytics is ready, rather than lost.
 Task<> ReportShowing(SpritePtr picture) {
   const Handle<AnalyticsManager> backend = AnalyticsManager::Instance();
   while (backend && !backend->FirebaseInitialized()) co_await NextFrame();

@@ -300,6 +300,10 @@ TEST_F(AdsServiceTest, ThePopupShowsSoOftenForEachVersion) {
   EXPECT_TRUE(offer(PromoPopup::ButtonType::TryNow));
   EXPECT_EQ(Preferences::GetInt("promoPopupTimesShown"), 1);
   EXPECT_EQ(links.size(), 1);
+  // The picture goes by its name, not by its resource path.
+  const std::string sent = Records("analytics");
+  EXPECT_THAT(sent, AllOf(HasSubstr("PromoPopup_Show"), HasSubstr("PromoPopup_Click"),
+                          HasSubstr("ZelviPromoPopup"), Not(HasSubstr("Builder-Generated"))));
 }
 
 TEST_F(AdsServiceTest, TheGamesBannerFollowsTheOverrideAndSurvivesAMissingType) {

@@ -1,6 +1,8 @@
 #include "services/more_apps/more_apps.h"
 #include <ctime>
+#include "engine/gui/canvas.h"
 #include "engine/render/bitmap.h"
+#include "engine/render/texture.h"
 #include "library/util/general/encodings.h"
 #include "services/gui_elements/gui_elements_manager.h"
 #include "tests/app/ads/ads_test.h"
@@ -53,7 +55,11 @@ class MoreAppsTest : public AdsTest {
     });
   }
 
-  static int Rows() { return MoreApps::Instance()->Owner().Find("Panel/List/Content/Rows")->ChildCount(); }
+  /// Also while the panel is closed.
+  static Handle<SceneObject> InList(const std::string& path) {
+    return MoreApps::Instance()->Owner().Find("Panel/List/Content/" + path);
+  }
+  static int Rows() { return InList("Rows")->ChildCount(); }
   static bool IconShows() { return GuiElementsManager::Instance()->GetVisualState("MoreAppsIcon"); }
 
   /// The sample catalogue with one member replaced, in the first row if it has that.
@@ -141,6 +147,7 @@ TEST_F(MoreAppsTest, AHostileServerGetsAnErrorAndNothingElse) {
       {"catalogue", CatalogueWith("IconUrl", Node::Text("file:///etc/passwd")), no_picture},
       {"quillbrook_icon.png", {.body = "rotten"}, no_picture},
       {"quillbrook_icon.png", {.body = bomb}, no_picture},
+      {"quillbrook_icon.png", {.body = Bitmap({1, 1}).EncodePng() + std::string(11 << 20, ' ')}, no_picture},
       {"icon", {.body = "{}"}, "no IconBinary"},
       {"icon", {.body = R"({"IconBinary": "#?"})"}, "Base64"},
   };
@@ -165,6 +172,40 @@ TEST_F(MoreAppsTest, AHostileServerGetsAnErrorAndNothingElse) {
   }
   // Generous, for the sanitizers: what the limits keep out takes many seconds.
   EXPECT_LT(longest_frame, 0.5);
+}
+
+TEST_F(MoreAppsTest, TheLargestCatalogueHoldsNoFrameUpAndKeepsNoPictureLargerThanItIsDrawn) {
+  // Larger than they are drawn, and small enough to decode quickly under the sanitizers.
+  server.Crowd(50, 600);
+  Restart();
+  ASSERT_TRUE(RunUntil([] { return Rows() == 50; }));
+  const auto drawn = [](const char* path) {
+    const Image& image = *InList(path)->GetComponent<Image>();
+    const Vec2i size = image.GetSprite()->texture->Size();
+    return glm::all(
+        glm::lessThanEqual(Vec2(size), glm::ceil(image.GetRectTransform().Size() * Canvas::PixelsPerUnit())));
+  };
+  for (const char* path :
+       {"Featured/Picture", "Featured/AppIcon", "Rows/App00/AppIcon", "Rows/App49/AppIcon"}) {
+    EXPECT_TRUE(drawn(path)) << path;
+  }
+  for (const auto& entry : fs::recursive_directory_iterator(outside)) {
+    EXPECT_TRUE(entry.is_directory() || entry.path().string().starts_with(data.string())) << entry.path();
+  }
+  EXPECT_LT(longest_frame, 0.5);
+}
+
+TEST_F(MoreAppsTest, AnEmptyCatalogueLeavesThePreloaderUp) {
+  server.Misbehave("catalogue", {.body = server.FileWith("catalogue", "AppList", Node::List())});
+  Restart();
+  const auto named = [] {
+    return InList("Featured/AppName")->GetComponent<Text>()->GetText() == "Moonfield";
+  };
+  ASSERT_TRUE(RunUntil(named));
+  MoreApps::Instance()->OpenStore();
+  Advance(1);
+  EXPECT_EQ(Rows(), 0);
+  EXPECT_TRUE(Find("Panel/Preloader"));
 }
 
 TEST_F(MoreAppsTest, OnlyWebLinksOpenAndAVideosIdIsEncoded) {

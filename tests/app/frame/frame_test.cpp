@@ -149,19 +149,32 @@ TEST_F(FrameTest, TheBackKeyClosesTheNewestDialogAndDocksWaitForTheLast) {
   EXPECT_THAT(notes, ElementsAre());
 }
 
-TEST_F(FrameTest, AClosedResetDialogIsGoneAndOnlyTheOpenOneRemains) {
+TEST_F(FrameTest, FiftyResetsLeaveOneDialogWithOneClaimOnTheBackKey) {
   Start({"GuiElementsManager", "BackPanel", "BackManager", "ResetDialog"});
-  for (const auto close : {+[] { CleanDialog::Instance()->OnCancel(); }, +[] { InputFeed::PressBack(); }}) {
+  const std::function<void()> closings[]{[] { CleanDialog::Instance()->OnCancel(); },
+                                         [] { CleanDialog::Instance()->OnAccept(); },
+                                         [] { InputFeed::PressBack(); }};
+  for (int reset = 0; reset < 50; ++reset) {
     ResetDialog::Instance()->ShowDialog(Note("accept"), Note("cancel"));
+    CleanDialog::Instance()->Enable(true);
     Step();
-    close();
+    closings[reset % 3]();
     Step(2);
   }
+  EXPECT_EQ(std::ranges::count(notes, "cancel"), 17);
+  EXPECT_EQ(std::ranges::count(notes, "accept"), 17);
   ResetDialog::Instance()->ShowDialog(Note("accept"), Note("cancel"));
   Step();
   EXPECT_EQ(Scenes::FindComponents<CleanDialog>(Inactive::Include).size(), 1);
-  CleanDialog::Instance()->OnAccept();
-  EXPECT_THAT(notes, ElementsAre("cancel", "accept"));
+
+  const Handle<SceneObject> exit_dialog = BackWindow::Instance()->Owner().Find("Dialog");
+  InputFeed::PressBack();
+  Step(2);
+  EXPECT_FALSE(exit_dialog->IsActiveSelf());
+  EXPECT_TRUE(Scenes::FindComponents<CleanDialog>(Inactive::Include).empty());
+  InputFeed::PressBack();
+  Step(2);
+  EXPECT_TRUE(exit_dialog->IsActiveSelf());
 }
 
 /// A dock's class with its own fields, and how to tell that it answers touches.

@@ -1,4 +1,5 @@
 #include "engine/animation/animator.h"
+#include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/props/clinic/conditions/sick_mode.h"
 #include "game/props/clinic/liquids/liquid_container.h"
@@ -280,6 +281,18 @@ TEST_F(PeopleTest, AHatReplacesAHatButJoinsGlassesAndEachComesOffCleanly) {
     worn->ActionDown({});
     EXPECT_FALSE(worn->m_IsMounted);
     EXPECT_EQ(worn->m_ExtraDownEvent.Count(), 0);
+  }
+}
+
+TEST_F(PeopleTest, AHeadPutsOnAHatLetGoWithinItsReachAndNoFurther) {
+  CharacterTrigger& head = Head(Person());
+  for (const auto& [away, worn] : {std::pair(-0.1f, true), {0.1f, false}}) {
+    const auto hat = Put("things/sun_hat", {34, -4})->GetComponent<MountRefactor>();
+    hat->ActionDown({});
+    head.OnContactEnter(*hat->GetComponent<Collider>());
+    hat->SetPosition(head.Position() + Vec3(head.m_minDistance + away, 0, 0));
+    hat->ActionUp({});
+    EXPECT_EQ(hat->m_IsMounted, worn) << away;
   }
 }
 

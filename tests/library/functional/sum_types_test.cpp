@@ -46,6 +46,26 @@ TEST(SerializedFields, AnOptionKeepsItsValueWhateverItsFlag) {
   EXPECT_EQ(SerializedOption<int>().GetHashCode(), 6749 * 397);
 }
 
+TEST(SerializedFields, AStringOptionAndAReferenceOptionAreKindsOfTheirOwn) {
+  const char* fields = R"({"_isSome": true, "_value": "a"})";
+  const auto string = FromJson<SerializedOptionString>(fields);
+  const auto text = FromJson<SerializedOption<std::string>>(fields);
+  EXPECT_EQ(string.value(), Some(std::string("a")));
+  EXPECT_NE(string, text);
+  EXPECT_NE(text, string);
+  EXPECT_TRUE(string.Equals(text) && text.Equals(string));
+  EXPECT_EQ(string, FromJson<SerializedOptionString>(fields));
+  EXPECT_EQ(SerializedOptionString().value(), None);
+
+  struct Shape {};
+  const auto shape = std::make_shared<Shape>();
+  const SerializedOptionReference<Shape> one(shape), other(shape);
+  EXPECT_EQ(one, one);
+  EXPECT_NE(one, other);
+  EXPECT_EQ(one.value(), Some(shape));
+  EXPECT_THAT(SerializedOptionReference<Shape>().BlacklistedValidationFields(), ElementsAre("_value"));
+}
+
 TEST(SerializedFields, OnlyTheActiveCaseIsRead) {
   auto either = FromJson<SerializedEither<int, float>>(R"({"_left": 1, "_right": 2})");
   EXPECT_EQ(either.value(), AsRight<int>(2.f));

@@ -1,3 +1,4 @@
+#include "library/functional/sequences.h"
 #include "library/reactive/reactive_dict.h"
 #include "library/reactive/rx_val_list_ops.h"
 #include "tests/library/reactive/reactive_fixture.h"
@@ -117,7 +118,18 @@ TEST_F(Dictionaries, PublishEachRealChangeInOrder) {
   for (int value : {1, 1, 2}) dict.Set('k', value);
   dict.Remove('k');
   EXPECT_EQ(events, "Some(1) +1 -1 Some(2) +2 None -2 ");
-  EXPECT_THAT(dict.values(), IsEmpty());
+  EXPECT_THAT(ToReadonlyArray(dict.values()), IsEmpty());
+}
+
+TEST_F(Dictionaries, ValuesAreReadAtEachWalk) {
+  const ReactiveDict<char, int> dict;
+  const auto values = dict.values();
+  dict.Get('a');
+  dict.Set('b', 1);
+  EXPECT_THAT(ToReadonlyArray(values), ElementsAre(Pair('b', 1)));
+  dict.Set('a', 2);
+  dict.Remove('b');
+  EXPECT_THAT(ToReadonlyArray(values), ElementsAre(Pair('a', 2)));
 }
 
 TEST_F(Dictionaries, AMappedOneFollowsUntilItsTrackerEnds) {

@@ -3,6 +3,7 @@
 #include "engine/data/resources.h"
 #include "engine/data/yaml.h"
 #include "engine/particles/particle_system.h"
+#include "library/tween/authored/tween_component.h"
 #include "library/tween/properties.h"
 #include "tests/support/scene_test.h"
 
@@ -74,6 +75,27 @@ TEST_F(StateToggleTest, SetInstantCutsATransitionShortButLeavesARestingStateAlon
   EXPECT_EQ(X(), 7);
   toggle.SetInstant(true, true);
   EXPECT_EQ(X(), 100);
+}
+
+TEST_F(StateToggleTest, SetInstantThatCutsATransitionShowsTheTargetOnceForTheCutAndOnceMore) {
+  // How often each case applies a command that flips the tween's direction: twice is no flip at all.
+  const struct {
+    bool moving_to, instant, force;
+    int applied;
+  } cases[]{{true, true, false, 1}, {true, true, true, 2}, {false, true, false, 2}, {false, true, true, 2}};
+  for (const auto& [moving_to, instant, force, applied] : cases) {
+    SCOPED_TRACE(fmt::format("moving to {}, set {}, forced {}", moving_to, instant, force));
+    StateToggleBool& toggle = Flag("{type: Toggle.RunTweenAction, _target: ., _values: [Reverse, Reverse]}",
+                                   R"(TweenComponent: {_timeline: {_elements: [
+                                        {_element: {type: Tween.LocalPositionX, _target: ., _end: 5}}]}})");
+    const TweenManager& manager = object->GetComponent<TweenComponent>()->manager();
+    toggle.SetInstant(!moving_to);
+    toggle.DoTransitionManualUpdate(moving_to);
+    const bool before = manager.forwards;
+    toggle.SetInstant(instant, force);
+    EXPECT_EQ(manager.forwards, applied % 2 == 0 ? before : !before);
+    EXPECT_FALSE(toggle.Update());
+  }
 }
 
 TEST_F(StateToggleTest, SwitchesComeOnEarlyAndGoOffLate) {

@@ -5,6 +5,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/platform/settings.h"
 #include "engine/platform/temporary_folder.h"
+#include "engine/render/texture.h"
 #include "library/util/general/encodings.h"
 #include "library/util/network/async_image.h"
 #include "library/util/network/cached_json.h"
@@ -131,6 +132,19 @@ TEST_F(Network, APictureGetsFiveAttemptsAndOnlyFromTheWeb) {
     EXPECT_EQ(Send(request), State::Error) << url;
   }
   EXPECT_THAT(server.Requests(), SizeIs(10));
+}
+
+TEST_F(Network, APictureIsMadeATextureOnlyWhenAskedForAndForgottenOnReset) {
+  server.Answer("/picture", Png(3));
+  const auto request = std::make_shared<PngRequest>(server.Url("/picture"), "p");
+  EXPECT_EQ(request->GetTexture(), nullptr);
+  ASSERT_EQ(Send(request), State::Completed);
+  const SpritePtr texture = request->GetTexture();
+  ASSERT_NE(texture, nullptr);
+  EXPECT_EQ(texture->texture->Size(), Vec2i(3, 2));
+  EXPECT_EQ(request->GetTexture(), texture);
+  request->Reset();
+  EXPECT_EQ(request->GetTexture(), nullptr);
 }
 
 TEST_F(Network, ADocumentIsStoredOnlyWithItsPictures) {

@@ -21,7 +21,7 @@ File Svg(const std::string& body, const std::string& attributes = "") {
 
 Atlas AtlasOf(const File& svg) {
   const TemporaryFolder folder;
-  WriteFile(folder.Path() / kAtlasFile, JoinAtlas(BakeSprites(svg)).front().bytes);
+  WriteFile(folder.Path() / kAtlasFile, JoinAtlas(BakeSprites(svg), {}).front().bytes);
   return Atlas(folder.Path() / kAtlasFile);
 }
 
@@ -85,7 +85,10 @@ TEST(Packing, WastesLittleAndLetsNoCellsOverlap) {
   std::vector<AtlasEntry> entries(700);
   for (AtlasEntry& entry : entries) entry.pixel_size = {Random::Range(5, 300), Random::Range(5, 300)};
   entries[0].pixel_size = {kLargestSprite, 700};
-  const AtlasHeader header = Pack(entries);
+  std::vector<int> group_of(entries.size());
+  for (size_t i = 0; i < entries.size(); ++i) group_of[i] = i % 7 == 0 ? 1 : 0;
+  std::vector<AtlasGroup> groups(2);
+  const AtlasHeader header = Pack(entries, group_of, groups);
 
   const auto cell = [](const AtlasEntry& e) { return Rect::FromCorners(e.corner, e.corner + e.CellSize()); };
   float used = 0;
@@ -96,7 +99,14 @@ TEST(Packing, WastesLittleAndLetsNoCellsOverlap) {
                 return other.page == entry.page && cell(other).Overlaps(cell(entry));
               }));
   }
-  EXPECT_GT(used / (header.page_count * header.page_size.x * header.page_size.y), 0.85f);
+  EXPECT_GT(used / (header.page_count * header.page_size.x * header.page_size.y), 0.8f);
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const AtlasGroup& group = groups[group_of[i]];
+    EXPECT_GE(entries[i].page, group.first_page);
+    EXPECT_LT(entries[i].page, group.first_page + group.page_count) << "each group on pages of its own";
+  }
+  EXPECT_EQ(groups[1].first_page, groups[0].page_count);
+  EXPECT_EQ(groups[1].first_page + groups[1].page_count, header.page_count);
 }
 
 }  // namespace

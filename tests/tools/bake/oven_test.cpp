@@ -15,9 +15,10 @@ std::vector<File> Shout(const File& source) {
   return {{std::filesystem::path(source.path).replace_extension(".loud"), source.bytes + "!"}};
 }
 
-std::vector<File> Chorus(std::span<const File> parts) {
+std::vector<File> Chorus(std::span<const File> parts, std::span<const File> read) {
   File all{"chorus"};
   for (const File& part : parts) all.bytes += part.bytes;
+  for (const File& file : read) all.bytes += "+" + file.bytes;
   return {all};
 }
 
@@ -35,7 +36,7 @@ class OvenTest : public testing::Test {
   std::optional<std::string> Output(const std::string& path) { return ReadFile(root_ / "out" / path); }
 
   Report Run(const std::string& output = "out") {
-    const Step steps[] = {{"choir", ".txt", {}, Shout, Chorus}, {"", ".txt", {"code"}, Shout}};
+    const Step steps[] = {{"choir", ".txt", {}, Shout, Chorus, {"solo"}}, {"", ".txt", {"code"}, Shout}};
     return Bake({root_, root_ / "content", root_ / output, root_ / "cache"}, steps);
   }
   /// How many sources a run bakes, and how many files it writes.
@@ -55,7 +56,11 @@ TEST_F(OvenTest, DoesOnlyTheWorkThatAChangeCallsFor) {
 
   Author("choir/c.txt", "C");
   EXPECT_EQ(Work(), std::pair(1, 1));
-  EXPECT_EQ(Output("chorus"), "C!d!");
+  EXPECT_EQ(Output("chorus"), "C!d!+a+b");
+
+  Author("solo/a.txt", "A");
+  EXPECT_EQ(Work(), std::pair(1, 2)) << "what the join reads joins again, and bakes nothing of its own";
+  EXPECT_EQ(Output("chorus"), "C!d!+A+b");
 
   WriteFile(root_ / "code/step.cpp", "2");
   EXPECT_EQ(Work(), std::pair(2, 2));
@@ -72,7 +77,7 @@ TEST_F(OvenTest, RemovesWhatIsLeftOfDeletedSources) {
   Run();
   EXPECT_EQ(Output("solo/a.loud"), std::nullopt);
   EXPECT_EQ(Output("solo/b.loud"), "b!");
-  EXPECT_EQ(Output("chorus"), "d!");
+  EXPECT_EQ(Output("chorus"), "d!+b");
 }
 
 TEST_F(OvenTest, ReportsAFaultOnEveryRunUntilItIsMended) {
@@ -80,7 +85,7 @@ TEST_F(OvenTest, ReportsAFaultOnEveryRunUntilItIsMended) {
   for (int run = 0; run < 2; ++run) EXPECT_THAT(Run().errors, ElementsAre("solo/a.txt:1: bad"));
   EXPECT_EQ(Output("solo/b.loud"), "b!");
   Author("solo/a.txt", "good");
-  EXPECT_EQ(Work(), std::pair(1, 1));
+  EXPECT_EQ(Work(), std::pair(1, 2)) << "and the chorus, which reads it";
 }
 
 TEST_F(OvenTest, BakesAgainWhatIsDamagedInTheCache) {

@@ -59,6 +59,7 @@ children:
   Curtain: {position: [-4.4, 0, -1], BoxCollider: {size: [2, 4]}}
   Hidden: {position: [-4.5, 0, 1], BoxCollider: {}}
   Far: {position: [50, 0], BoxCollider: {}}
+  Asleep: {active: false, position: [2, -2], BoxCollider: {}}
   Board: {position: [-4, -3], scale: 3, SpriteRenderer: {sprite: white}}
   Patch: {position: [-3, -2], SpriteRenderer: {sprite: white}}
   Beyond: {position: [8.6, -3], SpriteRenderer: {sprite: white}}
@@ -156,6 +157,7 @@ TEST(Script, FailsWithTheLineAndTheReason) {
       {"tap Hidden", "Curtain is in the way"},
       {"tap Far", "off the screen"},
       {"drag Cup[1] to Far", "off the screen"},
+      {"drag Cup[1] to Asleep + 0,1", "inactive, since Asleep is"},
       {"tap Shelf", "no enabled collider"},
       {"tap Cup", "[1] Shelf/Cup"},
       {"release", "finger 1 is not down"},

@@ -2,9 +2,12 @@
 
 #include <zstd.h>
 
+#include <algorithm>
 #include <map>
+#include <set>
 
 #include "tools/bake/art/packing.h"
+#include "tools/bake/art/sprite_uses.h"
 #include "tools/bake/art/svg_sprites.h"
 #include "tools/bake/files.h"
 
@@ -50,7 +53,7 @@ std::vector<File> BakeSprites(const File& svg) {
   return parts;
 }
 
-std::vector<File> JoinAtlas(std::span<const File> parts) {
+std::vector<File> JoinAtlas(std::span<const File> parts, std::span<const File> documents) {
   const File white = ToPart(
       {{.name = std::string(kWhiteSprite), .size = Vec2(100)}, Bitmap({2, 2}, Pixel::From(Color::White()))});
   std::map<std::string, std::string_view> by_name{{white.path, white.bytes}};
@@ -60,20 +63,40 @@ std::vector<File> JoinAtlas(std::span<const File> parts) {
     }
   }
 
+  std::vector<File> yaml;
+  std::ranges::copy_if(documents, std::back_inserter(yaml),
+                       [](const File& file) { return file.path.extension() == ".yaml"; });
+  std::set<std::string> sprite_names;
+  for (const auto& [name, part] : by_name) sprite_names.insert(name);
+  std::map<std::string, std::string> places = PlaceSprites(yaml, sprite_names);
+  places[white.path] = "";  // Plain colours are drawn everywhere.
+  // The group of no place comes first.
+  std::map<std::string, int> group_numbers{{"", 0}};
+  for (const auto& [sprite, place] : places) group_numbers.emplace(place, 0);
+
   std::vector<AtlasEntry> entries;
+  std::vector<int> group_of;
+  std::vector<AtlasGroup> groups;
   std::string names, pixels;
+  for (auto& [place, number] : group_numbers) {
+    number = static_cast<int>(groups.size());
+    groups.push_back({.name = Append(names, place)});
+  }
   for (auto [name, part] : by_name) {
     AtlasEntry& entry = entries.emplace_back(Take<AtlasEntry>(part));
     entry.name = Append(names, name);
     entry.pixels = Append(pixels, part);
+    group_of.push_back(group_numbers.at(places.at(name)));
   }
-  AtlasHeader header = Pack(entries);
+  AtlasHeader header = Pack(entries, group_of, groups);
   header.sprite_count = static_cast<uint32_t>(entries.size());
   header.name_bytes = static_cast<uint32_t>(names.size());
+  header.group_count = static_cast<uint32_t>(groups.size());
 
   File atlas{kAtlasFile};
   Put(atlas.bytes, header);
   for (const AtlasEntry& entry : entries) Put(atlas.bytes, entry);
+  for (const AtlasGroup& group : groups) Put(atlas.bytes, group);
   atlas.bytes += names + pixels;
   return {atlas};
 }

@@ -39,23 +39,36 @@ int PackOnto(Vec2i page_size, std::span<AtlasEntry* const> tallest_first) {
 
 }  // namespace
 
-AtlasHeader Pack(std::span<AtlasEntry> entries) {
-  std::vector<AtlasEntry*> tallest_first;
-  for (AtlasEntry& entry : entries) tallest_first.push_back(&entry);
-  std::ranges::stable_sort(tallest_first, std::greater(),
-                           [](AtlasEntry* entry) { return entry->CellSize().y; });
+AtlasHeader Pack(std::span<AtlasEntry> entries, std::span<const int> group_of, std::span<AtlasGroup> groups) {
+  std::vector<std::vector<AtlasEntry*>> tallest_first(groups.size());
+  for (size_t i = 0; i < entries.size(); ++i) tallest_first.at(group_of[i]).push_back(&entries[i]);
+  int tallest = 1;
+  for (auto& group : tallest_first) {
+    std::ranges::stable_sort(group, std::greater(), [](AtlasEntry* entry) { return entry->CellSize().y; });
+    if (!group.empty()) tallest = std::max(tallest, group.front()->CellSize().y);
+  }
+  const auto pack_all = [&](Vec2i size) {
+    int pages = 0;
+    for (size_t group = 0; group < groups.size(); ++group) {
+      const int own = PackOnto(size, tallest_first[group]);
+      for (AtlasEntry* entry : tallest_first[group]) entry->page += pages;
+      groups[group].first_page = pages;
+      groups[group].page_count = own;
+      pages += own;
+    }
+    return pages;
+  };
 
-  // All pages have one size, so try several: the last page should be nearly full too.
+  // All pages have one size, so try several: the last page of each group should be nearly full too.
   constexpr int kHeightStep = 128;
-  const int tallest = entries.empty() ? 1 : tallest_first.front()->CellSize().y;
   Vec2i best_size;
   int fewest_rows = std::numeric_limits<int>::max();
-  for (Vec2i size(kLargestPage); size.y >= std::max(tallest, kLargestPage / 4); size.y -= kHeightStep) {
-    const int rows = PackOnto(size, tallest_first) * size.y;
+  for (Vec2i size(kLargestPage); size.y >= std::max(tallest, kLargestPage / 8); size.y -= kHeightStep) {
+    const int rows = pack_all(size) * size.y;
     if (rows < fewest_rows) best_size = size;
     fewest_rows = std::min(rows, fewest_rows);
   }
-  return {.page_size = best_size, .page_count = PackOnto(best_size, tallest_first)};
+  return {.page_size = best_size, .page_count = pack_all(best_size)};
 }
 
 }  // namespace bake

@@ -10,8 +10,10 @@ namespace bake {
 inline constexpr int kLargestPage = 2048;
 inline constexpr int kLargestSprite = kLargestPage - 2 * engine::AtlasEntry::kGutter;
 
-/// Gives each entry a page and a corner, on pages that take as little memory as it can find. Returns a header
-/// with the pages' size and count.
-engine::AtlasHeader Pack(std::span<engine::AtlasEntry> entries);
+/// Gives each entry a page and a corner, on pages that take as little memory as it can find, with the entries
+/// of each group (`group_of[i]` for `entries[i]`) on pages of their own, group after group. Fills in the
+/// groups' pages, and returns a header with the pages' size and count.
+engine::AtlasHeader Pack(std::span<engine::AtlasEntry> entries, std::span<const int> group_of,
+                         std::span<engine::AtlasGroup> groups);
 
 }  // namespace bake

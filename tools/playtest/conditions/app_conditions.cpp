@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 #include "engine/scene/scenes.h"
 #include "tools/playtest/comparison.h"
+#include "tools/playtest/resident_memory.h"
 
 namespace playtest {
 namespace {
@@ -43,6 +44,10 @@ Verdict SlowestFrame(Session& session, Words& words) {
   return Compare("the slowest frame's seconds", WriteValue(session.slowest_frame), words);
 }
 
+Verdict ResidentMemory(Session&, Words& words) {
+  return Compare("the resident mebibytes", WriteValue(ResidentMebibytes()), words);
+}
+
 Verdict Not(Session& session, Words& words) {
   const Verdict verdict = Judge(session, words);
   return {!verdict.holds, verdict.found};
@@ -55,6 +60,7 @@ const Rows<Condition> kConditions{{"log", Noted<Journal::Kind::Log>},
                                   {"quitting", Quitting},
                                   {"files", FilesOutsideData},
                                   {"slowest", SlowestFrame},
+                                  {"memory", ResidentMemory},
                                   {"not", Not}};
 
 }  // namespace

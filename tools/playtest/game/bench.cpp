@@ -3,6 +3,7 @@
 
 #include <fstream>
 
+#include "app/device.h"
 #include "engine/data/json.h"
 #include "engine/engine.h"
 #include "engine/platform/screen.h"
@@ -15,6 +16,7 @@
 #include "tools/playtest/command.h"
 #include "tools/playtest/game/enter.h"
 #include "tools/playtest/game/on_view.h"
+#include "tools/playtest/resident_memory.h"
 #include "tools/playtest/script.h"
 
 namespace playtest {
@@ -26,8 +28,9 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 constexpr int kFloors = 4;
 constexpr int kDraggingFingers = 5;
 constexpr int kFramesPerFloor = 400;
-/// How long a screen is left alone before its drawing at rest is counted, and for how long it is counted.
-constexpr float kSecondsToSettle = 2;
+/// Long enough for the screen's animations to have shown all they show at rest.
+constexpr float kSettling = 2;
+/// For how long a screen at rest is counted.
 constexpr int kFramesAtRest = 100;
 
 struct Frame {
@@ -66,11 +69,18 @@ double PeakMebibytes() {
 /// Plays through all floors with every frame drawn, and keeps the worst of each figure.
 class Bench {
  public:
+  explicit Bench(Vec2i screen) {
+    session_.set_up.device.size = screen;
+    Screen::SetSize(screen);
+  }
+
   Node Run() {
     session_.play_frame = [this] { PlayTimedFrame(); };
     session_.GetPainter();
     while (!session_.IsRunning() || !Scenes::Find("Intro")) session_.Step();
     Note("menu_ms", MillisecondsSinceProcessStart());
+    session_.Wait(kSettling);
+    Note("resident_mib_menu", ResidentMebibytes());
     PlayLine(session_, "wait until not active Splash");
     NoteRest("menu");
     PlayLine(session_, "wait until touchable Play");
@@ -83,6 +93,8 @@ class Bench {
       PanAndDrag();
       NoteRest(fmt::format("floor_{}", floor));
     }
+    session_.Wait(kSettling);
+    Note("resident_mib_floors", ResidentMebibytes());
     Note("peak_rss_mib", PeakMebibytes());
     return WriteValue(worst_);
   }
@@ -106,7 +118,7 @@ class Bench {
   /// How many pixels a frame draws, as full screens, once the screen has come to rest.
   void NoteRest(const std::string& screen) {
     Painter& painter = session_.GetPainter();
-    session_.Wait(kSecondsToSettle);
+    session_.Wait(kSettling);
     painter.counts_pixels = true;
     frames_.clear();
     session_.Step(kFramesAtRest);
@@ -176,8 +188,14 @@ class Bench {
 };
 
 void RunBench(Words& arguments) {
+  Vec2i screen = app::Device().size;
+  if (arguments.Accept("--size")) {
+    const std::string size = arguments.Next("a size such as 1280x720");
+    screen = app::ParseScreenSize(size).value_or(Vec2i());
+    if (screen == Vec2i()) throw Failure("{} is not a size such as 1280x720", size);
+  }
   arguments.RequireEnd();
-  fmt::print("{}\n", WriteJson(Bench().Run(), {.indent = 2}));
+  fmt::print("{}\n", WriteJson(Bench(screen).Run(), {.indent = 2}));
 }
 
 const Rows<Command> kCommands{{"bench", RunBench}};

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <thread>
 #include "engine/data/json.h"
 #include "engine/data/resources.h"
@@ -53,20 +54,29 @@ void Server(Session& session, Words& words) {
   }
   if (words.Accept("behaves")) return RunningServer(session).Behave();
   const std::string path = words.Next("a path");
+  if (path == "catalogue" && words.Accept("crowded")) {
+    const int apps = RoundToInt(words.Number("a number of apps"));
+    words.Require("by");
+    return RunningServer(session).Crowd(apps, RoundToInt(words.Number("a picture's side")));
+  }
   RunningServer(session).Misbehave(path, ReadMischief(session, path, words));
 }
 
-/// Game time runs far ahead of a real connection unless each frame takes a moment.
+/// Game time runs far ahead of a real connection, and of work on the engine's own threads, unless each frame
+/// takes a moment; and a slow build takes longer frames. So the patience is in real seconds.
 void Await(Session& session, Words& words) {
   const Words condition = words;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<float>(kPatienceSeconds);
   WaitUntil(
       session,
       [&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
         words = condition;
-        return Judge(session, words);
+        const Verdict verdict = Judge(session, words);
+        if (verdict.holds || std::chrono::steady_clock::now() < deadline) return verdict;
+        throw Failure("after {} real seconds, {}", kPatienceSeconds, verdict.found);
       },
-      kPatienceSeconds);
+      kPatienceSeconds * 100);
 }
 
 void Remote(Session& session, Words& words) {

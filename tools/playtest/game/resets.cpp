@@ -1,25 +1,14 @@
-#include <unistd.h>
-
-#include <fstream>
-
 #include "engine/data/json.h"
 #include "engine/render/painter.h"
 #include "tools/playtest/command.h"
 #include "tools/playtest/game/enter.h"
+#include "tools/playtest/resident_memory.h"
 #include "tools/playtest/script.h"
 
 namespace playtest {
 namespace {
 
 constexpr int kFloors = 4;
-
-/// What the process holds in memory now, by the kernel's record.
-double ResidentMebibytes() {
-  std::ifstream statm("/proc/self/statm");
-  double total_pages = 0, resident_pages = 0;
-  statm >> total_pages >> resident_pages;
-  return resident_pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
-}
 
 /// Empties the hospital through the grown-ups' dialog, and goes back in on the next floor.
 void ResetAndEnter(Session& session, int round) {

@@ -21,8 +21,9 @@ void AddOnce(std::vector<Handle<SceneObject>>& places, Handle<SceneObject> place
   if (std::ranges::count(places, place) == 0) places.push_back(place);
 }
 
-/// The place whose handler a release takes, of those that have put one on `thing`: the nearest in reach.
-Handle<SceneObject> Taker(const SceneObject& thing) {
+}  // namespace
+
+Handle<SceneObject> ReleaseTaker(const SceneObject& thing) {
   const auto held = thing.GetComponent<game::InteractableObject>();
   if (!held) return nullptr;
   Handle<SceneObject> nearest;
@@ -36,6 +37,8 @@ Handle<SceneObject> Taker(const SceneObject& thing) {
   }
   return nearest;
 }
+
+namespace {
 
 /// The places that no finger can press which `thing` comes down on: the areas that its collider touches and
 /// the ground below it.
@@ -65,7 +68,7 @@ std::vector<Handle<SceneObject>> PlacesUnder(const SceneObject& thing) {
 }  // namespace
 
 std::vector<Handle<SceneObject>> WhereItGoes(const SceneObject& thing) {
-  if (const Handle<SceneObject> taker = Taker(thing)) return {taker};
+  if (const Handle<SceneObject> taker = ReleaseTaker(thing)) return {taker};
   return PlacesUnder(thing);
 }
 

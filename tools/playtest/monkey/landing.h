@@ -8,6 +8,10 @@ namespace playtest {
 /// onto the places that no finger can press, the areas that its collider touches and the ground below it.
 std::vector<Handle<SceneObject>> WhereItGoes(const SceneObject& thing);
 
+/// The place whose handler a release of `thing` now takes, of those that have put one on it: the nearest in
+/// reach. None if no handler would run.
+Handle<SceneObject> ReleaseTaker(const SceneObject& thing);
+
 /// Whether `place` is a ground that `thing` can land on.
 bool CanLandOn(const SceneObject& place, const SceneObject& thing);
 

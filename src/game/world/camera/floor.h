@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/component.h"
 #include "game/game.h"
 
@@ -8,16 +10,26 @@ namespace game {
 /// The end of a floor at which a child comes in.
 enum class FloorSide { Left, Right };
 
-/// Marks the root of one floor's content.
+/// Marks the root of one floor's content, and holds the floor's pictures while it is active, so that they are
+/// loaded ahead of a ride and let go when the floor is left.
 class Floor : public Component {
  public:
   DECLARE_TYPE(Floor, Component);
+
+  void OnActivated() override;
+  void OnDeactivated() override { LetGoPictures(); }
+  void OnDestroyed() override { LetGoPictures(); }
 
   /// Where Christmas gifts appear after the first ride here.
   std::vector<Handle<SceneObject>>& xmasGiftsPositions() { return _xmasGiftsPositions; }
 
  private:
+  void LetGoPictures();
+
   std::vector<Handle<SceneObject>> _xmasGiftsPositions;
+  /// The atlas groups of the floor's sprites, once known.
+  std::optional<std::vector<int>> picture_groups_;
+  bool holding_ = false;
 };
 
 }  // namespace game

@@ -37,6 +37,7 @@ DEFINE_TYPE(CharacterTrigger) {
   FIELD(m_Parent);
   FIELD(m_AvailableTypes);
   FIELD(m_MountedObject);
+  FIELD(m_minDistance);
   FIELD(m_CurrentHandWeight);
 }
 
@@ -76,7 +77,7 @@ void CharacterTrigger::Offer(MountRefactor& mount) {
   const auto put_on = [this, offered] {
     if (offered) PutOn(*offered);
   };
-  mount.AddEvent(ActionType::Up, Owner(), {this, put_on}, 1);
+  mount.AddEvent(ActionType::Up, Owner(), {this, put_on}, m_minDistance);
 }
 
 void CharacterTrigger::PutOn(MountRefactor& mount) {

@@ -39,6 +39,8 @@ class CharacterTrigger : public InteractableObject {
   Handle<Character> m_Parent;
   std::vector<MountType> m_AvailableTypes;
   Handle<MountRefactor> m_MountedObject;  ///< One that is authored is put on at the start, silently.
+  /// Its reach, from pivot to pivot: how near a mount let go must be for it to be put on.
+  float m_minDistance = 1;
 
   int m_HandLayer = 0;               ///< By its name; 0 for what is no hand.
   Handle<ArmsUpMount> m_HandTarget;  ///< What the hand reaches for, or holds up.

@@ -23,7 +23,13 @@ void AnimationSnapper::SnapDelegate(Snapper& thing, bool) {
   Pin(thing.Owner());
   m_HoldingObject = true;
   MoveToHolder(thing.Owner(), thing.m_Offset + m_MyOffset, false);
-  thing.AddEvent(ActionType::Down, Owner(), {this, [this, thing = Handle(thing)] { GiveUp(*thing); }}, 1);
+  // Leaving offers the seat again, so that a tap, or letting go nearby, seats the character again. One that
+  // was seated by the data has had no offer yet; one that sat down keeps the offer that it took.
+  const auto leave = [this, thing = Handle(thing)] {
+    if (thing) GiveUp(*thing);
+    if (thing) OfferAgain(*thing);
+  };
+  thing.AddEvent(ActionType::Down, Owner(), {this, leave}, 1);
   m_SnapObject = thing;
   thing.m_Parent = this;
 }

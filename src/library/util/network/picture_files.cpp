@@ -2,17 +2,23 @@
 
 #include "engine/base/parse.h"
 #include "engine/platform/files.h"
+#include "engine/render/picture_decoding.h"
 #include "engine/render/texture.h"
 #include "library/functional/log.h"
 
 namespace library {
 
-Bitmap DecodePicture(std::string_view bytes, const std::string& source) {
+void RequirePicture(std::string_view bytes, const std::string& source) {
   // A small file can claim a size that takes seconds and gigabytes to unpack.
-  constexpr double kMostPixels = 2048 * 2048;
   const std::optional<Vec2i> size = Bitmap::SizeOf(bytes);
-  const bool fits = size && static_cast<double>(size->x) * size->y <= kMostPixels;
-  std::optional<Bitmap> picture = fits ? Bitmap::Decode(bytes) : std::nullopt;
+  const bool fits =
+      size && size->x > 0 && size->y > 0 && int64_t{size->x} * size->y <= PictureDecoding::kMostPixels;
+  if (!fits) throw std::runtime_error("Cant load image " + source);
+}
+
+Bitmap DecodePicture(std::string_view bytes, const std::string& source) {
+  RequirePicture(bytes, source);
+  std::optional<Bitmap> picture = Bitmap::Decode(bytes);
   if (!picture) throw std::runtime_error("Cant load image " + source);
   return *std::move(picture);
 }

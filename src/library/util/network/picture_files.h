@@ -10,6 +10,8 @@ namespace library {
 
 /// Throws "Cant load image " and `source` if the bytes are no picture.
 Bitmap DecodePicture(std::string_view bytes, const std::string& source);
+/// The same, if they do not even claim to be a picture that may be decoded; nothing is unpacked.
+void RequirePicture(std::string_view bytes, const std::string& source);
 SpritePtr ToTexture(Bitmap picture);
 /// Logs why a file cannot be read or decoded, and gives null.
 SpritePtr ReadPictureOrLog(const std::string& path);

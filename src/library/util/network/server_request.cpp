@@ -21,13 +21,18 @@ bool PngRequest::Run() {
 }
 
 void PngRequest::Completed() {
-  m_Texture = ToTexture(DecodePicture(Data, m_Url));
+  RequirePicture(Data, m_Url);
   Www.reset();
 }
 
 void PngRequest::Reset() {
   ServerRequest::Reset();
   m_Texture.reset();
+}
+
+const SpritePtr& PngRequest::GetTexture() {
+  if (!m_Texture && State == ServerRequestState::Completed) m_Texture = ToTexture(DecodePicture(Data, m_Url));
+  return m_Texture;
 }
 
 JsonRequestBase::JsonRequestBase(std::string url, std::string json, const std::string& type_name,

@@ -46,7 +46,9 @@ class ServerRequest {
   size_t MaxBytes = HttpRequest().max_bytes;                ///< A longer answer fails the attempt.
 };
 
-/// Downloads a picture.
+/// Downloads a picture. On completion its bytes are only checked to claim a size that may be decoded, since
+/// decoding a large one takes longer than a frame: the panels decode what they show away from the frame, at
+/// the size at which they show it, and the texture is made only for whoever asks for it.
 class PngRequest : public ServerRequest {
  public:
   PngRequest(std::string url, std::string name) : m_Url(std::move(url)), m_Name(std::move(name)) {}
@@ -56,7 +58,8 @@ class PngRequest : public ServerRequest {
   void Reset() override;
 
   const std::string& GetName() const { return m_Name; }
-  const SpritePtr& GetTexture() const { return m_Texture; }
+  /// The received picture at its own size, decoded at the first call after completion; null before.
+  const SpritePtr& GetTexture();
   std::string ToString() const { return "Png file " + m_Url + " " + m_Name; }
 
  private:

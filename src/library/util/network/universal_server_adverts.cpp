@@ -74,9 +74,10 @@ SpritePtr ServerAdvertsBase::LoadPersistentImage(const std::string& path) {
   return nullptr;
 }
 
-void ServerAdvertsBase::AddPngRequest(std::string url, std::string name) {
+void ServerAdvertsBase::AddPngRequest(std::string url, std::string name, size_t max_bytes) {
   auto& list = m_PngRequests.value();
   const auto request = std::make_shared<PngRequest>(std::move(url), std::move(name));
+  request->MaxBytes = max_bytes;
   Request(request);
   list.push_back(request);
 }

@@ -29,7 +29,7 @@ class ServerAdvertsBase : public UniversalServerNegotiator {
   /// Null if there is no such file, or one that is refused or cannot be decoded; those two are logged.
   static SpritePtr LoadPersistentImage(const std::string& path);
   /// Starts the download of a picture that is to be stored as `name` + ".png". The list must exist.
-  void AddPngRequest(std::string url, std::string name);
+  void AddPngRequest(std::string url, std::string name, size_t max_bytes = HttpRequest().max_bytes);
   /// Gives up the download. Requests on their way run on unheeded.
   void Stop();
 

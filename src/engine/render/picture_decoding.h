@@ -1,0 +1,52 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/render/bitmap.h"
+
+namespace engine {
+
+/// How large a picture is shown, so that it need be kept no larger.
+struct PictureFit {
+  Vec2i box;           ///< Pixels that it is drawn into; none limits it.
+  bool cover = false;  ///< Whether it fills the box and loses what sticks out, or fits inside it.
+
+  /// The part of `picture` that is drawn, at the size at which it is drawn; never enlarged.
+  Bitmap Applied(const Bitmap& picture) const;
+};
+
+/// A picture file that is decoded and shrunk to the size at which it is shown, away from the frame. Pictures
+/// are decoded one at a time on a thread of the engine's, so a few large ones hold no frame up and never
+/// take more memory than one of them. The result is handed over at the start of the frame by which the
+/// pixels that its file claims, and those of the pictures before it, were reckoned to be unpacked: the same
+/// frame in every run, which a slow machine waits for. Destroying it gives it up.
+class PictureDecoding {
+ public:
+  /// A file that claims more pixels is refused before it is unpacked.
+  static constexpr int64_t kMostPixels = 2048 * 2048;
+
+  /// The file is read on that thread as well.
+  static PictureDecoding OfFile(std::filesystem::path path, PictureFit fit);
+  static PictureDecoding OfBytes(std::string bytes, PictureFit fit);
+
+  PictureDecoding(PictureDecoding&&) noexcept = default;
+  PictureDecoding& operator=(PictureDecoding&&) noexcept = default;
+  ~PictureDecoding();
+
+  bool IsDone() const;
+  /// Once it is done: the picture, or nothing if the file could not be read, held no picture or claimed too
+  /// many pixels. It can be taken once.
+  std::optional<Bitmap> Take();
+
+  struct Job;
+
+ private:
+  PictureDecoding(std::shared_ptr<Job> job, double claimed_pixels);
+
+  std::shared_ptr<Job> job_;
+};
+
+}  // namespace engine

@@ -1,0 +1,172 @@
+#include <gmock/gmock.h>
+
+#include "engine/platform/files.h"
+#include "engine/platform/temporary_folder.h"
+#include "engine/render/atlas.h"
+#include "engine/render/texture.h"
+#include "tools/bake/art/atlas_step.h"
+#include "tools/bake/files.h"
+
+namespace bake {
+namespace {
+
+using namespace engine;
+
+/// Four large sprites, so that each takes a page of its own in a group: one for the menu, one for each
+/// floor, one shared by both floors, and one that nothing names.
+class AtlasGroups : public testing::Test {
+ protected:
+  AtlasGroups() {
+    std::string body;
+    for (const char* id : {"menu", "first", "second", "both", "loose"}) {
+      body += fmt::format("<g id='{}'><rect width='1200' height='700' fill='#F80'/></g>", id);
+    }
+    const File svg{"art/toys/box.svg",
+                   "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 1200 700'>" + body + "</svg>"};
+    const std::vector<File> documents = {
+        {"scenes/Menu.yaml", "children: {Logo: {SpriteRenderer: {sprite: toys/box/menu}}}"},
+        {"scenes/Game.yaml", "children: {One: {template: floors/one}, Two: {template: floors/two}}"},
+        {"templates/base/storey.yaml", "Floor: {}\nchildren: {Sign: {SpriteRenderer: {sprite: white}}}"},
+        {"templates/floors/one.yaml",
+         "template: base/storey\nchildren: {A: {SpriteRenderer: {sprite: toys/box/first}}, B: {template: "
+         "things/both}}"},
+        {"templates/floors/two.yaml", "template: base/storey\nDispenser: {made: \"@things/ball\"}"},
+        {"templates/things/ball.yaml",
+         "children: {Ball: {SpriteRenderer: {sprite: toys/box/second}}}\n"
+         "Animation: {clip: things/both}"},
+        {"animation/things/both.yaml", "frames: [toys/box/both]"},
+    };
+    Files::Write(folder_.Path() / kAtlasFile, JoinAtlas(BakeSprites(svg), documents).front().bytes);
+    atlas_.emplace(folder_.Path() / kAtlasFile);
+  }
+
+  const Sprite& Named(std::string_view name) const { return *atlas_->Find(name); }
+  std::string_view GroupOf(std::string_view sprite) const {
+    return atlas_->GroupName(atlas_->GroupOf(Named(sprite)));
+  }
+  int Group(std::string_view name) const { return atlas_->FindGroup(name); }
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) atlas_->Tend();
+  }
+
+  TemporaryFolder folder_;
+  std::optional<Atlas> atlas_;
+};
+
+TEST_F(AtlasGroups, PutsEachSpriteWithThePlaceThatNamesIt) {
+  EXPECT_EQ(GroupOf("toys/box/menu"), "scenes/Menu");
+  EXPECT_EQ(GroupOf("toys/box/first"), "templates/floors/one");
+  EXPECT_EQ(GroupOf("toys/box/second"), "templates/floors/two") << "through a template and a reference";
+  EXPECT_EQ(GroupOf("toys/box/both"), "scenes/Game") << "two floors of one scene, through an animation";
+  EXPECT_EQ(GroupOf("white"), "") << "plain colours are drawn everywhere";
+  EXPECT_EQ(GroupOf("toys/box/loose"), "");
+  EXPECT_EQ(Group("templates/base/storey"), -1);
+}
+
+TEST_F(AtlasGroups, LoadsAHeldFloorAheadAndLetsItGoWhenLeft) {
+  const int first = Group("templates/floors/one"), second = Group("templates/floors/two");
+  atlas_->Hold(Group("scenes/Game"));
+  Frames(1);
+  EXPECT_EQ(atlas_->PagesHeld(), 1) << "the scene's own page";
+  EXPECT_TRUE(atlas_->IsLoaded(Group("scenes/Game")));
+  EXPECT_FALSE(atlas_->IsLoaded(first));
+
+  atlas_->Hold(first);
+  Frames(1);
+  EXPECT_TRUE(atlas_->IsLoaded(first)) << "at least one sprite a frame";
+  EXPECT_EQ(atlas_->PagesHeld(), 2);
+
+  // A ride: the next floor is held as the first, whose sprites were on view until now, is let go.
+  atlas_->Locate(Named("toys/box/first"));
+  atlas_->Hold(second);
+  atlas_->LetGo(first);
+  Frames(1);
+  EXPECT_TRUE(atlas_->IsLoaded(second));
+  EXPECT_EQ(atlas_->PagesHeld(), 3) << "the floor that was left stays on view for a while";
+  Frames(Atlas::kFramesKept + 1);
+  EXPECT_EQ(atlas_->PagesHeld(), 2);
+  EXPECT_FALSE(atlas_->IsLoaded(first));
+  EXPECT_TRUE(atlas_->IsLoaded(second)) << "what is kept moves up, and stays loaded";
+
+  // Back again: the first floor comes back in the room that the second leaves.
+  atlas_->Hold(first);
+  atlas_->LetGo(second);
+  Frames(Atlas::kFramesKept + 2);
+  EXPECT_TRUE(atlas_->IsLoaded(first));
+  EXPECT_EQ(atlas_->PagesHeld(), 2);
+  const Texture& texture = *atlas_->Locate(Named("toys/box/first")).texture;
+  EXPECT_EQ(texture.Pages(), 3) << "room for one more floor, so that no ride builds the texture anew";
+
+  // The scene is left: with nothing held, the texture shrinks to what is in use.
+  atlas_->LetGo(first);
+  atlas_->LetGo(Group("scenes/Game"));
+  atlas_->Locate(Named("toys/box/loose"));
+  Frames(Atlas::kFramesKept);
+  atlas_->Locate(Named("toys/box/loose"));
+  Frames(2);
+  EXPECT_EQ(atlas_->PagesHeld(), 1);
+  EXPECT_EQ(texture.Pages(), 1);
+  EXPECT_EQ(atlas_->Locate(Named("toys/box/loose")).page, 0);
+}
+
+TEST_F(AtlasGroups, GivesTheRoomOfTheMenuLeftToTheNextFloor) {
+  const int menu = Group("scenes/Menu"), first = Group("templates/floors/one");
+  Frames(1);
+  atlas_->Locate(Named("toys/box/menu"));
+  atlas_->Hold(Group("scenes/Game"));
+  atlas_->Hold(first);
+  Frames(1);
+  const Texture& texture = *atlas_->Locate(Named("toys/box/first")).texture;
+  EXPECT_EQ(texture.Pages(), 3) << "the menu's page is the room for one more floor";
+  EXPECT_TRUE(atlas_->IsLoaded(menu)) << "still on view a frame ago";
+
+  // A ride straight away, before the menu's page would be let go.
+  atlas_->Hold(Group("templates/floors/two"));
+  atlas_->LetGo(first);
+  Frames(1);
+  EXPECT_EQ(texture.Pages(), 3);
+  EXPECT_FALSE(atlas_->IsLoaded(menu));
+  EXPECT_TRUE(atlas_->IsLoaded(Group("templates/floors/two")));
+  EXPECT_TRUE(atlas_->IsLoaded(first)) << "the floor left is still on view";
+}
+
+TEST_F(AtlasGroups, KeepsAPageWhileASpriteOfItIsOnView) {
+  const int first = Group("templates/floors/one");
+  atlas_->Hold(Group("scenes/Game"));
+  atlas_->Hold(first);
+  Frames(1);
+  // Something of the first floor rides along to the second, and is drawn there.
+  atlas_->LetGo(first);
+  for (int frame = 0; frame < 3 * Atlas::kFramesKept; ++frame) {
+    Frames(1);
+    atlas_->Locate(Named("toys/box/first"));
+  }
+  EXPECT_TRUE(atlas_->IsLoaded(first));
+  EXPECT_EQ(atlas_->PagesHeld(), 2);
+}
+
+TEST_F(AtlasGroups, LoadsWhatNothingHoldsWhenFirstDrawnAndLetsItGoWhenAPlaceIsLeft) {
+  const int menu = Group("scenes/Menu"), first = Group("templates/floors/one");
+  Frames(1);
+  EXPECT_EQ(atlas_->PagesHeld(), 0);
+  const Atlas::Place loose = atlas_->Locate(Named("toys/box/loose"));
+  atlas_->Locate(Named("toys/box/menu"));
+  EXPECT_TRUE(atlas_->IsLoaded(menu));
+  EXPECT_EQ(atlas_->PagesHeld(), 2);
+  Frames(2 * Atlas::kFramesKept);
+  EXPECT_EQ(atlas_->Locate(Named("toys/box/loose")).page, loose.page) << "kept until a place is left";
+
+  atlas_->Hold(first);
+  Frames(1);
+  atlas_->LetGo(first);
+  for (int frame = 0; frame <= Atlas::kFramesKept; ++frame) {
+    Frames(1);
+    atlas_->Locate(Named("toys/box/loose"));
+  }
+  EXPECT_EQ(atlas_->PagesHeld(), 1) << "only what was drawn since";
+  EXPECT_FALSE(atlas_->IsLoaded(menu));
+  EXPECT_FALSE(atlas_->IsLoaded(first));
+}
+
+}  // namespace
+}  // namespace bake

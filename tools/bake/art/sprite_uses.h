@@ -1,0 +1,21 @@
+#pragma once
+
+#include <map>
+#include <set>
+
+#include "tools/bake/step.h"
+
+namespace bake {
+
+/// The content folders whose documents name sprites.
+inline const std::vector<std::string> kSpriteUsers = {"scenes", "templates", "animation", "materials"};
+
+/// Learns from the documents (paths such as "templates/things/apple.yaml") where each sprite is shown. A
+/// place is a scene, or a floor within one: a template whose root has a `Floor`, itself or through the
+/// templates it is laid over. A sprite that one place alone names, itself or through the documents that it
+/// names, belongs to that place ("scenes/Intro", "templates/floors/floor0"); one that several places of one
+/// scene name belongs to the scene; any other, to no place (""). Returns the place of each of `sprites`.
+std::map<std::string, std::string> PlaceSprites(std::span<const File> documents,
+                                                const std::set<std::string>& sprites);
+
+}  // namespace bake
