@@ -180,8 +180,14 @@ const Repair& Damage::Since(int age) {
   }
   repair_.Clear(false);
   if (std::ranges::find(wanted_, 1) == wanted_.end()) return repair_;
-  FindRegions();
-  CutList();
+  // Fewer, larger regions draw more pixels but take fewer calls.
+  for (size_t most = kMostRegions;; most = regions_.size() / 2) {
+    FindRegions(most);
+    CutList();
+    if (repair_.pieces_.size() <= kMostPieces || regions_.size() <= 1) break;
+    repair_.Clear(false);
+    GatherWanted(age);
+  }
   return repair_;
 }
 
@@ -197,7 +203,7 @@ bool Damage::GatherWanted(int age) {
 
 // Runs of wanted tiles along each row, stacked where rows repeat them; while that makes too many regions, it
 // is done again on tiles twice as large.
-void Damage::FindRegions() {
+void Damage::FindRegions(size_t most) {
   Vec2i grid = tiles_;
   int scale = 1;
   for (;;) {
@@ -225,7 +231,7 @@ void Damage::FindRegions() {
       }
       std::swap(open_, still_open_);
     }
-    if (regions_.size() <= kMostRegions) break;
+    if (regions_.size() <= most) break;
     const Vec2i coarser = (grid + 1) / 2;
     coarse_.assign(static_cast<size_t>(coarser.x * coarser.y), 0);
     for (int y = 0; y < grid.y; ++y) {

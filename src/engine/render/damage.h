@@ -63,6 +63,8 @@ class Damage {
   static constexpr float kMostOfScreen = 0.5f;
   /// Regions are merged coarser until there are no more than this many.
   static constexpr size_t kMostRegions = 48;
+  /// Nor may a repair take more draw calls than this (a region's run of triangles from one texture is one).
+  static constexpr size_t kMostPieces = 30;
 
   /// Takes the next picture: `list`, drawn over `background` on a surface of `size` pixels, through cameras
   /// that map the world to the screen by `views`. A change of size, background or view changes everything,
@@ -88,7 +90,7 @@ class Damage {
 
   void MarkChanges();
   bool GatherWanted(int age);
-  void FindRegions();
+  void FindRegions(size_t most);
   void CutList();
 
   const DrawList* list_ = nullptr;

@@ -110,6 +110,27 @@ TEST_F(DamageTest, APictureDrawnIntoChangesWhatDrawsFromIt) {
   EXPECT_FALSE(Redraws(repair, {205, 105}));
 }
 
+TEST_F(DamageTest, ManyScatteredChangesAreDrawnInFewerLargerRegionsThanTheDrawCallsAllowed) {
+  const auto texture = std::make_shared<Texture>(Bitmap({4, 4}));
+  const auto sprite = Sprite::Of(texture);
+  // Twenty-five specks far apart, all drawn from one texture and then from another: two draw calls whole.
+  const auto specks = [&](Color color) {
+    std::vector<Shape> shapes;
+    for (const Sprite* from : {static_cast<const Sprite*>(nullptr), sprite.get()}) {
+      for (int x = 0; x < 5; ++x) {
+        for (int y = 0; y < 5; ++y) shapes.push_back({{x * 64.f + 4, y * 32.f + 4, 6, 6}, color, from});
+      }
+    }
+    return shapes;
+  };
+  Show(specks(Color::White()));
+  Show(specks(Color::White()));
+  const Repair& repair = Show(specks(Color(1, 0, 0, 1)));
+  ASSERT_FALSE(repair.IsEverything());
+  EXPECT_LE(repair.Pieces().size(), Damage::kMostPieces);
+  for (const Shape& speck : specks(Color::White())) EXPECT_TRUE(Redraws(repair, speck.area.Center()));
+}
+
 TEST_F(DamageTest, BackBuffersOfEachAgeGetWhatChangedSinceTheirPicture) {
   const Rect a{10, 10, 10, 10}, b{100, 10, 10, 10}, c{200, 10, 10, 10};
   Show({{a}, {b}, {c}});
