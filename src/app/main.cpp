@@ -28,8 +28,7 @@ void RunFrames(Window& window, Painter& painter) {
       continue;
     }
     Engine::Step(frame.seconds);
-    painter.DrawFrame();
-    window.Present();
+    painter.ShowFrame(window);
   }
 }
 

@@ -150,4 +150,9 @@ Painter& Session::GetPainter() {
   return studio_->painter;
 }
 
+Window& Session::GetWindow() {
+  GetPainter();
+  return studio_->window;
+}
+
 }  // namespace playtest

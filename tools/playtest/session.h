@@ -9,7 +9,8 @@
 
 namespace engine {
 class Painter;
-}
+class Window;
+}  // namespace engine
 
 namespace promo_server {
 class PromoServer;
@@ -69,6 +70,8 @@ class Session {
 
   /// Drawing is set up at the first call: most scripts never need it.
   Painter& GetPainter();
+  /// The headless window that the painter draws into.
+  Window& GetWindow();
 
   SetUp set_up;
   /// If set, this plays each frame in place of the session's own way, which draws only what the game reads

@@ -5,6 +5,7 @@
 
 #include "engine/input/input_feed.h"
 #include "engine/platform/device_events.h"
+#include "engine/platform/window_surface.h"
 
 namespace engine {
 namespace {
@@ -80,11 +81,13 @@ void Window::Open(const WindowOptions& options) {
   if (!options.headless) SDL_SetWindowMinimumSize(window_, kSmallestSize.x, kSmallestSize.y);
   // The frame loop keeps its own pace, whatever the display's.
   SDL_GL_SetSwapInterval(0);
+  surface_ = std::make_unique<WindowSurface>();
   SDL_StopTextInput();
   UpdateScreenSize();
 }
 
 void Window::Close() {
+  surface_.reset();
   if (context_) SDL_GL_DeleteContext(context_);
   if (window_) SDL_DestroyWindow(window_);
   SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
@@ -129,6 +132,9 @@ void Window::OnWindowEvent(int event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
       UpdateScreenSize();
       break;
+    case SDL_WINDOWEVENT_EXPOSED:
+      shows_last_picture_ = false;
+      break;
     case SDL_WINDOWEVENT_LEAVE:
       InputFeed::EndHover();
       break;
@@ -152,12 +158,27 @@ void Window::WaitWhileMinimised() {
 }
 
 void Window::Present() {
-  SDL_GL_SwapWindow(window_);
+  Present({});
+}
+
+void Window::Present(std::span<const Rect> changed) {
+  surface_->Present(window_, Screen::Size(), shows_last_picture_ ? changed : std::span<const Rect>());
+  shows_last_picture_ = true;
+}
+
+int Window::BackBufferAge() const {
+  return surface_->BackBufferAge();
+}
+
+bool Window::KnowsBackBufferAge() const {
+  return surface_->KnowsAge();
 }
 
 void Window::UpdateScreenSize() {
   Vec2i size;
   SDL_GL_GetDrawableSize(window_, &size.x, &size.y);
+  if (size != Screen::Size() && surface_) surface_->Lose();
+  shows_last_picture_ = false;
   Screen::SetSize(size);
 }
 

@@ -1,13 +1,18 @@
 #pragma once
 
+#include <memory>
+#include <span>
 #include <stdexcept>
 #include <string>
 
+#include "engine/math/rect.h"
 #include "engine/platform/screen.h"
 
 struct SDL_Window;
 
 namespace engine {
+
+class WindowSurface;
 
 /// The machine lacks a display or OpenGL ES 3. The message says which, in words for the person at it.
 class WindowError : public std::runtime_error {
@@ -47,6 +52,16 @@ class Window {
   void WaitWhileMinimised();
   /// Shows what was drawn.
   void Present();
+  /// Shows what was drawn, of which only `changed` (whole pixels from the lower left corner) differs from the
+  /// picture shown last.
+  void Present(std::span<const Rect> changed);
+  /// How many pictures ago the back buffer was drawn: 1 is the one shown last, and 0 an unknown one.
+  int BackBufferAge() const;
+  /// Whether the driver tells the back buffer's age, or otherwise lets it be kept.
+  bool KnowsBackBufferAge() const;
+  /// False once the screen has lost the picture shown last, as when the window is uncovered, until the next
+  /// one is presented.
+  bool ShowsLastPicture() const { return shows_last_picture_; }
 
  private:
   void Open(const WindowOptions& options);
@@ -56,6 +71,8 @@ class Window {
 
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
+  std::unique_ptr<WindowSurface> surface_;
+  bool shows_last_picture_ = false;
   bool focused_ = true;
   bool close_requested_ = false;
 };

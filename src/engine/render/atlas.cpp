@@ -1,5 +1,6 @@
 #include "engine/render/atlas.h"
 
+#include <malloc.h>
 #include <zstd.h>
 
 #include <algorithm>
@@ -147,10 +148,12 @@ void Atlas::Reserve(std::span<Page* const> pages) {
     texture_ = std::make_shared<Texture>(Scaled(header_.page_size), 1);
     free_layers_ = {0};
   }
+  if (pages.size() > free_layers_.size()) TakeBackUnseen();
   int more = static_cast<int>(pages.size()) - static_cast<int>(free_layers_.size());
   if (more > 0) {
     // Within a place, with room for the largest group besides, so that a ride finds its floor's place free.
-    if (AnyHeld()) more += largest_group_;
+    // The places left give their layers back before long, so only what they leave short is added.
+    if (AnyHeld()) more += std::max(largest_group_ - PagesOfPlacesLeft(), 0);
     const int before = texture_->Pages();
     std::vector<int> kept(before);
     std::iota(kept.begin(), kept.end(), 0);
@@ -167,6 +170,27 @@ bool Atlas::AnyHeld() const {
   return std::ranges::any_of(groups_, &Group::Held);
 }
 
+bool Atlas::OfPlaceLeft(const Page& page) const {
+  return page.layer != kNotLoaded && page.group != 0 && !groups_[page.group].Held();
+}
+
+int Atlas::PagesOfPlacesLeft() const {
+  return static_cast<int>(
+      std::ranges::count_if(pages_, [this](const Page& page) { return OfPlaceLeft(page); }));
+}
+
+// Pages drawn in this frame or the last are left alone, so that what is on view is not loaded again.
+void Atlas::TakeBackUnseen() {
+  for (Page& page : pages_) {
+    if (OfPlaceLeft(page) && frame_ - page.last_drawn > 1) Free(page);
+  }
+}
+
+void Atlas::Free(Page& page) {
+  free_layers_.push_back(std::exchange(page.layer, kNotLoaded));
+  for (const int sprite : page.sprites) loaded_layers_[sprite] = kNotLoaded;
+}
+
 // Building the texture anew takes a while, so within a place the pages that are let go leave their layers to
 // the next ones. Once nothing is held, the texture is built anew from the pages that are kept.
 void Atlas::LetGoUnused() {
@@ -176,12 +200,16 @@ void Atlas::LetGoUnused() {
   if (std::ranges::none_of(pages_, unused)) return;
   if (AnyHeld()) {
     for (Page& page : pages_) {
-      if (!unused(page)) continue;
-      free_layers_.push_back(std::exchange(page.layer, kNotLoaded));
-      for (const int sprite : page.sprites) loaded_layers_[sprite] = kNotLoaded;
+      if (unused(page)) Free(page);
     }
-    return;
+  } else {
+    Rebuild(unused);
   }
+  // What the place left has freed would otherwise stay resident.
+  malloc_trim(0);
+}
+
+void Atlas::Rebuild(const std::function<bool(const Page&)>& unused) {
   std::vector<int> kept_from;
   for (Page& page : pages_) {
     if (page.layer == kNotLoaded) continue;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -83,7 +84,15 @@ class Atlas {
   /// Gives each page a layer, growing the texture once for all.
   void Reserve(std::span<Page* const> pages);
   void LetGoUnused();
+  /// Builds the texture anew from the pages that are kept.
+  void Rebuild(const std::function<bool(const Page&)>& unused);
+  /// Before the texture grows: lets go the pages of places left that are not on view.
+  void TakeBackUnseen();
+  void Free(Page& page);
   bool AnyHeld() const;
+  /// Whether the page is loaded, and belongs to a place that nothing holds now.
+  bool OfPlaceLeft(const Page& page) const;
+  int PagesOfPlacesLeft() const;
   void Load(size_t index);
 
   std::ifstream file_;

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/render/damage.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/texture.h"
 
@@ -120,6 +121,26 @@ void GpuTexture::BindAsTarget(int page) {
   glFramebufferTextureLayer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, name_, 0, page);
 }
 
+WindowImage::WindowImage(Vec2i size, std::weak_ptr<void> owner)
+    : size_(glm::max(size, 1)), owner_(std::move(owner)) {
+  glGenRenderbuffers(1, &renderbuffer_);
+  glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer_);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGB8, size_.x, size_.y);
+  glGenFramebuffers(1, &framebuffer_);
+  BindAsTarget();
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, renderbuffer_);
+}
+
+WindowImage::~WindowImage() {
+  if (!IsAlive()) return;
+  glDeleteFramebuffers(1, &framebuffer_);
+  glDeleteRenderbuffers(1, &renderbuffer_);
+}
+
+void WindowImage::BindAsTarget() const {
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+}
+
 Gpu::Gpu() : program_(LinkProgram()), pixels_to_clip_(glGetUniformLocation(program_, "pixels_to_clip")) {
   using Vertex = DrawList::Vertex;
   glUseProgram(program_);
@@ -147,6 +168,10 @@ std::unique_ptr<GpuTexture> Gpu::CreateTexture(Vec2i size, int pages) {
   return std::make_unique<GpuTexture>(size, pages, life_);
 }
 
+std::unique_ptr<WindowImage> Gpu::CreateWindowImage(Vec2i size) {
+  return std::make_unique<WindowImage>(size, life_);
+}
+
 void Gpu::Finish() {
   glFinish();
 }
@@ -162,29 +187,94 @@ void Gpu::AwaitLastPicture() {
 }
 
 void Gpu::Draw(const DrawList& list, const Texture* target, Vec2i size, Color background) {
-  AwaitLastPicture();
-  const auto batches = list.Batches();
-  // Uploading in the middle of a picture would make the rasteriser finish what it has so far.
-  for (const DrawList::Batch& batch : batches) batch.texture->Upload(*this);
-  target ? target->Upload(*this).BindAsTarget() : glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glViewport(0, 0, size.x, size.y);
-  ClearTo(background);
+  Draw(list, Repair::Everything(), target, size, background);
+}
 
+void Gpu::Draw(const DrawList& list, const Repair& repair, const Texture* target, Vec2i size,
+               Color background) {
+  AwaitLastPicture();
+  // Uploading in the middle of a picture would make the rasteriser finish what it has so far.
+  for (const DrawList::Batch& batch : list.Batches()) batch.texture->Upload(*this);
+  target ? target->Upload(*this).BindAsTarget() : glBindFramebuffer(GL_FRAMEBUFFER, 0);
   // A texture's first row is its top one, and a window's its bottom one.
-  const float up = target ? -1 : 1;
+  DrawBound(list, repair, target, size, target ? -1 : 1, background);
+}
+
+void Gpu::Draw(const DrawList& list, const Repair& repair, const WindowImage& image, Color background) {
+  AwaitLastPicture();
+  for (const DrawList::Batch& batch : list.Batches()) batch.texture->Upload(*this);
+  image.BindAsTarget();
+  DrawBound(list, repair, nullptr, image.Size(), 1, background);
+}
+
+void Gpu::DrawBound(const DrawList& list, const Repair& repair, const Texture* target, Vec2i size, float up,
+                    Color background) {
+  glViewport(0, 0, size.x, size.y);
   glUniform4f(pixels_to_clip_, 2.f / size.x, 2 * up / size.y, -1, -up);
-  Stream(GL_ARRAY_BUFFER, list.Vertices());
-  Stream(GL_ELEMENT_ARRAY_BUFFER, list.Indices());
-  for (size_t i = 0; i < batches.size(); ++i) {
-    if (batches[i].texture == target) continue;
-    const size_t first = batches[i].first_index;
-    const size_t end = i + 1 < batches.size() ? batches[i + 1].first_index : list.Indices().size();
-    batches[i].texture->Upload(*this).BindAsSource();
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(end - first), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(first * sizeof(uint32_t)));
+  if (repair.IsEverything()) {
+    ClearTo(background);
+    Stream(GL_ARRAY_BUFFER, list.Vertices());
+    Stream(GL_ELEMENT_ARRAY_BUFFER, list.Indices());
+    const auto batches = list.Batches();
+    for (size_t i = 0; i < batches.size(); ++i) {
+      const size_t end = i + 1 < batches.size() ? batches[i + 1].first_index : list.Indices().size();
+      if (batches[i].texture != target) {
+        DrawRange(batches[i].texture, batches[i].first_index, end - batches[i].first_index);
+      }
+    }
+  } else {
+    Stream(GL_ARRAY_BUFFER, repair.Vertices());
+    Stream(GL_ELEMENT_ARRAY_BUFFER, repair.Indices());
+    glEnable(GL_SCISSOR_TEST);
+    for (const Repair::Region& region : repair.Regions()) {
+      const Rect& pixels = region.pixels;
+      const float bottom = up < 0 ? static_cast<float>(size.y) - pixels.Max().y : pixels.y;
+      glScissor(RoundToInt(pixels.x), RoundToInt(bottom), RoundToInt(pixels.width),
+                RoundToInt(pixels.height));
+      ClearTo(background);
+      for (size_t i = region.first_piece; i < region.end_piece; ++i) {
+        const Repair::Piece& piece = repair.Pieces()[i];
+        if (piece.texture != target) DrawRange(piece.texture, piece.first_index, piece.count);
+      }
+    }
+    glDisable(GL_SCISSOR_TEST);
   }
+  HandOver();
+}
+
+void Gpu::DrawRange(const Texture* texture, size_t first_index, size_t count) {
+  texture->Upload(*this).BindAsSource();
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                 reinterpret_cast<const void*>(first_index * sizeof(uint32_t)));
+}
+
+void Gpu::HandOver() {
+  glDeleteSync(last_picture_);
   last_picture_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
   glFlush();
+}
+
+void Gpu::ShowOnWindow(const WindowImage& image) {
+  const Vec2i size = image.Size();
+  image.BindAsTarget();
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  HandOver();
+}
+
+Bitmap Gpu::Read(const WindowImage* image, Vec2i size) {
+  Bitmap picture(size);
+  image ? image->BindAsTarget() : glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.Data());
+  // The window's first row is its bottom one.
+  const auto row = static_cast<size_t>(size.x) * sizeof(Pixel);
+  auto* bytes = reinterpret_cast<uint8_t*>(picture.Data());
+  for (int y = 0; y < size.y / 2; ++y) {
+    uint8_t* top = bytes + static_cast<size_t>(y) * row;
+    std::swap_ranges(top, top + row, bytes + static_cast<size_t>(size.y - 1 - y) * row);
+  }
+  return picture;
 }
 
 }  // namespace engine

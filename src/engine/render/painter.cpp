@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/platform/screen.h"
+#include "engine/platform/window.h"
 #include "engine/render/atlas.h"
 #include "engine/render/bounds.h"
 #include "engine/render/camera.h"
@@ -17,6 +18,9 @@ namespace {
 constexpr float kViewHeight = 10;
 /// Depths are sorted in steps of this, so that rounding errors do not make equal ones flicker.
 constexpr float kDepthStep = 1e-4f;
+/// Frames that change only parts of the screen, in a row, before they are drawn in parts into the image that
+/// stands in for a window that keeps nothing.
+constexpr int kFramesToRest = 3;
 
 /// Puts one picture's shapes in order. It keeps its memory from frame to frame.
 class Composer {
@@ -83,6 +87,9 @@ Painter::~Painter() {
 }
 
 void Painter::DrawFrame() {
+  damage_.Forget();
+  kept_age_ = 0;
+  shown_from_kept_ = false;
   DrawScreen(nullptr);
 }
 
@@ -90,6 +97,17 @@ Bitmap Painter::Screenshot() {
   const Texture picture(Screen::Size());
   DrawScreen(&picture);
   return picture.Read();
+}
+
+std::pair<Bitmap, Bitmap> Painter::ShownAndWhole() {
+  const Vec2i size = Screen::Size();
+  const WindowImage* surface = shown_from_kept_ ? kept_.get() : nullptr;
+  Bitmap shown = gpu_.Read(surface, size);
+  const Color background = Compose(nullptr);
+  const DrawList& list = AppWide<Composer>().list;
+  surface ? gpu_.Draw(list, Repair::Everything(), *surface, background)
+          : gpu_.Draw(list, Repair::Everything(), nullptr, size, background);
+  return {std::move(shown), gpu_.Read(surface, size)};
 }
 
 // With the pages on the graphics side, each sprite goes there as it is read instead of waiting in memory.
@@ -106,18 +124,87 @@ void Painter::DrawScreen(const Texture* stand_in) {
   DrawCameras(nullptr, stand_in);
 }
 
+void Painter::ShowFrame(Window& window) {
+  PrepareAtlas(static_cast<float>(Screen::Height()) / kViewHeight);
+  DrawTargets();
+  const auto start = ThreadClock::now();
+  const Color background = Compose(nullptr);
+  damage_.Compare(AppWide<Composer>().list, Screen::Size(), background, ScreenViews());
+  composing_time_ += ThreadClock::now() - start;
+  layers_drawn_ = 0;
+  if (!draws_only_changes) {
+    kept_age_ = 0;
+    shown_from_kept_ = false;
+    Repaint(Repair::Everything(), background, nullptr);
+    return window.Present();
+  }
+  if (!window.KnowsBackBufferAge()) return ShowKeptImage(window, background);
+  kept_.reset();
+  shown_from_kept_ = false;
+  const Repair& repair = damage_.Since(window.BackBufferAge());
+  if (repair.IsNothing() && window.ShowsLastPicture()) return;
+  Repaint(repair, background, nullptr);
+  regions_shown_.clear();
+  for (const Repair::Region& region : repair.Regions()) regions_shown_.push_back(region.pixels);
+  window.Present(regions_shown_);
+}
+
+// What changes most of the screen goes straight into the window, as it would without the image, which then
+// catches up once the screen has come to rest: catching up costs a whole picture and a copy.
+void Painter::ShowKeptImage(Window& window, Color background) {
+  const Repair& latest = damage_.Since(1);
+  if (latest.IsNothing() && window.ShowsLastPicture()) return;
+  frames_at_rest_ = latest.IsEverything() ? 0 : frames_at_rest_ + 1;
+  if (latest.IsEverything() || (kept_age_ == 0 && frames_at_rest_ < kFramesToRest)) {
+    kept_age_ = 0;
+    shown_from_kept_ = false;
+    Repaint(Repair::Everything(), background, nullptr);
+    return window.Present();
+  }
+  if (!kept_ || kept_->Size() != Screen::Size()) {
+    kept_ = gpu_.CreateWindowImage(Screen::Size());
+    kept_age_ = 0;
+  }
+  Repaint(kept_age_ == 1 ? latest : damage_.Since(0), background, kept_.get());
+  kept_age_ = 1;
+  shown_from_kept_ = true;
+  gpu_.ShowOnWindow(*kept_);
+  window.Present();
+}
+
+void Painter::Repaint(const Repair& repair, Color background, const WindowImage* surface) {
+  if (repair.IsNothing()) return;
+  const DrawList& list = AppWide<Composer>().list;
+  const Vec2i size = Screen::Size();
+  surface ? gpu_.Draw(list, repair, *surface, background)
+          : gpu_.Draw(list, repair, nullptr, size, background);
+  draw_calls_ += static_cast<int>(repair.IsEverything() ? list.Batches().size() : repair.Pieces().size());
+  if (counts_pixels) layers_drawn_ = Damage::PixelsDrawn(list, repair, size) / (double(size.x) * size.y);
+}
+
 void Painter::DrawTargets() {
   draw_calls_ = 0;
   composing_time_ = {};
   const auto cameras = Camera::All();
+  ++targets_round_;
   for (Camera* const& camera : cameras) {
     const Texture* target = TargetOf(camera);
     if (target && *std::ranges::find(cameras, target, TargetOf) == camera) DrawCameras(target, target);
   }
+  std::erase_if(target_prints_, [&](const TargetPrint& print) { return print.round != targets_round_; });
 }
 
 void Painter::DrawCameras(const Texture* target, const Texture* surface) {
   const auto start = ThreadClock::now();
+  const Color background = Compose(target);
+  if (target) NoteChange(*target, background);
+  composing_time_ += ThreadClock::now() - start;
+  const DrawList& list = AppWide<Composer>().list;
+  gpu_.Draw(list, surface, surface ? surface->Size() : Screen::Size(), background);
+  draw_calls_ += static_cast<int>(list.Batches().size());
+}
+
+Color Painter::Compose(const Texture* target) {
   Composer& composer = AppWide<Composer>();
   composer.list.Clear();
   Color background = target ? Color::Clear() : Color::Black();
@@ -130,9 +217,26 @@ void Painter::DrawCameras(const Texture* target, const Texture* surface) {
     composer.AddCamera(*camera, !clears);
   }
   if (!target) composer.AddOverlays();
-  composing_time_ += ThreadClock::now() - start;
-  gpu_.Draw(composer.list, surface, surface ? surface->Size() : Screen::Size(), background);
-  draw_calls_ += static_cast<int>(composer.list.Batches().size());
+  return background;
+}
+
+std::span<const Mat4> Painter::ScreenViews() {
+  views_.clear();
+  for (const Camera* camera : Camera::All()) {
+    if (!TargetOf(camera)) views_.push_back(camera->WorldToScreenMatrix());
+  }
+  return views_;
+}
+
+void Painter::NoteChange(const Texture& target, Color background) {
+  const uint64_t print = Damage::Fingerprint(AppWide<Composer>().list, background);
+  auto known = std::ranges::find(target_prints_, &target, &TargetPrint::target);
+  if (known == target_prints_.end()) {
+    target_prints_.push_back({&target, print + 1, 0});
+    known = target_prints_.end() - 1;
+  }
+  known->round = targets_round_;
+  if (std::exchange(known->print, print) != print) target.MarkChanged();
 }
 
 Bitmap Painter::Photograph(Rect area, float pixels_per_unit, Color background) {

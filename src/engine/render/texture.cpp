@@ -6,14 +6,23 @@
 #include "engine/render/gpu.h"
 
 namespace engine {
+namespace {
 
-Texture::Texture(Bitmap pixels) : size_(pixels.Size()) {
+uint64_t NextRevision() {
+  static uint64_t last = 0;
+  return ++last;
+}
+
+}  // namespace
+
+Texture::Texture(Bitmap pixels) : size_(pixels.Size()), revision_(NextRevision()) {
   Write({}, std::move(pixels));
 }
 
-Texture::Texture(Vec2i size, int pages) : size_(size), pages_(pages) {}
+Texture::Texture(Vec2i size, int pages) : size_(size), pages_(pages), revision_(NextRevision()) {}
 
-Texture::Texture(Vec2i size, std::function<Bitmap()> source) : size_(size), source_(std::move(source)) {}
+Texture::Texture(Vec2i size, std::function<Bitmap()> source)
+    : size_(size), source_(std::move(source)), revision_(NextRevision()) {}
 
 Texture::~Texture() = default;
 
@@ -21,8 +30,13 @@ void Texture::TakeFromSource() const {
   if (source_) pending_.insert(pending_.begin(), {{}, 0, std::exchange(source_, nullptr)()});
 }
 
+void Texture::MarkChanged() const {
+  revision_ = NextRevision();
+}
+
 void Texture::Write(Vec2i corner, Bitmap patch, int page) {
   if (patch.Empty()) return;
+  MarkChanged();
   if (uploaded_ && uploaded_->IsAlive() && !kept_from_) return uploaded_->Write(corner, page, patch);
   // A label that changes while nothing is drawn must not pile up its past.
   std::erase_if(pending_, [&](const Patch& old) {

@@ -24,6 +24,10 @@ class Texture {
   ~Texture();
 
   Vec2i Size() const { return size_; }
+  /// Changes whenever the pixels may have changed, and no two textures share one.
+  uint64_t Revision() const { return revision_; }
+  /// Tells that something has been drawn into it.
+  void MarkChanged() const;
 
   /// Replaces the pixels under `patch`, whose upper left corner goes to `corner`. It must lie inside.
   void Write(Vec2i corner, Bitmap patch, int page = 0);
@@ -55,6 +59,7 @@ class Texture {
   /// Of a `Repage` that the graphics side has still to make.
   mutable std::optional<std::vector<int>> kept_from_;
   mutable std::unique_ptr<GpuTexture> uploaded_;
+  mutable uint64_t revision_ = 0;
 };
 
 }  // namespace engine

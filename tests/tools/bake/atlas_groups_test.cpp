@@ -109,6 +109,27 @@ TEST_F(AtlasGroups, LoadsAHeldFloorAheadAndLetsItGoWhenLeft) {
   EXPECT_EQ(atlas_->Locate(Named("toys/box/loose")).page, 0);
 }
 
+TEST_F(AtlasGroups, GivesTheRoomOfTheMenuLeftToTheNextFloor) {
+  const int menu = Group("scenes/Menu"), first = Group("templates/floors/one");
+  Frames(1);
+  atlas_->Locate(Named("toys/box/menu"));
+  atlas_->Hold(Group("scenes/Game"));
+  atlas_->Hold(first);
+  Frames(1);
+  const Texture& texture = *atlas_->Locate(Named("toys/box/first")).texture;
+  EXPECT_EQ(texture.Pages(), 3) << "the menu's page is the room for one more floor";
+  EXPECT_TRUE(atlas_->IsLoaded(menu)) << "still on view a frame ago";
+
+  // A ride straight away, before the menu's page would be let go.
+  atlas_->Hold(Group("templates/floors/two"));
+  atlas_->LetGo(first);
+  Frames(1);
+  EXPECT_EQ(texture.Pages(), 3);
+  EXPECT_FALSE(atlas_->IsLoaded(menu));
+  EXPECT_TRUE(atlas_->IsLoaded(Group("templates/floors/two")));
+  EXPECT_TRUE(atlas_->IsLoaded(first)) << "the floor left is still on view";
+}
+
 TEST_F(AtlasGroups, KeepsAPageWhileASpriteOfItIsOnView) {
   const int first = Group("templates/floors/one");
   atlas_->Hold(Group("scenes/Game"));

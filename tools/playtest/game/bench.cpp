@@ -7,6 +7,7 @@
 #include "engine/data/json.h"
 #include "engine/engine.h"
 #include "engine/platform/screen.h"
+#include "engine/platform/window.h"
 #include "engine/render/painter.h"
 #include "engine/scene/scenes.h"
 #include "engine/time/thread_clock.h"
@@ -29,11 +30,14 @@ constexpr int kDraggingFingers = 5;
 constexpr int kFramesPerFloor = 400;
 /// Long enough for the screen's animations to have shown all they show at rest.
 constexpr float kSettling = 2;
+/// For how long a screen at rest is counted.
+constexpr int kFramesAtRest = 100;
 
 struct Frame {
   double logic_ms, whole_ms;
   int draw_calls;
   bool game_loaded;
+  double layers;
 };
 
 double Percentile(const std::vector<Frame>& frames, double Frame::*figure, double share) {
@@ -77,10 +81,17 @@ class Bench {
     Note("menu_ms", MillisecondsSinceProcessStart());
     session_.Wait(kSettling);
     Note("resident_mib_menu", ResidentMebibytes());
+    PlayLine(session_, "wait until not active Splash");
+    NoteRest("menu");
+    PlayLine(session_, "wait until touchable Play");
+    PlayLine(session_, "tap Play");
+    PlayLine(session_, "wait until touchable Levels/Left0");
+    NoteRest("floor_picker");
     EnterFirstFloor();
     for (int floor = 0; floor < kFloors; ++floor) {
       if (floor > 0) RideUp();
       PanAndDrag();
+      NoteRest(fmt::format("floor_{}", floor));
     }
     session_.Wait(kSettling);
     Note("resident_mib_floors", ResidentMebibytes());
@@ -97,11 +108,24 @@ class Bench {
     const auto logic_start = ThreadClock::now();
     Engine::Step();
     const auto stepping = ThreadClock::now() - logic_start;
-    painter.DrawFrame();
+    painter.ShowFrame(session_.GetWindow());
     painter.Finish();
     frames_.push_back({Milliseconds(stepping + painter.ComposingTime()).count(),
                        Milliseconds(Clock::now() - start).count(), painter.DrawCalls(),
-                       Scenes::Find("Game") != nullptr});
+                       Scenes::Find("Game") != nullptr, painter.LayersDrawn()});
+  }
+
+  /// How many pixels a frame draws, as full screens, once the screen has come to rest.
+  void NoteRest(const std::string& screen) {
+    Painter& painter = session_.GetPainter();
+    session_.Wait(kSettling);
+    painter.counts_pixels = true;
+    frames_.clear();
+    session_.Step(kFramesAtRest);
+    painter.counts_pixels = false;
+    double layers = 0;
+    for (const Frame& frame : frames_) layers += frame.layers / kFramesAtRest;
+    Note("rest_layers_" + screen, layers);
   }
 
   void Note(const std::string& key, double value) {

@@ -1,0 +1,333 @@
+#include "engine/render/damage.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <utility>
+
+#include "engine/render/texture.h"
+
+namespace engine {
+namespace {
+
+using Vertex = DrawList::Vertex;
+static_assert(sizeof(Vertex) == 3 * sizeof(uint64_t), "a corner is summed up as three words");
+
+constexpr uint64_t kStart = 0x6a09e667f3bcc909;
+
+/// A sum in which the order of what is added counts.
+uint64_t Mix(uint64_t sum, uint64_t word) {
+  sum = (sum ^ word) * 0x9e3779b97f4a7c15;
+  return sum ^ (sum >> 29);
+}
+
+uint64_t MixCorner(uint64_t sum, const Vertex& corner) {
+  uint64_t words[3];
+  std::memcpy(words, &corner, sizeof(words));
+  for (const uint64_t word : words) sum = Mix(sum, word);
+  return sum;
+}
+
+uint64_t MixFloats(uint64_t sum, const float* floats, size_t count) {
+  for (size_t i = 0; i < count; ++i) {
+    uint32_t bits;
+    std::memcpy(&bits, &floats[i], sizeof(bits));
+    sum = Mix(sum, bits);
+  }
+  return sum;
+}
+
+uint64_t MixColor(uint64_t sum, Color color) {
+  return MixFloats(sum, &color.r, 4);
+}
+
+/// A texture is known by where it lives and by how often it has been written to.
+uint64_t TextureSum(const Texture* texture) {
+  return Mix(Mix(kStart, reinterpret_cast<uintptr_t>(texture)), texture ? texture->Revision() : 0);
+}
+
+/// Calls `visit(texture, first_index)` for each triangle of the list, in the order drawn.
+template <class Visit>
+void ForEachTriangle(const DrawList& list, const Visit& visit) {
+  const auto batches = list.Batches();
+  const size_t indices = list.Indices().size();
+  for (size_t batch = 0; batch < batches.size(); ++batch) {
+    const size_t end = batch + 1 < batches.size() ? batches[batch + 1].first_index : indices;
+    for (size_t first = batches[batch].first_index; first + 2 < end; first += 3) {
+      visit(batches[batch].texture, first);
+    }
+  }
+}
+
+uint64_t TriangleSum(const DrawList& list, uint64_t texture_sum, size_t first) {
+  const auto vertices = list.Vertices();
+  const auto indices = list.Indices();
+  uint64_t sum = texture_sum;
+  for (size_t i = first; i < first + 3; ++i) sum = MixCorner(sum, vertices[indices[i]]);
+  return sum;
+}
+
+std::array<Vec2, 3> TriangleAt(const DrawList& list, size_t first) {
+  const auto vertices = list.Vertices();
+  const auto indices = list.Indices();
+  return {vertices[indices[first]].position, vertices[indices[first + 1]].position,
+          vertices[indices[first + 2]].position};
+}
+
+/// The area of the part of a triangle that lies within `clip`.
+double AreaWithin(const std::array<Vec2, 3>& triangle, Rect clip) {
+  std::array<Vec2, 9> polygon, cut;
+  size_t count = 3;
+  std::ranges::copy(triangle, polygon.begin());
+  const auto keep = [&](int axis, float edge, float side) {
+    size_t kept = 0;
+    for (size_t i = 0; i < count; ++i) {
+      const Vec2 from = polygon[i], to = polygon[(i + 1) % count];
+      const float a = (from[axis] - edge) * side, b = (to[axis] - edge) * side;
+      if (a >= 0) cut[kept++] = from;
+      if (a * b < 0) cut[kept++] = from + (to - from) * (a / (a - b));
+    }
+    count = kept;
+    polygon = cut;
+  };
+  for (const int axis : {0, 1}) {
+    keep(axis, clip.Min()[axis], 1);
+    keep(axis, clip.Max()[axis], -1);
+  }
+  double twice = 0;
+  for (size_t i = 0; i < count; ++i) {
+    const Vec2 from = polygon[i], to = polygon[(i + 1) % count];
+    twice += static_cast<double>(from.x) * to.y - static_cast<double>(to.x) * from.y;
+  }
+  return std::abs(twice) / 2;
+}
+
+}  // namespace
+
+const Repair& Repair::Everything() {
+  static const Repair everything = [] {
+    Repair repair;
+    repair.Clear(true);
+    return repair;
+  }();
+  return everything;
+}
+
+void Repair::Clear(bool everything) {
+  everything_ = everything;
+  regions_.clear();
+  pieces_.clear();
+  indices_.clear();
+  vertices_.clear();
+}
+
+void Damage::Compare(const DrawList& list, Vec2i size, Color background, std::span<const Mat4> views) {
+  list_ = &list;
+  if (size != size_) {
+    size_ = size;
+    tiles_ = (glm::max(size, 1) + kTileSide - 1) / kTileSide;
+    for (auto& changes : changes_) changes.assign(static_cast<size_t>(tiles_.x * tiles_.y), 0);
+    last_sums_.assign(changes_[0].size(), 0);
+    known_ = 0;
+  }
+  uint64_t seed = MixColor(kStart, background);
+  for (const Mat4& view : views) seed = MixFloats(seed, &view[0][0], 16);
+  spans_.clear();
+  // A new view or background changes every tile, so the triangles are not summed up until it holds still,
+  // and the first picture after it is drawn whole too.
+  if (std::exchange(seed_, seed) != seed) {
+    known_ = 0;
+    return;
+  }
+  sums_.assign(last_sums_.size(), seed);
+  const Vec2 limit = size;
+  const Texture* texture = nullptr;
+  uint64_t texture_sum = TextureSum(nullptr);
+  ForEachTriangle(list, [&](const Texture* drawn_from, size_t first) {
+    if (drawn_from != texture) texture_sum = TextureSum(texture = drawn_from);
+    const uint64_t sum = TriangleSum(list, texture_sum, first);
+    const auto [a, b, c] = TriangleAt(list, first);
+    const Vec2 min = glm::min(a, glm::min(b, c)), max = glm::max(a, glm::max(b, c));
+    TileRect span{0, 0, 0, 0};
+    // A triangle covers the pixels whose centres lie within it, so none beyond its bounds.
+    if (min.x <= max.x && min.y <= max.y) {
+      const Vec2i low = glm::floor(glm::clamp(min, Vec2(0), limit) / float(kTileSide));
+      const Vec2i high =
+          glm::min(Vec2i(glm::floor(glm::clamp(max, Vec2(0), limit) / float(kTileSide))) + 1, tiles_);
+      span = {low.x, low.y, high.x, high.y};
+    }
+    spans_.push_back(span);
+    for (int y = span.y0; y < span.y1; ++y) {
+      uint64_t* row = &sums_[static_cast<size_t>(y * tiles_.x)];
+      for (int x = span.x0; x < span.x1; ++x) row[x] = Mix(row[x], sum);
+    }
+  });
+  MarkChanges();
+}
+
+void Damage::MarkChanges() {
+  newest_ = (newest_ + 1) % kPicturesKept;
+  std::vector<uint8_t>& changed = changes_[static_cast<size_t>(newest_)];
+  for (size_t i = 0; i < changed.size(); ++i) changed[i] = known_ == 0 || sums_[i] != last_sums_[i];
+  known_ = std::min(known_ + 1, kPicturesKept);
+  std::swap(sums_, last_sums_);
+}
+
+const Repair& Damage::Since(int age) {
+  if (age <= 0 || age > known_ || !GatherWanted(age)) {
+    repair_.Clear(true);
+    return repair_;
+  }
+  repair_.Clear(false);
+  if (std::ranges::find(wanted_, 1) == wanted_.end()) return repair_;
+  FindRegions();
+  CutList();
+  return repair_;
+}
+
+bool Damage::GatherWanted(int age) {
+  wanted_.assign(last_sums_.size(), 0);
+  for (int back = 0; back < age; ++back) {
+    const auto& changed = changes_[static_cast<size_t>((newest_ - back + kPicturesKept) % kPicturesKept)];
+    for (size_t i = 0; i < wanted_.size(); ++i) wanted_[i] |= changed[i];
+  }
+  const auto count = static_cast<float>(std::ranges::count(wanted_, 1));
+  return count <= kMostOfScreen * static_cast<float>(wanted_.size());
+}
+
+// Runs of wanted tiles along each row, stacked where rows repeat them; while that makes too many regions, it
+// is done again on tiles twice as large.
+void Damage::FindRegions() {
+  Vec2i grid = tiles_;
+  int scale = 1;
+  for (;;) {
+    regions_.clear();
+    open_.clear();
+    for (int y = 0; y < grid.y; ++y) {
+      still_open_.clear();
+      const uint8_t* row = &wanted_[static_cast<size_t>(y * grid.x)];
+      for (int x = 0; x < grid.x;) {
+        if (!row[x]) {
+          ++x;
+          continue;
+        }
+        const int x0 = x;
+        while (x < grid.x && row[x]) ++x;
+        const auto above = std::ranges::find_if(
+            open_, [&](size_t r) { return regions_[r].x0 == x0 && regions_[r].x1 == x; });
+        if (above != open_.end()) {
+          regions_[*above].y1 = y + 1;
+          still_open_.push_back(*above);
+        } else {
+          still_open_.push_back(regions_.size());
+          regions_.push_back({x0, y, x, y + 1});
+        }
+      }
+      std::swap(open_, still_open_);
+    }
+    if (regions_.size() <= kMostRegions) break;
+    const Vec2i coarser = (grid + 1) / 2;
+    coarse_.assign(static_cast<size_t>(coarser.x * coarser.y), 0);
+    for (int y = 0; y < grid.y; ++y) {
+      for (int x = 0; x < grid.x; ++x) {
+        coarse_[static_cast<size_t>(y / 2 * coarser.x + x / 2)] |=
+            wanted_[static_cast<size_t>(y * grid.x + x)];
+      }
+    }
+    std::swap(wanted_, coarse_);
+    grid = coarser;
+    scale *= 2;
+  }
+  for (TileRect& region : regions_) {
+    region = {region.x0 * scale, region.y0 * scale, std::min(region.x1 * scale, tiles_.x),
+              std::min(region.y1 * scale, tiles_.y)};
+  }
+}
+
+// Each region draws the triangles that touch any of its tiles, and only those.
+void Damage::CutList() {
+  const size_t count = regions_.size();
+  region_of_.assign(last_sums_.size(), -1);
+  for (size_t r = 0; r < count; ++r) {
+    const TileRect& region = regions_[r];
+    for (int y = region.y0; y < region.y1; ++y) {
+      std::fill_n(&region_of_[static_cast<size_t>(y * tiles_.x + region.x0)], region.x1 - region.x0,
+                  static_cast<int16_t>(r));
+    }
+  }
+  if (region_indices_.size() < count) region_indices_.resize(count);
+  if (region_pieces_.size() < count) region_pieces_.resize(count);
+  for (size_t r = 0; r < count; ++r) {
+    region_indices_[r].clear();
+    region_pieces_[r].clear();
+  }
+  region_last_.assign(count, std::numeric_limits<size_t>::max());
+  const auto indices = list_->Indices();
+  size_t triangle = 0;
+  ForEachTriangle(*list_, [&](const Texture* texture, size_t first) {
+    const TileRect& span = spans_[triangle];
+    for (int y = span.y0; y < span.y1; ++y) {
+      for (int x = span.x0; x < span.x1; ++x) {
+        const int16_t r = region_of_[static_cast<size_t>(y * tiles_.x + x)];
+        if (r < 0 || region_last_[static_cast<size_t>(r)] == triangle) continue;
+        region_last_[static_cast<size_t>(r)] = triangle;
+        auto& pieces = region_pieces_[static_cast<size_t>(r)];
+        auto& own = region_indices_[static_cast<size_t>(r)];
+        if (pieces.empty() || pieces.back().texture != texture) pieces.push_back({texture, own.size(), 0});
+        own.insert(own.end(), indices.begin() + static_cast<ptrdiff_t>(first),
+                   indices.begin() + static_cast<ptrdiff_t>(first + 3));
+        pieces.back().count += 3;
+      }
+    }
+    ++triangle;
+  });
+  for (size_t r = 0; r < count; ++r) {
+    const TileRect& tiles = regions_[r];
+    const Vec2i min = Vec2i(tiles.x0, tiles.y0) * kTileSide;
+    const Vec2i max = glm::min(Vec2i(tiles.x1, tiles.y1) * kTileSide, size_);
+    const size_t first_piece = repair_.pieces_.size(), offset = repair_.indices_.size();
+    for (const Repair::Piece& piece : region_pieces_[r]) {
+      repair_.pieces_.push_back({piece.texture, offset + piece.first_index, piece.count});
+    }
+    for (const uint32_t index : region_indices_[r]) {
+      repair_.indices_.push_back(static_cast<uint32_t>(repair_.vertices_.size()));
+      repair_.vertices_.push_back(list_->Vertices()[index]);
+    }
+    repair_.regions_.push_back({Rect::FromCorners(min, max), first_piece, repair_.pieces_.size()});
+  }
+}
+
+uint64_t Damage::Fingerprint(const DrawList& list, Color background) {
+  uint64_t sum = MixColor(kStart, background);
+  ForEachTriangle(list, [&](const Texture* texture, size_t first) {
+    sum = Mix(sum, TriangleSum(list, TextureSum(texture), first));
+  });
+  return sum;
+}
+
+double Damage::PixelsDrawn(const DrawList& list, const Repair& repair, Vec2i size) {
+  const Rect screen = Rect::FromCorners({}, size);
+  if (repair.IsEverything()) {
+    double pixels = static_cast<double>(size.x) * size.y;
+    ForEachTriangle(
+        list, [&](const Texture*, size_t first) { pixels += AreaWithin(TriangleAt(list, first), screen); });
+    return pixels;
+  }
+  const auto vertices = repair.Vertices();
+  const auto indices = repair.Indices();
+  double pixels = 0;
+  for (const Repair::Region& region : repair.Regions()) {
+    pixels += static_cast<double>(region.pixels.width) * region.pixels.height;
+    for (const Repair::Piece& piece :
+         repair.Pieces().subspan(region.first_piece, region.end_piece - region.first_piece)) {
+      for (size_t i = piece.first_index; i < piece.first_index + piece.count; i += 3) {
+        pixels += AreaWithin({vertices[indices[i]].position, vertices[indices[i + 1]].position,
+                              vertices[indices[i + 2]].position},
+                             region.pixels);
+      }
+    }
+  }
+  return pixels;
+}
+
+}  // namespace engine

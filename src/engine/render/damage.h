@@ -1,0 +1,112 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <vector>
+
+#include "engine/render/draw_list.h"
+
+namespace engine {
+
+class Texture;
+
+/// What a surface must draw again to show the newest picture: nothing, everything, or some rectangles of the
+/// screen, each with the triangles of the draw list that touch it, in the order in which they are drawn. The
+/// triangles' corners are copied, so that each run of them is drawn from a short stretch of corners, as a
+/// software driver shades every corner between the lowest and the highest index of a draw call.
+class Repair {
+ public:
+  /// A run of triangles from one texture, as indices into `Indices`, which point into `Vertices`.
+  struct Piece {
+    const Texture* texture;
+    size_t first_index, count;
+  };
+  /// Whole pixels from the lower left corner, and its pieces in `Pieces`.
+  struct Region {
+    Rect pixels;
+    size_t first_piece, end_piece;
+  };
+
+  /// The repair of a surface that holds nothing of use.
+  static const Repair& Everything();
+
+  bool IsEverything() const { return everything_; }
+  bool IsNothing() const { return !everything_ && regions_.empty(); }
+  std::span<const Region> Regions() const { return regions_; }
+  std::span<const Piece> Pieces() const { return pieces_; }
+  std::span<const uint32_t> Indices() const { return indices_; }
+  std::span<const DrawList::Vertex> Vertices() const { return vertices_; }
+
+ private:
+  friend class Damage;
+
+  void Clear(bool everything);
+
+  bool everything_ = false;
+  std::vector<Region> regions_;
+  std::vector<Piece> pieces_;
+  std::vector<uint32_t> indices_;
+  std::vector<DrawList::Vertex> vertices_;
+};
+
+/// Finds which parts of the screen a picture changes from the pictures before it. The screen is cut into
+/// square tiles, and each tile sums up every triangle that touches it, in the order drawn, by its corners
+/// (place, texture coordinates, colour) and by the texture and that texture's revision; it is damaged when
+/// that sum differs from the last picture's. Whatever is added, removed, moved, turned, recoloured or drawn
+/// from another frame of an animation changes the tiles under its old and its new place, and nothing else.
+class Damage {
+ public:
+  static constexpr int kTileSide = 16;
+  /// Back buffers older than this many pictures are drawn whole.
+  static constexpr int kPicturesKept = 4;
+  /// A change of more than this share of the tiles is drawn whole.
+  static constexpr float kMostOfScreen = 0.5f;
+  /// Regions are merged coarser until there are no more than this many.
+  static constexpr size_t kMostRegions = 48;
+
+  /// Takes the next picture: `list`, drawn over `background` on a surface of `size` pixels, through cameras
+  /// that map the world to the screen by `views`. A change of size, background or view changes everything,
+  /// in this picture and the next.
+  /// The list must stay as it is until the last call of `Since` for it.
+  void Compare(const DrawList& list, Vec2i size, Color background, std::span<const Mat4> views);
+  /// Makes the next picture count as wholly changed, as after a lost surface.
+  void Forget() { known_ = 0; }
+  /// What a surface that holds the picture of `age` pictures ago must draw to show the newest: 1 is the last
+  /// picture before it, and 0 one that is unknown. Valid until the next call.
+  const Repair& Since(int age);
+
+  /// Sums up a whole picture, so that a texture drawn into can tell whether its pixels have changed.
+  static uint64_t Fingerprint(const DrawList& list, Color background);
+  /// How many pixels drawing `repair` of `list` touches, its clears included.
+  static double PixelsDrawn(const DrawList& list, const Repair& repair, Vec2i size);
+
+ private:
+  /// Tiles, the first ones included and the last ones not.
+  struct TileRect {
+    int x0, y0, x1, y1;
+  };
+
+  void MarkChanges();
+  bool GatherWanted(int age);
+  void FindRegions();
+  void CutList();
+
+  const DrawList* list_ = nullptr;
+  Vec2i size_{}, tiles_{};
+  uint64_t seed_ = 0;
+  std::vector<uint64_t> sums_, last_sums_;
+  std::vector<TileRect> spans_;  ///< The tiles that each triangle touches.
+  std::array<std::vector<uint8_t>, kPicturesKept> changes_;
+  int newest_ = 0, known_ = 0;
+
+  std::vector<uint8_t> wanted_, coarse_;
+  std::vector<TileRect> regions_;
+  std::vector<size_t> open_, still_open_;
+  std::vector<int16_t> region_of_;
+  std::vector<std::vector<uint32_t>> region_indices_;
+  std::vector<std::vector<Repair::Piece>> region_pieces_;
+  std::vector<size_t> region_last_;
+  Repair repair_;
+};
+
+}  // namespace engine

@@ -1,0 +1,146 @@
+#include "engine/render/damage.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/atlas.h"
+#include "engine/render/texture.h"
+#include "tests/support/scene_test.h"
+
+namespace engine {
+namespace {
+
+constexpr Vec2i kScreen{320, 160};
+constexpr Color kBackground = Color::Black();
+
+/// Pictures made of plain or textured rectangles, given to one `Damage` in turn.
+class DamageTest : public tests::SceneTest {
+ protected:
+  struct Shape {
+    Rect area;
+    Color color = Color::White();
+    const Sprite* sprite = nullptr;
+  };
+
+  const Repair& Show(const std::vector<Shape>& shapes, int age = 1, Vec2i size = kScreen,
+                     Mat4 view = Mat4(1)) {
+    list.Clear();
+    list.SetView(Mat4(1), Rect::FromCorners({}, size));
+    for (const Shape& shape : shapes) list.AddQuad(shape.sprite, shape.area, shape.color);
+    damage.Compare(list, size, kBackground, std::span(&view, 1));
+    return damage.Since(age);
+  }
+
+  /// Whether some region holds the pixel, and draws every triangle of the list that touches it.
+  bool Redraws(const Repair& repair, Vec2 pixel) const {
+    if (repair.IsEverything()) return true;
+    return std::ranges::any_of(repair.Regions(),
+                               [&](const Repair::Region& region) { return region.pixels.Contains(pixel); });
+  }
+
+  Atlas atlas;
+  DrawList list{atlas};
+  Damage damage;
+};
+
+TEST_F(DamageTest, OnlyTheOldAndTheNewPlaceOfWhatChangedAreDrawnAgain) {
+  const Rect box{40, 40, 20, 20}, moved{200, 90, 20, 20}, still{100, 100, 30, 30};
+  EXPECT_TRUE(Show({{box}, {still}}).IsEverything()) << "the first picture";
+  EXPECT_TRUE(Show({{box}, {still}}).IsEverything()) << "the first one still";
+  EXPECT_TRUE(Show({{box}, {still}}).IsNothing());
+
+  struct Case {
+    const char* change;
+    std::vector<Shape> next;
+    std::vector<Vec2> redrawn, kept;
+  };
+  const Sprite& white = atlas.White();
+  const Case cases[] = {
+      {"moved", {{moved}, {still}}, {{45, 45}, {205, 95}}, {{115, 115}, {10, 150}}},
+      {"recoloured", {{box, Color(1, 0, 0, 1)}, {still}}, {{45, 45}}, {{115, 115}, {205, 95}}},
+      {"removed", {{still}}, {{45, 45}}, {{115, 115}}},
+      {"added", {{box}, {still}, {moved}}, {{205, 95}}, {{45, 45}, {115, 115}}},
+      {"drawn from another sprite", {{box, Color::White(), &white}, {still}}, {{45, 45}}, {{115, 115}}},
+  };
+  for (const Case& test : cases) {
+    Show({{box}, {still}});
+    const Repair& repair = Show(test.next);
+    ASSERT_FALSE(repair.IsEverything()) << test.change;
+    for (const Vec2& pixel : test.redrawn) EXPECT_TRUE(Redraws(repair, pixel)) << test.change;
+    for (const Vec2& pixel : test.kept) EXPECT_FALSE(Redraws(repair, pixel)) << test.change;
+  }
+
+  Show({{box}, {still}});
+  EXPECT_TRUE(Show({{still}, {box}}).IsNothing()) << "apart, the order does not show";
+  const Shape over{{120, 120, 30, 30}, Color(1, 0, 0, 1)};
+  Show({{box}, {still}, over});
+  const Repair& swapped = Show({{box}, over, {still}});
+  EXPECT_TRUE(Redraws(swapped, {125, 125})) << "where they overlap";
+  EXPECT_FALSE(Redraws(swapped, {45, 45}));
+}
+
+TEST_F(DamageTest, ARegionDrawsEverythingThatTouchesItInOrderAndNothingElse) {
+  const Rect under{30, 30, 60, 60}, far{250, 120, 10, 10};
+  Show({{under}, {{40, 40, 10, 10}}, {far}});
+  Show({{under}, {{40, 40, 10, 10}}, {far}});
+  const Repair& repair = Show({{under}, {{42, 40, 10, 10}, Color(0, 1, 0, 1)}, {far}});
+  ASSERT_EQ(repair.Regions().size(), 1u);
+  const Repair::Region& region = repair.Regions()[0];
+  EXPECT_EQ(region.pixels, (Rect{32, 32, 32, 32})) << "whole tiles";
+  size_t triangles = 0;
+  for (const Repair::Piece& piece :
+       repair.Pieces().subspan(region.first_piece, region.end_piece - region.first_piece)) {
+    triangles += piece.count / 3;
+  }
+  EXPECT_EQ(triangles, 4u) << "the square under it and the one that moved, but not the far one";
+  EXPECT_EQ(repair.Vertices()[repair.Indices().front()].position,
+            list.Vertices()[list.Indices().front()].position)
+      << "the one under it first";
+}
+
+TEST_F(DamageTest, APictureDrawnIntoChangesWhatDrawsFromIt) {
+  const auto texture = std::make_shared<Texture>(Bitmap({4, 4}));
+  const auto sprite = Sprite::Of(texture);
+  const Rect box{40, 40, 20, 20};
+  Show({{box, Color::White(), sprite.get()}, {{200, 100, 20, 20}}});
+  Show({{box, Color::White(), sprite.get()}, {{200, 100, 20, 20}}});
+  EXPECT_TRUE(Show({{box, Color::White(), sprite.get()}, {{200, 100, 20, 20}}}).IsNothing());
+  texture->Write({}, Bitmap({1, 1}, Pixel{255, 0, 0, 255}));
+  const Repair& repair = Show({{box, Color::White(), sprite.get()}, {{200, 100, 20, 20}}});
+  EXPECT_TRUE(Redraws(repair, {45, 45}));
+  EXPECT_FALSE(Redraws(repair, {205, 105}));
+}
+
+TEST_F(DamageTest, BackBuffersOfEachAgeGetWhatChangedSinceTheirPicture) {
+  const Rect a{10, 10, 10, 10}, b{100, 10, 10, 10}, c{200, 10, 10, 10};
+  Show({{a}, {b}, {c}});
+  Show({{a}, {b}, {c}});
+  Show({{a, Color(1, 0, 0, 1)}, {b}, {c}});
+  const Repair& twice = Show({{a, Color(1, 0, 0, 1)}, {b, Color(1, 0, 0, 1)}, {c}}, 2);
+  EXPECT_TRUE(Redraws(twice, {15, 15})) << "changed a picture before";
+  EXPECT_TRUE(Redraws(twice, {105, 15}));
+  EXPECT_FALSE(Redraws(twice, {205, 15}));
+  EXPECT_FALSE(Redraws(damage.Since(1), {15, 15}));
+  EXPECT_TRUE(damage.Since(0).IsEverything()) << "an unknown age";
+  EXPECT_TRUE(damage.Since(Damage::kPicturesKept + 1).IsEverything()) << "older than what is kept";
+}
+
+TEST_F(DamageTest, ANewSizeOrViewOrAChangeOfMostOfTheScreenIsDrawnWhole) {
+  const Rect box{10, 10, 10, 10};
+  Show({{box}});
+  Show({{box}});
+  EXPECT_TRUE(Show({{box}}, 1, {400, 160}).IsEverything()) << "resized";
+  Show({{box}}, 1, {400, 160});
+  const Mat4 moved = glm::translate(Mat4(1), Vec3(1, 0, 0));
+  EXPECT_TRUE(Show({{box}}, 1, {400, 160}, moved).IsEverything()) << "a camera moved";
+  EXPECT_TRUE(Show({{box}}, 1, {400, 160}, moved).IsEverything()) << "and came to rest";
+  EXPECT_TRUE(Show({{box}}, 1, {400, 160}, moved).IsNothing());
+  Show({{box}, {{0, 0, 400, 160}, Color(0, 0, 1, 1)}}, 1, {400, 160}, moved);
+  EXPECT_TRUE(Show({{box}, {{0, 0, 400, 160}, Color(0, 0, 1, 0.5f)}}, 1, {400, 160}, moved).IsEverything())
+      << "a fade over everything";
+  Show({{box}}, 1, {400, 160}, moved);
+  damage.Forget();
+  EXPECT_TRUE(Show({{box}}, 1, {400, 160}, moved).IsEverything()) << "a lost surface";
+}
+
+}  // namespace
+}  // namespace engine
