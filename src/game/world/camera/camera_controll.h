@@ -25,8 +25,9 @@ struct DoorTweens {
   Handle<TweenLocalPosition> d1, d2;
 };
 
-/// Owns the floors and the main camera: pans along a floor (camera_panning.cpp), and rides the elevator from
-/// one to another (camera_rides.cpp). Only the floors that can be seen are active.
+/// Owns the floors and the main camera: enters a floor (camera_entrance.cpp), pans along it
+/// (camera_panning.cpp), and rides the elevator from one to another (camera_rides.cpp). Only the floors that
+/// can be seen are active.
 class CameraControll : public MainComponent {
  public:
   DECLARE_TYPE(CameraControll, MainComponent);
@@ -97,6 +98,13 @@ class CameraControll : public MainComponent {
   void SettleRiders();
   void Arrive();
   void EndRide();
+
+  /// The first position from `entrance` onwards, `away` (+1 or -1) from the elevator and within the world,
+  /// whose corner buttons cover no one of the floor, whole or cut off at the edge; else `entrance`.
+  Vec3 ClearOfCorners(Vec3 entrance, float away) const;
+  /// Where the floor's people are drawn in the world.
+  std::vector<Rect> PeopleOnCurrentFloor() const;
+  bool CornersAreClear(Vec3 at, const std::vector<Rect>& people) const;
 
   void StopGliding();
   void Glide();

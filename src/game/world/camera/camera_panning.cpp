@@ -9,10 +9,6 @@
 namespace game {
 namespace {
 
-constexpr float kLeftEntranceX = 9;
-constexpr float kRightEntranceX = 30;
-/// The window for which the entrances stand where the elevator is just out of sight.
-constexpr float kEntranceAspect = 16.f / 9;
 constexpr float kSpentPower = 0.01f;
 constexpr float kDecayPerFrame = 1.15f;
 constexpr float kSpringStrength = 0.5f;
@@ -32,18 +28,6 @@ void CameraControll::OnFrame() {
     m_Camera->SetPosition(LimitPosition(false, kept));
   }
   if (m_EnabledMovement && !m_WasDown && m_DragPower > kSpentPower) Glide();
-}
-
-// A window of another shape keeps the view's edge beside the elevator where it is at 16:9, and shows more or
-// less of the wing: wider, the elevator's floor buttons would lie under the corner buttons.
-void CameraControll::SetFloorSide(FloorSide side) {
-  StopGliding();
-  SceneObject& camera = m_Camera->Owner();
-  const float widening = m_Camera->orthographic_size * (m_Camera->Aspect() - kEntranceAspect);
-  const float x = side == FloorSide::Right ? kRightEntranceX + widening : kLeftEntranceX - widening;
-  camera.SetLocalPosition(WithX(camera.LocalPosition(), x));
-  m_CameraRatio = m_Camera->Aspect();
-  m_Camera->SetPosition(LimitPosition(false, GetCameraPosition()));
 }
 
 void CameraControll::CameraProcessDown(Vec3 pointer) {
