@@ -244,6 +244,14 @@ TEST_F(PeopleTest, TwoTethersTieWearerAndSeatUntilTheLastComesOff) {
   EXPECT_EQ(wheels->m_LimiterCount, 0);
   EXPECT_TRUE(wheels->m_CanChangeFloor);
   EXPECT_TRUE(person->IsLimited());
+
+  // The seat that the person has left goes on naming them, but is not tied by what they take after.
+  EXPECT_EQ(person->GetComponent<Snapper>()->m_Parent, seat);
+  EXPECT_EQ(seat->m_SnapObject, person->GetComponent<Snapper>());
+  EXPECT_FALSE(person->Seat());
+  Tether(*person->m_LeftTrigger);
+  EXPECT_FALSE(wheels->m_LimitRadius);
+  EXPECT_TRUE(wheels->m_CanChangeFloor);
 }
 
 TEST_F(PeopleTest, AHandReachesHalfWayForAThingHeldNearAndAllTheWayForOneItHolds) {
