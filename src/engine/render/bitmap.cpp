@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <utility>
 
 namespace engine {
 Color Pixel::ToColor() const {
@@ -24,49 +25,72 @@ Bitmap Bitmap::Cropped(Vec2i corner, Vec2i size) const {
 
 namespace {
 
-/// Calls `add(old, share)` for each old pixel under new pixel `at`, when a line of `from` pixels becomes one
-/// of `to`: a new pixel spans `from` parts, an old one `to`, and `share` is the parts that they have in
-/// common.
-template <class Add>
-void ForEachUnder(int at, int from, int to, Add add) {
-  const int64_t start = int64_t{at} * from, end = start + from;
-  for (int64_t old = start / to; old * to < end; ++old) {
-    add(static_cast<int>(old),
-        static_cast<uint32_t>(std::min(end, (old + 1) * to) - std::max(start, old * to)));
+/// How a line of `from` pixels falls on one of `to`, no more: a new pixel spans `from` parts, an old one
+/// `to`, and each old pixel under a new one counts for the parts that they have in common.
+class Spans {
+ public:
+  Spans(int from, int to) : firsts_(static_cast<size_t>(to) + 1) {
+    for (int at = 0; at < to; ++at) {
+      const int64_t start = int64_t{at} * from, end = start + from;
+      firsts_[at] = {static_cast<int>(start / to), static_cast<int>(shares_.size())};
+      for (int64_t old = start / to; old * to < end; ++old) {
+        shares_.push_back(static_cast<uint32_t>(std::min(end, (old + 1) * to) - std::max(start, old * to)));
+      }
+    }
+    firsts_[to] = {from, static_cast<int>(shares_.size())};
   }
-}
+
+  /// Calls `add(old, share)` for each old pixel under new pixel `at`.
+  template <class Add>
+  void ForEachUnder(int at, Add add) const {
+    const auto [old, first] = firsts_[at];
+    for (int share = first; share < firsts_[at + 1].second; ++share) add(old + share - first, shares_[share]);
+  }
+
+ private:
+  std::vector<std::pair<int, int>> firsts_;  ///< The first old pixel under each new one, and its first share.
+  std::vector<uint32_t> shares_;
+};
 
 }  // namespace
 
 Bitmap Bitmap::Shrunk(Vec2i size) const {
   size = glm::clamp(size, Vec2i(1), glm::max(size_, 1));
   if (size == size_ || Empty()) return *this;
-  // Across, then down: each new pixel is the mean of the area that it covers, old pixels cut at its edges
-  // counting for the part that lies inside. The channels are premultiplied, so clear pixels add no colour.
-  using Sums = std::array<uint64_t, 4>;
-  std::vector<Sums> across(static_cast<size_t>(size.x) * size_.y);
-  for (int y = 0; y < size_.y; ++y) {
-    const Pixel* row = Data() + static_cast<size_t>(y) * size_.x;
+  // Each new pixel is the mean of the area that it covers, old pixels cut at its edges counting for the part
+  // inside: across each old row, then down. The channels are premultiplied, so clear pixels add no colour.
+  const Spans across(size_.x, size.x), down(size_.y, size.y);
+  std::vector<std::array<uint32_t, 4>> row(size.x);
+  std::vector<std::array<uint64_t, 4>> sums(size.x);
+  const double per_whole = 1.0 / (double(size_.x) * size_.y);
+  // An old row at the edge between two new ones is summed across once, for both.
+  int row_summed = -1;
+  const auto sum_across = [&](int old_y) {
+    if (std::exchange(row_summed, old_y) == old_y) return;
+    const Pixel* old_row = Data() + static_cast<size_t>(old_y) * size_.x;
     for (int x = 0; x < size.x; ++x) {
-      Sums& sum = across[static_cast<size_t>(y) * size.x + x];
-      ForEachUnder(x, size_.x, size.x, [&](int old, uint32_t share) {
-        const Pixel pixel = row[old];
-        sum[0] += pixel.r * share, sum[1] += pixel.g * share, sum[2] += pixel.b * share,
-            sum[3] += pixel.a * share;
+      auto& [r, g, b, a] = row[x] = {};
+      across.ForEachUnder(x, [&](int old_x, uint32_t share) {
+        const Pixel pixel = old_row[old_x];
+        r += pixel.r * share, g += pixel.g * share, b += pixel.b * share, a += pixel.a * share;
       });
     }
-  }
+  };
   Bitmap shrunk(size);
-  const uint64_t whole = uint64_t{static_cast<uint32_t>(size_.x)} * static_cast<uint32_t>(size_.y);
   for (int y = 0; y < size.y; ++y) {
+    std::ranges::fill(sums, std::array<uint64_t, 4>{});
+    down.ForEachUnder(y, [&](int old_y, uint32_t down_share) {
+      sum_across(old_y);
+      for (int x = 0; x < size.x; ++x) {
+        for (size_t channel = 0; channel < 4; ++channel)
+          sums[x][channel] += uint64_t{row[x][channel]} * down_share;
+      }
+    });
+    const auto mean = [per_whole](uint64_t sum) {
+      return static_cast<uint8_t>(double(sum) * per_whole + 0.5);
+    };
     for (int x = 0; x < size.x; ++x) {
-      Sums sum{};
-      ForEachUnder(y, size_.y, size.y, [&](int old, uint32_t share) {
-        const Sums& part = across[static_cast<size_t>(old) * size.x + x];
-        for (size_t channel = 0; channel < sum.size(); ++channel) sum[channel] += part[channel] * share;
-      });
-      const auto mean = [whole](uint64_t total) { return static_cast<uint8_t>((total + whole / 2) / whole); };
-      shrunk.At(x, y) = {mean(sum[0]), mean(sum[1]), mean(sum[2]), mean(sum[3])};
+      shrunk.At(x, y) = {mean(sums[x][0]), mean(sums[x][1]), mean(sums[x][2]), mean(sums[x][3])};
     }
   }
   return shrunk;

@@ -43,11 +43,14 @@ SpritePtr KeptPictures::Load(const std::string& name) {
   }
   const PictureFit fit = FitFor(*size, window_);
   const Vec2i texture_size = fit.SizeFor(*size);
-  auto decoding = std::make_shared<PictureDecoding>(PictureDecoding::OfBytes(std::move(png), fit));
-  auto take = [decoding, texture_size] { return decoding->TakeNow().value_or(Bitmap(texture_size)); };
+  auto undrawn = std::make_shared<Undrawn>(Undrawn{PictureDecoding::OfBytes(std::move(png), fit)});
+  auto take = [undrawn, name, fit, texture_size] {
+    if (!undrawn->decoding) undrawn->decoding = PictureDecoding::OfBytes(ReadPicture(name), fit);
+    return undrawn->decoding->TakeNow().value_or(Bitmap(texture_size));
+  };
   SpritePtr picture = std::make_shared<Sprite>(Sprite{
       .name = name, .size = *size, .texture = std::make_shared<Texture>(texture_size, std::move(take))});
-  kept = {.sprite = picture, .size = *size};
+  kept = {.sprite = picture, .size = *size, .undrawn = undrawn};
   return picture;
 }
 
@@ -61,6 +64,10 @@ void KeptPictures::FollowWindow() {
     if (!sprite) {
       it = by_name_.erase(it);
       continue;
+    }
+    if (const auto undrawn = kept.undrawn.lock();
+        undrawn && undrawn->decoding && undrawn->decoding->IsDone() && ++undrawn->frames_held > kFramesHeld) {
+      undrawn->decoding.reset();
     }
     const PictureFit fit = FitFor(kept.size, window_);
     if (grown && glm::any(glm::greaterThan(fit.SizeFor(kept.size), sprite->texture->Size()))) {

@@ -63,6 +63,14 @@ TEST_F(KeptPicturesTest, APictureIsKeptAtTheWindowsSizeAndShowsInTheFirstFrameTh
   EXPECT_FALSE(Sprite::Load("missing"));
 }
 
+TEST_F(KeptPicturesTest, APictureNotDrawnSoonIsDecodedAgainForTheFrameThatDrawsIt) {
+  const SpritePtr picture = Sprite::Load("halves");
+  Step(KeptPictures::kFramesHeld + 1);
+  const Bitmap pixels = picture->texture->Read();
+  EXPECT_EQ(pixels.Size(), Vec2i(400, 200));
+  ExpectHalves(pixels);
+}
+
 TEST_F(KeptPicturesTest, AWindowThatGrowsGetsItLargerAtAFramesStart) {
   Screen::SetSize({100, 40});
   const SpritePtr picture = Sprite::Load("halves");
