@@ -37,7 +37,7 @@ struct Frame {
   double logic_ms, whole_ms;
   int draw_calls;
   bool game_loaded;
-  double layers;
+  double layers, share_redrawn;
 };
 
 double Percentile(const std::vector<Frame>& frames, double Frame::*figure, double share) {
@@ -112,7 +112,7 @@ class Bench {
     painter.Finish();
     frames_.push_back({Milliseconds(stepping + painter.ComposingTime()).count(),
                        Milliseconds(Clock::now() - start).count(), painter.DrawCalls(),
-                       Scenes::Find("Game") != nullptr, painter.LayersDrawn()});
+                       Scenes::Find("Game") != nullptr, painter.LayersDrawn(), painter.ShareRedrawn()});
   }
 
   /// How many pixels a frame draws, as full screens, once the screen has come to rest.
@@ -123,9 +123,13 @@ class Bench {
     frames_.clear();
     session_.Step(kFramesAtRest);
     painter.counts_pixels = false;
-    double layers = 0;
-    for (const Frame& frame : frames_) layers += frame.layers / kFramesAtRest;
+    double layers = 0, share = 0;
+    for (const Frame& frame : frames_) {
+      layers += frame.layers / kFramesAtRest;
+      share += frame.share_redrawn / kFramesAtRest;
+    }
     Note("rest_layers_" + screen, layers);
+    Note("rest_redrawn_" + screen, share);
   }
 
   void Note(const std::string& key, double value) {
