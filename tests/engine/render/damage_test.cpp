@@ -105,7 +105,8 @@ TEST_F(DamageTest, WhatAnOpaqueShapeCoversIsNeitherComparedNorDrawnAgain) {
     Color color;
     bool covers;
   };
-  for (const Case test : {Case{"opaque", Color::White(), true}, Case{"translucent", Color(1, 1, 1, 0.5f), false}}) {
+  for (const Case test :
+       {Case{"opaque", Color::White(), true}, Case{"translucent", Color(1, 1, 1, 0.5f), false}}) {
     Show({{box}, {lid, test.color}, {far}});
     Show({{box}, {lid, test.color}, {far}});
     EXPECT_EQ(Show({{box, red}, {lid, test.color}, {far}}).IsNothing(), test.covers) << test.lid;
