@@ -60,6 +60,14 @@ double MillisecondsSinceProcessStart() {
   return (static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9 - started) * 1000;
 }
 
+/// The processor time of all the threads of the process, the graphics driver's included.
+double ProcessMilliseconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto milliseconds = [](timeval time) { return time.tv_sec * 1e3 + time.tv_usec / 1e3; };
+  return milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime);
+}
+
 double PeakMebibytes() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
@@ -119,6 +127,9 @@ class Bench {
   void NoteRest(const std::string& screen) {
     Painter& painter = session_.GetPainter();
     session_.Wait(kSettling);
+    const double cpu_start = ProcessMilliseconds();
+    session_.Step(kFramesAtRest);
+    Note("rest_cpu_ms_" + screen, (ProcessMilliseconds() - cpu_start) / kFramesAtRest);
     painter.counts_pixels = true;
     frames_.clear();
     session_.Step(kFramesAtRest);
