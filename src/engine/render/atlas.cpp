@@ -80,7 +80,9 @@ Atlas::Atlas(const std::filesystem::path& file) : file_(file, std::ios::binary) 
                .border = entry.border,
                .art_per_unit = entry.art_per_unit,
                .region = Rect::FromCorners(corner / page, (corner + Vec2(entry.pixel_size)) / page),
-               .atlas_index = static_cast<int>(sprites_.size())}));
+               .atlas_index = static_cast<int>(sprites_.size()),
+               .outline = entry.outline,
+               .opaque = entry.opaque}));
   }
   white_ = Find(kWhiteSprite);
   loaded_layers_.assign(entries_.size(), kNotLoaded);

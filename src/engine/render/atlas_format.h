@@ -48,6 +48,8 @@ struct AtlasEntry {
   Vec2 size, pivot;
   Border border;
   float art_per_unit = 0;
+  Outline outline;
+  Rect opaque;
 
   Vec2i CellSize() const { return (pixel_size + 2 * kGutter + kGrid - 1) / kGrid * kGrid; }
 };
