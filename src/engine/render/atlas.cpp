@@ -1,13 +1,12 @@
 #include "engine/render/atlas.h"
 
 #include <malloc.h>
-#include <zstd.h>
-
 #include <algorithm>
 #include <numeric>
 #include <utility>
 
 #include "engine/data/resources.h"
+#include "engine/render/sprite_unpacking.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -19,36 +18,11 @@ void ReadInto(std::istream& file, T* items, size_t count) {
   if (!file) throw std::runtime_error("The sprite atlas is missing or cut short");
 }
 
-/// At a half or three quarters of the size, each new pixel covers parts of two old ones on each axis.
-Bitmap Shrunk(const Bitmap& large, Vec2i size) {
-  constexpr int kWhole = AtlasEntry::kGrid;
-  const int quarters = size.x * kWhole / large.Size().x;
-  // The first old pixel under a new one, and how many of its `kWhole` parts that one fills.
-  const auto cover = [quarters](int at) {
-    return std::pair(at * kWhole / quarters, quarters - at * kWhole % quarters);
-  };
-  Bitmap small(size);
-  for (int y = 0; y < size.y; ++y) {
-    const auto [row, upper] = cover(y);
-    for (int x = 0; x < size.x; ++x) {
-      const auto [column, left] = cover(x);
-      const Pixel *above = large.Data() + row * large.Size().x + column, *below = above + large.Size().x;
-      const auto mean = [&](uint8_t Pixel::*channel) {
-        const auto across = [&](const Pixel* pair) {
-          return pair[0].*channel * left + pair[1].*channel * (kWhole - left);
-        };
-        return uint8_t((across(above) * upper + across(below) * (kWhole - upper) + kWhole * kWhole / 2) /
-                       (kWhole * kWhole));
-      };
-      small.At(x, y) = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
-    }
-  }
-  return small;
-}
-
 }  // namespace
 
 Atlas::Atlas() : Atlas(Resources::Locate(kAtlasFile).value_or("")) {}
+
+Atlas::~Atlas() = default;
 
 Atlas::Atlas(const std::filesystem::path& file) : file_(file, std::ios::binary) {
   ReadInto(file_, &header_, 1);
@@ -84,6 +58,8 @@ Atlas::Atlas(const std::filesystem::path& file) : file_(file, std::ios::binary) 
   }
   white_ = Find(kWhiteSprite);
   loaded_layers_.assign(entries_.size(), kNotLoaded);
+  asked_.assign(entries_.size(), false);
+  unpacker_ = std::make_unique<SpriteUnpacker>(file, pixels_start_, entries_);
   for (const Group& group : groups_) {
     if (!group.name.empty()) largest_group_ = std::max(largest_group_, group.page_count);
   }
@@ -139,7 +115,17 @@ void Atlas::Tend() {
     if (page.layer == kNotLoaded && groups_[page.group].Held()) wanted.push_back(&page);
   }
   Reserve(wanted);
-  LoadAhead(kBytesAheadPerFrame);
+  WriteUnpacked(kBytesAheadPerFrame);
+  AskAhead();
+}
+
+void Atlas::AwaitAhead() {
+  for (;;) {
+    AskAhead();
+    if (!unpacker_->Waiting()) return;
+    unpacker_->Await();
+    WriteUnpacked(std::numeric_limits<int64_t>::max());
+  }
 }
 
 void Atlas::Reserve(std::span<Page* const> pages) {
@@ -226,18 +212,44 @@ void Atlas::Rebuild(const std::function<bool(const Page&)>& unused) {
   texture_->Repage(pages, std::move(kept_from));
 }
 
-void Atlas::LoadAhead(int64_t budget) {
+// In the order of the pages, so that a place's first pages are whole first.
+void Atlas::AskAhead() {
   for (Page& page : pages_) {
     if (page.layer == kNotLoaded || !groups_[page.group].Held()) continue;
     for (const int sprite : page.sprites) {
-      if (budget <= 0) return;
-      if (loaded_layers_[sprite] != kNotLoaded) continue;
-      loaded_layers_[sprite] = page.layer;
-      Load(sprite);
-      const Vec2i size = Scaled(entries_[sprite].CellSize());
-      budget -= int64_t{size.x} * size.y * static_cast<int64_t>(sizeof(Pixel));
+      if (bytes_asked_ >= kBytesAsked) return;
+      if (loaded_layers_[sprite] != kNotLoaded || asked_[sprite]) continue;
+      asked_[sprite] = true;
+      bytes_asked_ += BytesOf(sprite, quarters_);
+      unpacker_->Ask(sprite, quarters_);
     }
   }
+}
+
+// The pixels are the sprite's wherever its page lies now, and are wanted as long as the page has a layer
+// and they have the size of the pages.
+void Atlas::WriteUnpacked(int64_t budget) {
+  for (SpriteUnpacker::Unpacked& unpacked : unpacker_->Take(budget)) {
+    const int sprite = unpacked.sprite;
+    asked_[sprite] = false;
+    bytes_asked_ -= BytesOf(sprite, unpacked.quarters);
+    const Page& page = pages_[entries_[sprite].page];
+    if (unpacked.quarters != quarters_ || page.layer == kNotLoaded || loaded_layers_[sprite] != kNotLoaded) {
+      continue;
+    }
+    loaded_layers_[sprite] = page.layer;
+    // Damaged pixels are reported as when the sprite is first drawn.
+    if (!unpacked.pixels) {
+      Load(sprite);
+      continue;
+    }
+    texture_->Write(Scaled(entries_[sprite].corner), std::move(*unpacked.pixels), page.layer);
+  }
+}
+
+int64_t Atlas::BytesOf(int sprite, int quarters) const {
+  const Vec2i size = entries_[sprite].CellSize() / AtlasEntry::kGrid * quarters;
+  return int64_t{size.x} * size.y * static_cast<int64_t>(sizeof(Pixel));
 }
 
 void Atlas::FitTo(float pixels_per_unit) {
@@ -272,16 +284,9 @@ bool Atlas::IsLoaded(int group) const {
 
 void Atlas::Load(size_t index) {
   const AtlasEntry& entry = entries_[index];
-  std::string packed(entry.pixels.size, 0);
-  file_.seekg(pixels_start_ + entry.pixels.offset);
-  ReadInto(file_, packed.data(), packed.size());
-
-  Bitmap cell(entry.CellSize());
-  if (ZSTD_decompress(cell.Data(), cell.ByteCount(), packed.data(), packed.size()) != cell.ByteCount()) {
-    throw std::runtime_error("The pixels of sprite " + sprites_[index]->name + " are damaged");
-  }
-  if (quarters_ < AtlasEntry::kGrid) cell = Shrunk(cell, Scaled(cell.Size()));
-  texture_->Write(Scaled(entry.corner), std::move(cell), loaded_layers_[index]);
+  std::optional<Bitmap> cell = UnpackSprite(file_, pixels_start_, entry, quarters_);
+  if (!cell) throw std::runtime_error("The pixels of sprite " + sprites_[index]->name + " are damaged");
+  texture_->Write(Scaled(entry.corner), std::move(*cell), loaded_layers_[index]);
 }
 
 }  // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <istream>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "engine/render/atlas_format.h"
+#include "engine/render/bitmap.h"
+
+namespace engine {
+
+/// A sprite's cell as the atlas file keeps it, unpacked and shrunk to `quarters` of its size. Nothing if its
+/// pixels cannot be read or are damaged.
+std::optional<Bitmap> UnpackSprite(std::istream& file, std::streamoff pixels_start, const AtlasEntry& entry,
+                                   int quarters);
+
+/// Unpacks sprites of the atlas file on a thread of its own, so that what is loaded ahead costs a frame only
+/// its upload. Sprites are unpacked in the order asked for, and each result waits until it is taken.
+class SpriteUnpacker {
+ public:
+  struct Unpacked {
+    int sprite = 0, quarters = 0;
+    std::optional<Bitmap> pixels;
+  };
+
+  SpriteUnpacker(const std::filesystem::path& file, std::streamoff pixels_start,
+                 std::vector<AtlasEntry> entries);
+  ~SpriteUnpacker();
+  SpriteUnpacker(const SpriteUnpacker&) = delete;
+  SpriteUnpacker& operator=(const SpriteUnpacker&) = delete;
+
+  void Ask(int sprite, int quarters);
+  /// The results so far, oldest first, until their pixels come to `most_bytes`; at least one if any is
+  /// there.
+  std::vector<Unpacked> Take(int64_t most_bytes);
+  /// Sprites asked for and not yet taken.
+  int Waiting() const;
+  /// Until all that has been asked for is unpacked.
+  void Await() const;
+
+ private:
+  void Work(const std::stop_token& stop);
+
+  std::ifstream file_;  ///< Only the thread reads it.
+  std::streamoff pixels_start_;
+  std::vector<AtlasEntry> entries_;
+  mutable std::mutex lock_;
+  mutable std::condition_variable_any changed_;
+  std::deque<Unpacked> asked_;  ///< Without pixels yet.
+  std::deque<Unpacked> done_;
+  int busy_ = 0;  ///< Jobs taken from `asked_` and not yet in `done_`.
+  std::jthread thread_;
+};
+
+}  // namespace engine
