@@ -239,11 +239,11 @@ void Atlas::WriteUnpacked(int64_t budget) {
     }
     loaded_layers_[sprite] = page.layer;
     // Damaged pixels are reported as when the sprite is first drawn.
-    if (!unpacked.pixels) {
+    if (unpacked.damaged) {
       Load(sprite);
       continue;
     }
-    texture_->Write(Scaled(entries_[sprite].corner), std::move(*unpacked.pixels), page.layer);
+    texture_->Write(Scaled(entries_[sprite].corner), std::move(unpacked.pixels), page.layer);
   }
 }
 

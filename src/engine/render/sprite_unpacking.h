@@ -21,12 +21,15 @@ std::optional<Bitmap> UnpackSprite(std::istream& file, std::streamoff pixels_sta
                                    int quarters);
 
 /// Unpacks sprites of the atlas file on a thread of its own, so that what is loaded ahead costs a frame only
-/// its upload. Sprites are unpacked in the order asked for, and each result waits until it is taken.
+/// its upload. Sprites are unpacked in the order asked for, and each result waits until it is taken. The
+/// asking thread makes each result's pixels, so that their memory goes back to its heap, and the thread keeps
+/// what it needs besides only while it has work.
 class SpriteUnpacker {
  public:
   struct Unpacked {
     int sprite = 0, quarters = 0;
-    std::optional<Bitmap> pixels;
+    Bitmap pixels;
+    bool damaged = false;
   };
 
   SpriteUnpacker(const std::filesystem::path& file, std::streamoff pixels_start,
@@ -52,7 +55,7 @@ class SpriteUnpacker {
   std::vector<AtlasEntry> entries_;
   mutable std::mutex lock_;
   mutable std::condition_variable_any changed_;
-  std::deque<Unpacked> asked_;  ///< Without pixels yet.
+  std::deque<Unpacked> asked_;  ///< Their pixels are still to be filled.
   std::deque<Unpacked> done_;
   int busy_ = 0;  ///< Jobs taken from `asked_` and not yet in `done_`.
   std::jthread thread_;
