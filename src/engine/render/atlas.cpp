@@ -220,8 +220,8 @@ void Atlas::AskAhead() {
       if (bytes_asked_ >= kBytesAsked) return;
       if (loaded_layers_[sprite] != kNotLoaded || asked_[sprite]) continue;
       asked_[sprite] = true;
-      bytes_asked_ += BytesOf(sprite, quarters_);
-      unpacker_->Ask(sprite, quarters_);
+      bytes_asked_ += BytesOf(sprite, grid_pixels_);
+      unpacker_->Ask(sprite, grid_pixels_);
     }
   }
 }
@@ -232,9 +232,10 @@ void Atlas::WriteUnpacked(int64_t budget) {
   for (SpriteUnpacker::Unpacked& unpacked : unpacker_->Take(budget)) {
     const int sprite = unpacked.sprite;
     asked_[sprite] = false;
-    bytes_asked_ -= BytesOf(sprite, unpacked.quarters);
+    bytes_asked_ -= BytesOf(sprite, unpacked.grid_pixels);
     const Page& page = pages_[entries_[sprite].page];
-    if (unpacked.quarters != quarters_ || page.layer == kNotLoaded || loaded_layers_[sprite] != kNotLoaded) {
+    if (unpacked.grid_pixels != grid_pixels_ || page.layer == kNotLoaded ||
+        loaded_layers_[sprite] != kNotLoaded) {
       continue;
     }
     loaded_layers_[sprite] = page.layer;
@@ -247,8 +248,8 @@ void Atlas::WriteUnpacked(int64_t budget) {
   }
 }
 
-int64_t Atlas::BytesOf(int sprite, int quarters) const {
-  const Vec2i size = entries_[sprite].CellSize() / AtlasEntry::kGrid * quarters;
+int64_t Atlas::BytesOf(int sprite, int grid_pixels) const {
+  const Vec2i size = entries_[sprite].CellSize() / AtlasEntry::kGrid * grid_pixels;
   return int64_t{size.x} * size.y * static_cast<int64_t>(sizeof(Pixel));
 }
 
@@ -256,8 +257,8 @@ void Atlas::FitTo(float pixels_per_unit) {
   constexpr float kBakedPixelsPerUnit = 108;
   const int needed = CeilToInt(AtlasEntry::kGrid * pixels_per_unit / kBakedPixelsPerUnit);
   // Below a half, the gutter would be less than a pixel.
-  const int quarters = Clamp(needed, AtlasEntry::kGrid / 2, AtlasEntry::kGrid);
-  if (std::exchange(quarters_, quarters) != quarters) Unload();
+  const int grid_pixels = Clamp(needed, AtlasEntry::kGrid / 2, AtlasEntry::kGrid);
+  if (std::exchange(grid_pixels_, grid_pixels) != grid_pixels) Unload();
 }
 
 void Atlas::Unload() {
@@ -284,7 +285,7 @@ bool Atlas::IsLoaded(int group) const {
 
 void Atlas::Load(size_t index) {
   const AtlasEntry& entry = entries_[index];
-  std::optional<Bitmap> cell = UnpackSprite(file_, pixels_start_, entry, quarters_);
+  std::optional<Bitmap> cell = UnpackSprite(file_, pixels_start_, entry, grid_pixels_);
   if (!cell) throw std::runtime_error("The pixels of sprite " + sprites_[index]->name + " are damaged");
   texture_->Write(Scaled(entry.corner), std::move(*cell), loaded_layers_[index]);
 }

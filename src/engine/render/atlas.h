@@ -88,11 +88,11 @@ class Atlas {
     std::vector<int> sprites;
   };
 
-  Vec2i Scaled(Vec2i baked) const { return baked / AtlasEntry::kGrid * quarters_; }
+  Vec2i Scaled(Vec2i baked) const { return baked / AtlasEntry::kGrid * grid_pixels_; }
   void AskAhead();
   /// Uploads what has been unpacked, up to `budget` bytes of it.
   void WriteUnpacked(int64_t budget);
-  int64_t BytesOf(int sprite, int quarters) const;
+  int64_t BytesOf(int sprite, int grid_pixels) const;
   /// Gives each page a layer, growing the texture once for all.
   void Reserve(std::span<Page* const> pages);
   void LetGoUnused();
@@ -127,8 +127,8 @@ class Atlas {
   int64_t bytes_asked_ = 0;
   std::unique_ptr<SpriteUnpacker> unpacker_;
   int64_t frame_ = kFramesKept + 1;
-  int64_t sweep_at_ = 0;              ///< The frame at which to let go what is unused.
-  int quarters_ = AtlasEntry::kGrid;  ///< How many pixels stand for `kGrid` baked ones.
+  int64_t sweep_at_ = 0;                 ///< The frame at which to let go what is unused.
+  int grid_pixels_ = AtlasEntry::kGrid;  ///< How many pixels stand for `kGrid` baked ones.
 };
 
 }  // namespace engine

@@ -9,14 +9,14 @@
 namespace engine {
 namespace {
 
-/// At a half or three quarters of the size, each new pixel covers parts of two old ones on each axis.
+/// At a half of the size or more, each new pixel covers parts of two old ones on each axis.
 void ShrinkInto(const Pixel* large, Vec2i large_size, Bitmap& small) {
   constexpr int kWhole = AtlasEntry::kGrid;
   const Vec2i size = small.Size();
-  const int quarters = size.x * kWhole / large_size.x;
+  const int grid_pixels = size.x * kWhole / large_size.x;
   // The first old pixel under a new one, and how many of its `kWhole` parts that one fills.
-  const auto cover = [quarters](int at) {
-    return std::pair(at * kWhole / quarters, quarters - at * kWhole % quarters);
+  const auto cover = [grid_pixels](int at) {
+    return std::pair(at * kWhole / grid_pixels, grid_pixels - at * kWhole % grid_pixels);
   };
   for (int y = 0; y < size.y; ++y) {
     const auto [row, upper] = cover(y);
@@ -90,22 +90,22 @@ bool UnpackInto(std::istream& file, std::streamoff pixels_start, const AtlasEntr
   return true;
 }
 
-Vec2i ShrunkSize(const AtlasEntry& entry, int quarters) {
-  return entry.CellSize() / AtlasEntry::kGrid * quarters;
+Vec2i ShrunkSize(const AtlasEntry& entry, int grid_pixels) {
+  return entry.CellSize() / AtlasEntry::kGrid * grid_pixels;
 }
 
 }  // namespace
 
 std::optional<Bitmap> UnpackSprite(std::istream& file, std::streamoff pixels_start, const AtlasEntry& entry,
-                                   int quarters) {
+                                   int grid_pixels) {
   std::string packed(entry.pixels.size, 0);
   if (!ReadPacked(file, pixels_start, entry, packed.data())) return std::nullopt;
   Bitmap cell(entry.CellSize());
   if (ZSTD_decompress(cell.Data(), cell.ByteCount(), packed.data(), packed.size()) != cell.ByteCount()) {
     return std::nullopt;
   }
-  if (quarters == AtlasEntry::kGrid) return cell;
-  Bitmap small(ShrunkSize(entry, quarters));
+  if (grid_pixels == AtlasEntry::kGrid) return cell;
+  Bitmap small(ShrunkSize(entry, grid_pixels));
   ShrinkInto(cell.Data(), cell.Size(), small);
   return small;
 }
@@ -122,11 +122,11 @@ SpriteUnpacker::~SpriteUnpacker() {
   changed_.notify_all();
 }
 
-void SpriteUnpacker::Ask(int sprite, int quarters) {
-  Bitmap pixels(ShrunkSize(entries_[sprite], quarters));
+void SpriteUnpacker::Ask(int sprite, int grid_pixels) {
+  Bitmap pixels(ShrunkSize(entries_[sprite], grid_pixels));
   {
     const std::lock_guard lock(lock_);
-    asked_.push_back({.sprite = sprite, .quarters = quarters, .pixels = std::move(pixels)});
+    asked_.push_back({.sprite = sprite, .grid_pixels = grid_pixels, .pixels = std::move(pixels)});
   }
   changed_.notify_all();
 }

@@ -15,10 +15,10 @@
 
 namespace engine {
 
-/// A sprite's cell as the atlas file keeps it, unpacked and shrunk to `quarters` of its size. Nothing if its
-/// pixels cannot be read or are damaged.
+/// A sprite's cell as the atlas file keeps it, unpacked and shrunk so that `grid_pixels` stand for
+/// `AtlasEntry::kGrid`. Nothing if its pixels cannot be read or are damaged.
 std::optional<Bitmap> UnpackSprite(std::istream& file, std::streamoff pixels_start, const AtlasEntry& entry,
-                                   int quarters);
+                                   int grid_pixels);
 
 /// Unpacks sprites of the atlas file on a thread of its own, so that what is loaded ahead costs a frame only
 /// its upload. Sprites are unpacked in the order asked for, and each result waits until it is taken. The
@@ -27,7 +27,7 @@ std::optional<Bitmap> UnpackSprite(std::istream& file, std::streamoff pixels_sta
 class SpriteUnpacker {
  public:
   struct Unpacked {
-    int sprite = 0, quarters = 0;
+    int sprite = 0, grid_pixels = 0;
     Bitmap pixels;
     bool damaged = false;
   };
@@ -38,7 +38,7 @@ class SpriteUnpacker {
   SpriteUnpacker(const SpriteUnpacker&) = delete;
   SpriteUnpacker& operator=(const SpriteUnpacker&) = delete;
 
-  void Ask(int sprite, int quarters);
+  void Ask(int sprite, int grid_pixels);
   /// The results so far, oldest first, until their pixels come to `most_bytes`; at least one if any is
   /// there.
   std::vector<Unpacked> Take(int64_t most_bytes);

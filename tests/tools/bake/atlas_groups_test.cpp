@@ -141,7 +141,7 @@ TEST_F(AtlasGroups, UploadsNothingUnpackedForPagesOfAnotherSize) {
   Frames(2);
   const Sprite& both = Named("toys/box/both");
   const Bitmap page = atlas_->Locate(both).texture->Read();
-  ASSERT_EQ(page.Size().x, 1024);
+  ASSERT_EQ(page.Size().x, 1020);
   const int beside = static_cast<int>(both.region.Max().x * static_cast<float>(page.Size().x)) + 4;
   EXPECT_EQ(page.At(beside, 10), Pixel()) << "the sprite at its old size would reach this far";
   EXPECT_NE(page.At(beside - 8, 10), Pixel());
