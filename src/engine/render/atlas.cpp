@@ -59,6 +59,7 @@ Atlas::Atlas(const std::filesystem::path& file) : file_(file, std::ios::binary) 
   white_ = Find(kWhiteSprite);
   loaded_layers_.assign(entries_.size(), kNotLoaded);
   asked_.assign(entries_.size(), false);
+  is_due_.assign(entries_.size(), false);
   unpacker_ = std::make_unique<SpriteUnpacker>(file, pixels_start_, entries_);
   for (const Group& group : groups_) {
     if (!group.name.empty()) largest_group_ = std::max(largest_group_, group.page_count);
@@ -100,14 +101,38 @@ Atlas::Place Atlas::Locate(const Sprite& sprite) {
       Page* const alone = &page;
       Reserve({&alone, 1});
     }
-    // Marked first, so that pixels that cannot be read are reported once.
     layer = page.layer;
-    Load(sprite.atlas_index);
+    MarkDue(sprite.atlas_index);
   }
   return {texture_.get(), layer};
 }
 
+void Atlas::MarkDue(int sprite) {
+  due_.push_back(sprite);
+  is_due_[sprite] = true;
+  if (!asked_[sprite]) Ask(sprite, true);
+}
+
+void Atlas::Ask(int sprite, bool urgent) {
+  asked_[sprite] = true;
+  bytes_asked_ += BytesOf(sprite, grid_pixels_);
+  unpacker_->Ask(sprite, grid_pixels_, urgent);
+}
+
+void Atlas::WriteDue() {
+  while (!due_.empty()) {
+    // One asked for at another size is given up when it comes.
+    for (const int sprite : due_) {
+      if (!asked_[sprite]) Ask(sprite, true);
+    }
+    unpacker_->AwaitAny();
+    WriteUnpacked(std::numeric_limits<int64_t>::max());
+    std::erase_if(due_, [this](int sprite) { return !is_due_[sprite]; });
+  }
+}
+
 void Atlas::Tend() {
+  WriteDue();
   ++frame_;
   if (frame_ == sweep_at_) LetGoUnused();
   std::vector<Page*> wanted;
@@ -132,6 +157,7 @@ void Atlas::Reserve(std::span<Page* const> pages) {
   if (pages.empty()) return;
   if (!texture_) {
     texture_ = std::make_shared<Texture>(Scaled(header_.page_size), 1);
+    texture_->before_use = [this] { WriteDue(); };
     free_layers_ = {0};
   }
   if (pages.size() > free_layers_.size()) TakeBackUnseen();
@@ -174,7 +200,10 @@ void Atlas::TakeBackUnseen() {
 
 void Atlas::Free(Page& page) {
   free_layers_.push_back(std::exchange(page.layer, kNotLoaded));
-  for (const int sprite : page.sprites) loaded_layers_[sprite] = kNotLoaded;
+  for (const int sprite : page.sprites) {
+    loaded_layers_[sprite] = kNotLoaded;
+    is_due_[sprite] = false;
+  }
 }
 
 // Building the texture anew takes a while, so within a place the pages that are let go leave their layers to
@@ -218,27 +247,27 @@ void Atlas::AskAhead() {
     if (page.layer == kNotLoaded || !groups_[page.group].Held()) continue;
     for (const int sprite : page.sprites) {
       if (bytes_asked_ >= kBytesAsked) return;
-      if (loaded_layers_[sprite] != kNotLoaded || asked_[sprite]) continue;
-      asked_[sprite] = true;
-      bytes_asked_ += BytesOf(sprite, grid_pixels_);
-      unpacker_->Ask(sprite, grid_pixels_);
+      if (loaded_layers_[sprite] == kNotLoaded && !asked_[sprite]) Ask(sprite, false);
     }
   }
 }
 
-// The pixels are the sprite's wherever its page lies now, and are wanted as long as the page has a layer
-// and they have the size of the pages.
+// The pixels are the sprite's wherever its page lies now, and are wanted as long as the page has a layer,
+// they have the size of the pages, and the sprite is either not loaded or drawn and still to be written.
 void Atlas::WriteUnpacked(int64_t budget) {
   for (SpriteUnpacker::Unpacked& unpacked : unpacker_->Take(budget)) {
     const int sprite = unpacked.sprite;
     asked_[sprite] = false;
     bytes_asked_ -= BytesOf(sprite, unpacked.grid_pixels);
     const Page& page = pages_[entries_[sprite].page];
-    if (unpacked.grid_pixels != grid_pixels_ || page.layer == kNotLoaded ||
-        loaded_layers_[sprite] != kNotLoaded) {
+    if (unpacked.grid_pixels != grid_pixels_ || page.layer == kNotLoaded) continue;
+    if (loaded_layers_[sprite] == kNotLoaded) {
+      loaded_layers_[sprite] = page.layer;
+    } else if (is_due_[sprite]) {
+      is_due_[sprite] = false;
+    } else {
       continue;
     }
-    loaded_layers_[sprite] = page.layer;
     // Damaged pixels are reported as when the sprite is first drawn.
     if (unpacked.damaged) {
       Load(sprite);
@@ -266,6 +295,8 @@ void Atlas::Unload() {
   free_layers_.clear();
   for (Page& page : pages_) page.layer = kNotLoaded;
   std::ranges::fill(loaded_layers_, kNotLoaded);
+  due_.clear();
+  is_due_.assign(is_due_.size(), false);
 }
 
 int Atlas::PagesHeld() const {

@@ -40,6 +40,8 @@ class Atlas {
   /// Throws if the file cannot be read.
   explicit Atlas(const std::filesystem::path& file);
   ~Atlas();
+  /// Its texture calls back into it.
+  Atlas(Atlas&&) = delete;
 
   /// None if there is no such sprite.
   SpritePtr Find(std::string_view name) const;
@@ -56,7 +58,8 @@ class Atlas {
   void Hold(int group);
   void LetGo(int group);
 
-  /// Also sees to it that the pixels are there, and counts the page as drawn.
+  /// Also sees to it that the pixels are there by the time the texture is drawn from, and counts the page as
+  /// drawn.
   Place Locate(const Sprite& sprite);
   /// Once a frame, before anything is drawn: lets go the pages that are no longer in use, and loads ahead.
   void Tend();
@@ -90,6 +93,11 @@ class Atlas {
 
   Vec2i Scaled(Vec2i baked) const { return baked / AtlasEntry::kGrid * grid_pixels_; }
   void AskAhead();
+  void Ask(int sprite, bool urgent);
+  /// The sprite is drawn, and its pixels must be written before the texture is used.
+  void MarkDue(int sprite);
+  /// Until the sprites drawn since the texture was last used are in it.
+  void WriteDue();
   /// Uploads what has been unpacked, up to `budget` bytes of it.
   void WriteUnpacked(int64_t budget);
   int64_t BytesOf(int sprite, int grid_pixels) const;
@@ -124,6 +132,9 @@ class Atlas {
   std::vector<int> loaded_layers_;
   /// Of each sprite: whether it has been asked for and not yet taken.
   std::vector<bool> asked_;
+  /// Of each sprite: whether it is in `due_`.
+  std::vector<bool> is_due_;
+  std::vector<int> due_;
   int64_t bytes_asked_ = 0;
   std::unique_ptr<SpriteUnpacker> unpacker_;
   int64_t frame_ = kFramesKept + 1;

@@ -112,21 +112,27 @@ std::optional<Bitmap> UnpackSprite(std::istream& file, std::streamoff pixels_sta
 
 SpriteUnpacker::SpriteUnpacker(const std::filesystem::path& file, std::streamoff pixels_start,
                                std::vector<AtlasEntry> entries)
-    : file_(file, std::ios::binary),
-      pixels_start_(pixels_start),
-      entries_(std::move(entries)),
-      thread_([this](const std::stop_token& stop) { Work(stop); }) {}
-
-SpriteUnpacker::~SpriteUnpacker() {
-  thread_.request_stop();
-  changed_.notify_all();
+    : pixels_start_(pixels_start), entries_(std::move(entries)) {
+  const int threads = Clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 1, kMostThreads);
+  for (int i = 0; i < threads; ++i) files_.emplace_back(file, std::ios::binary);
+  for (std::ifstream& own : files_) {
+    threads_.emplace_back([this, &own](const std::stop_token& stop) { Work(stop, own); });
+  }
 }
 
-void SpriteUnpacker::Ask(int sprite, int grid_pixels) {
-  Bitmap pixels(ShrunkSize(entries_[sprite], grid_pixels));
+SpriteUnpacker::~SpriteUnpacker() {
+  for (std::jthread& thread : threads_) thread.request_stop();
+  changed_.notify_all();
+  threads_.clear();
+}
+
+void SpriteUnpacker::Ask(int sprite, int grid_pixels, bool urgent) {
+  Unpacked job{.sprite = sprite,
+               .grid_pixels = grid_pixels,
+               .pixels = Bitmap(ShrunkSize(entries_[sprite], grid_pixels))};
   {
     const std::lock_guard lock(lock_);
-    asked_.push_back({.sprite = sprite, .grid_pixels = grid_pixels, .pixels = std::move(pixels)});
+    urgent ? asked_.push_front(std::move(job)) : asked_.push_back(std::move(job));
   }
   changed_.notify_all();
 }
@@ -152,7 +158,12 @@ void SpriteUnpacker::Await() const {
   changed_.wait(lock, [this] { return asked_.empty() && busy_ == 0; });
 }
 
-void SpriteUnpacker::Work(const std::stop_token& stop) {
+void SpriteUnpacker::AwaitAny() const {
+  std::unique_lock lock(lock_);
+  changed_.wait(lock, [this] { return !done_.empty() || (asked_.empty() && busy_ == 0); });
+}
+
+void SpriteUnpacker::Work(const std::stop_token& stop, std::ifstream& file) {
   const std::unique_ptr<ZSTD_DCtx, size_t (*)(ZSTD_DCtx*)> decoder(ZSTD_createDCtx(), ZSTD_freeDCtx);
   Scratch scratch;
   std::unique_lock lock(lock_);
@@ -164,7 +175,7 @@ void SpriteUnpacker::Work(const std::stop_token& stop) {
     asked_.pop_front();
     ++busy_;
     lock.unlock();
-    job.damaged = !UnpackInto(file_, pixels_start_, entries_[job.sprite], job.pixels, scratch, *decoder);
+    job.damaged = !UnpackInto(file, pixels_start_, entries_[job.sprite], job.pixels, scratch, *decoder);
     lock.lock();
     --busy_;
     done_.push_back(std::move(job));

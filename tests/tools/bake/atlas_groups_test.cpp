@@ -134,17 +134,22 @@ TEST_F(AtlasGroups, GivesTheRoomOfTheMenuLeftToTheNextFloor) {
 }
 
 TEST_F(AtlasGroups, UploadsNothingUnpackedForPagesOfAnotherSize) {
-  atlas_->Hold(Group("scenes/Game"));
-  atlas_->Tend();
-  // The window becomes half as tall while the scene's sprite is unpacked at the size of before.
-  atlas_->FitTo(54);
-  Frames(2);
   const Sprite& both = Named("toys/box/both");
-  const Bitmap page = atlas_->Locate(both).texture->Read();
-  ASSERT_EQ(page.Size().x, 1020);
-  const int beside = static_cast<int>(both.region.Max().x * static_cast<float>(page.Size().x)) + 4;
-  EXPECT_EQ(page.At(beside, 10), Pixel()) << "the sprite at its old size would reach this far";
-  EXPECT_NE(page.At(beside - 8, 10), Pixel());
+  atlas_->Hold(Group("scenes/Game"));
+  // The window changes its size while the scene's sprite is unpacked at the size of before: once while it is
+  // loaded ahead, once while it is drawn at once.
+  for (const bool ahead : {true, false}) {
+    SCOPED_TRACE(ahead ? "loaded ahead" : "drawn at once");
+    atlas_->Unload();
+    atlas_->Tend();
+    atlas_->FitTo(ahead ? 54 : 72);
+    if (ahead) Frames(2);
+    const Bitmap page = atlas_->Locate(both).texture->Read();
+    ASSERT_EQ(page.Size().x, ahead ? 1020 : 1360);
+    const int beside = static_cast<int>(both.region.Max().x * static_cast<float>(page.Size().x)) + 4;
+    EXPECT_EQ(page.At(beside, 10), Pixel()) << "the sprite at its old size would reach this far";
+    EXPECT_NE(page.At(beside - 8, 10), Pixel());
+  }
 }
 
 TEST_F(AtlasGroups, KeepsAPageWhileASpriteOfItIsOnView) {
