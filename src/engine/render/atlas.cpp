@@ -110,7 +110,7 @@ Atlas::Place Atlas::Locate(const Sprite& sprite) {
 void Atlas::MarkDue(int sprite) {
   due_.push_back(sprite);
   is_due_[sprite] = true;
-  if (!asked_[sprite]) Ask(sprite, true);
+  if (!asked_[sprite] && bytes_asked_ < kBytesDue) Ask(sprite, true);
 }
 
 void Atlas::Ask(int sprite, bool urgent) {
@@ -121,8 +121,10 @@ void Atlas::Ask(int sprite, bool urgent) {
 
 void Atlas::WriteDue() {
   while (!due_.empty()) {
-    // One asked for at another size is given up when it comes.
+    // A few at a time, so that their pixels take little memory at once. One asked for at another size is
+    // given up when it comes, and asked for again.
     for (const int sprite : due_) {
+      if (bytes_asked_ >= kBytesDue) break;
       if (!asked_[sprite]) Ask(sprite, true);
     }
     unpacker_->AwaitAny();

@@ -34,6 +34,8 @@ class Atlas {
   static constexpr int kBytesAheadPerFrame = 1 << 20;
   /// What loading ahead may have asked that thread for and not yet uploaded, in bytes of pixels.
   static constexpr int kBytesAsked = 4 * kBytesAheadPerFrame;
+  /// What may be asked for besides of the sprites that a frame draws before they are loaded.
+  static constexpr int kBytesDue = 2 * kBytesAsked;
 
   /// The app's own atlas.
   Atlas();
