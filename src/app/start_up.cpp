@@ -1,5 +1,6 @@
 #include "app/start_up.h"
 
+#include "engine/base/memory.h"
 #include "engine/engine.h"
 #include "engine/platform/files.h"
 #include "engine/platform/screen.h"
@@ -11,6 +12,7 @@ namespace app {
 using namespace engine;
 
 void Prepare(const Device& device) {
+  Memory::KeepLargeBlocksApart();
   Screen::SetSize(device.size);
   if (device.language) Locale::SetLanguage(*device.language);
   if (!device.data_folder.empty()) Files::SetPersistentFolder(device.data_folder);

@@ -45,7 +45,7 @@ void MoveFinger(Session& session, Vec2 pixel) {
 /// The pixel that is to arrive at a glide's goal.
 Vec2 Tip(const Session& session) {
   const Finger& finger = session.FingerDown(session.finger);
-  return finger.held ? PixelOf(*finger.held) : finger.position;
+  return finger.held ? PixelOf(*finger.held, finger.grip) : finger.position;
 }
 
 }  // namespace
@@ -58,7 +58,12 @@ void PressOn(Session& session, const Place& place) {
     session.Press(session.finger, *aim.pixel, IsGui(*object) ? nullptr : object);
   } else {
     BringIntoView(session, place);
-    session.Press(session.finger, place.Pixel());
+    // A thing pressed beside its name is carried by that point, if the finger gets it there.
+    const Handle<SceneObject> beside = place.ByObject();
+    if (beside && !IsGui(*beside) && AimAt(*beside, place.WorldPoint()).pixel)
+      session.Press(session.finger, place.Pixel(), beside, place.WorldPoint() - Vec2(beside->Position()));
+    else
+      session.Press(session.finger, place.Pixel());
   }
   session.Step();
 }

@@ -1,6 +1,7 @@
 #include "tools/playtest/place.h"
 
 #include "engine/platform/screen.h"
+#include "tools/playtest/aim/picture.h"
 #include "tools/playtest/aiming.h"
 #include "tools/playtest/names.h"
 
@@ -34,7 +35,8 @@ Place Place::Read(const Session& session, Words& words) {
   if (const auto point = ParsePair(word, "")) return InWorld(*point);
   if (const auto percent = ParsePair(word, "%")) return OnScreen(*percent / 100.f);
   Place place;
-  place.object_ = TheOneNamed(session, word);
+  place.middle_ = word == "middle" && words.Accept("of");
+  place.object_ = TheOneNamed(session, place.middle_ ? words.Next("an object") : word);
   if (words.Accept("+")) place.offset_ = NextPoint(words);
   return place;
 }
@@ -58,12 +60,12 @@ bool Place::IsInWorld() const {
 }
 
 Vec2 Place::WorldPoint() const {
-  if (kind_ == Kind::Object) return Vec2(LivingObject().Position()) + offset_.value_or(Vec2());
+  if (kind_ == Kind::Object) return Vec2(LivingObject().Position()) + Offset();
   return kind_ == Kind::World ? point_ : Vec2(MainCamera().ScreenToWorld(WithZ(Pixel(), 0)));
 }
 
 Vec2 Place::Pixel() const {
-  if (kind_ == Kind::Object) return PixelOf(LivingObject(), offset_.value_or(Vec2()));
+  if (kind_ == Kind::Object) return PixelOf(LivingObject(), Offset());
   return kind_ == Kind::World ? Vec2(MainCamera().WorldToScreen(WithZ(point_, 0)))
                               : point_ * Vec2(Screen::Size());
 }
@@ -71,6 +73,15 @@ Vec2 Place::Pixel() const {
 SceneObject& Place::LivingObject() const {
   if (!object_) throw Failure("the object has been destroyed meanwhile");
   return *object_;
+}
+
+Vec2 Place::Offset() const {
+  Vec2 offset = offset_.value_or(Vec2());
+  if (!middle_) return offset;
+  const SceneObject& object = LivingObject();
+  const std::optional<Rect> drawn = PictureOf(object);
+  if (!drawn) throw Failure("{} draws nothing", object.Path());
+  return offset + drawn->Center() - Vec2(object.Position());
 }
 
 }  // namespace playtest

@@ -108,15 +108,16 @@ void Session::Wait(float seconds) {
   Step(FramesIn(seconds));
 }
 
-void Session::Press(int id, Vec2 pixel, Handle<SceneObject> held) {
+void Session::Press(int id, Vec2 pixel, Handle<SceneObject> held, Vec2 grip) {
   if (fingers_.contains(id)) throw Failure("finger {} is down already", id);
   if (fingers_.empty()) journal.TurnPage();
-  fingers_[id] = {pixel, held};
+  fingers_[id] = {pixel, held, grip};
   InputFeed::Press(id, pixel);
 }
 
 void Session::Move(int id, Vec2 pixel) {
-  fingers_[id] = {pixel, FingerDown(id).held};
+  const Finger& finger = FingerDown(id);
+  fingers_[id] = {pixel, finger.held, finger.grip};
   InputFeed::Move(id, pixel);
 }
 

@@ -24,8 +24,10 @@ struct Studio;
 struct Finger {
   /// In pixels.
   Vec2 position;
-  /// The thing in the world that it was put on by name.
+  /// The thing in the world that it was put on by name, or beside it.
   Handle<SceneObject> held;
+  /// Where on the held thing it was put, from the thing's position, in world units.
+  Vec2 grip;
 };
 
 /// The real app on a make-believe device: a virtual clock, a private data folder, no display and no browser.
@@ -60,7 +62,7 @@ class Session {
   void Wait(float seconds);
 
   // Each of these takes effect in the next frame.
-  void Press(int id, Vec2 pixel, Handle<SceneObject> held = {});
+  void Press(int id, Vec2 pixel, Handle<SceneObject> held = {}, Vec2 grip = {});
   void Move(int id, Vec2 pixel);
   void Release(int id);
   void CancelTouches();

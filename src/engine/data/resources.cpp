@@ -26,7 +26,9 @@ fs::path ShippedContent() {
 
 struct Store {
   std::vector<fs::path> roots{ShippedContent()};
+  /// Those read from files, and those supplied, which are never forgotten since no file holds them.
   std::map<std::string, Node, std::less<>> documents;
+  std::set<std::string, std::less<>> supplied;
 };
 
 std::optional<std::string> ReadWhole(const fs::path& file) {
@@ -57,7 +59,15 @@ void Mount(fs::path folder) {
 
 void AddDocument(std::string path, std::string_view yaml) {
   Node document = ParseYaml(yaml, path + std::string(kYamlExtension));
-  AppWide<Store>().documents[std::move(path)] = std::move(document);
+  Store& store = AppWide<Store>();
+  store.supplied.insert(path);
+  store.documents[std::move(path)] = std::move(document);
+}
+
+void Forget(std::string_view path) {
+  Store& store = AppWide<Store>();
+  const auto known = store.documents.find(path);
+  if (known != store.documents.end() && !store.supplied.contains(path)) store.documents.erase(known);
 }
 
 std::optional<fs::path> Locate(std::string_view path) {

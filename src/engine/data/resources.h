@@ -26,6 +26,9 @@ std::optional<std::string> ReadFile(std::string_view path);
 const Node* FindDocument(std::string_view path);
 /// Throws a `ContentError` if there is none.
 const Node& Document(std::string_view path);
+/// Lets go of a document read from a file, once what was made of it is kept instead: the next `FindDocument`
+/// reads it again, and pointers to it turn stale. A supplied document stays.
+void Forget(std::string_view path);
 
 /// Every file at any depth below `folder`, relative to it and with its extension, sorted.
 std::vector<std::string> ListFiles(std::string_view folder);

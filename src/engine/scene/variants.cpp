@@ -104,7 +104,8 @@ Node ExpandObject(const Node& description) {
 const Node* FindExpandedTemplate(std::string_view name) {
   auto& [finished, under_way] = AppWide<Expansions>();
   if (const auto known = finished.find(name); known != finished.end()) return &known->second;
-  const Node* document = Resources::FindDocument(fmt::format("templates/{}", name));
+  const std::string path = fmt::format("templates/{}", name);
+  const Node* document = Resources::FindDocument(path);
   if (!document) return nullptr;
 
   const auto mark = under_way.emplace(name).first;
@@ -116,6 +117,8 @@ const Node* FindExpandedTemplate(std::string_view name) {
     throw;
   }
   under_way.erase(mark);
+  // Only the expansion is read from now on.
+  Resources::Forget(path);
   if (!expanded.Find("name")) expanded.Set("name", Node::Text(std::string(name.substr(name.rfind('/') + 1))));
   return &finished.emplace(name, std::move(expanded)).first->second;
 }

@@ -3,7 +3,11 @@
 #include <fmt/format.h>
 
 #include "engine/engine.h"
+#include "engine/gui/canvas.h"
 #include "engine/gui/event_trigger.h"
+#include "engine/gui/rect_transform.h"
+#include "engine/platform/screen.h"
+#include "engine/render/bounds.h"
 #include "engine/scene/scenes.h"
 #include "game/world/camera/camera_controll.h"
 #include "game/world/characters/bubbles_controller.h"
@@ -20,6 +24,7 @@
 #include "game/world/strip/char_selection_refactor.h"
 #include "game/world/tweens/pose_tweens.h"
 #include "library/functional/log.h"
+#include "services/gui_elements/sliding_docks.h"
 #include "services/remote_config/remote_config.h"
 
 namespace game {
@@ -31,6 +36,7 @@ constexpr char kHomeButton[] = "GUI/H/h/Home";
 constexpr char kDownButton[] = "GUI/UD/ud/Down/Down";
 constexpr char kUpButton[] = "GUI/UD/ud/Up/Up";
 constexpr char kSelectionButton[] = "GUI/S/s/Selection/Button";
+constexpr std::array kCornerButtons{kHomeButton, kSelectionButton, kUpButton, kDownButton};
 
 }  // namespace
 
@@ -141,6 +147,24 @@ void App::ReactivateButtons() {
 void App::ShowArrow(const std::string& path, bool usable) {
   if (const auto arrow = Owner().Find(path)) arrow->SetActive(usable);
   if (const auto greyed = Owner().Find(path + "_Deactivated")) greyed->SetActive(!usable);
+}
+
+std::vector<Rect> App::CornerButtonsOnScreen() const {
+  std::vector<Rect> buttons;
+  const Vec2 screen(Screen::Size());
+  for (const char* path : kCornerButtons) {
+    const Handle<SceneObject> button = Owner().Find(path);
+    const Handle<Canvas> canvas = button ? button->GetComponentInParent<Canvas>(Inactive::Include) : nullptr;
+    if (!canvas) continue;
+    Rect drawn = BoundsUnder(button->LocalToWorld(), button->GetComponent<RectTransform>()->GetRect());
+    if (const auto dock =
+            button->GetComponentInParent<services::GuiImageBasedAnchoredPositionDock>(Inactive::Include))
+      drawn.x += dock->ToShown().x, drawn.y += dock->ToShown().y;
+    const float z = button->Position().z;
+    buttons.push_back(Rect::FromCorners(canvas->WorldToScreen(WithZ(drawn.Min(), z)) / screen,
+                                        canvas->WorldToScreen(WithZ(drawn.Max(), z)) / screen));
+  }
+  return buttons;
 }
 
 void App::SetUpButton(std::string_view path) {

@@ -34,6 +34,10 @@ class App : public InstanceBehaviour<App> {
   /// Wakes the world or puts it to sleep, with whatever lies at the top of its scene.
   void EnableGame(bool turn_on);
 
+  /// Where the buttons in the screen's corners stand once they have slid in, greyed or not, as fractions of
+  /// the screen from its lower left corner.
+  std::vector<Rect> CornerButtonsOnScreen() const;
+
   /// The home button.
   void LoadMenu();
   /// Fades over to the choice of a floor.

@@ -109,6 +109,14 @@ DEFINE_TYPE(GuiImageBasedAnchoredPositionDock) {
   FIELD(_duration);
 }
 
+Vec2 GuiImageBasedAnchoredPositionDock::ToShown() const {
+  const SceneObject& slider = _transform->Owner();
+  const Vec3 now = slider.LocalPosition();
+  const Vec3 shown = now + Vec3(_visible - _transform->AnchoredPosition(), 0);
+  const Handle<SceneObject> parent = slider.Parent();
+  return parent ? Vec2(parent->TransformPoint(shown) - parent->TransformPoint(now)) : Vec2(shown - now);
+}
+
 void GuiImageBasedAnchoredPositionDock::ResetToHidden() {
   _transform->SetAnchoredPosition(_hidden);
   Base::ResetToHidden();

@@ -98,6 +98,9 @@ class GuiImageBasedAnchoredPositionDock : public SlidingImageDock {
  public:
   DECLARE_TYPE(GuiImageBasedAnchoredPositionDock, SlidingImageDock);
 
+  /// How far what it slides has still to go, in the world, to stand all the way in.
+  Vec2 ToShown() const;
+
  private:
   void Slide(bool visible, std::function<void()> on_arrival) override;
   void ResetToHidden() override;

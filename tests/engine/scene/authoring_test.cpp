@@ -1,3 +1,6 @@
+#include "engine/data/resources.h"
+#include "engine/platform/files.h"
+#include "engine/platform/temporary_folder.h"
 #include "engine/scene/templates.h"
 #include "tests/engine/scene/probe.h"
 
@@ -96,6 +99,25 @@ TEST_F(Authoring, EachPlacedTemplateRefersToItsOwnParts) {
   const auto toy = room->Find("B")->GetComponent<Toy>();
   EXPECT_EQ(toy->partner->Owner().Path(), "Object/B/Head/Nose");
   EXPECT_EQ(toy->spare, room->Find("A/Hat"));
+}
+
+/// A template read from a file is expanded once, after which only the expansion is kept: variants and later
+/// uses build from that, while a supplied document stays as it was given.
+TEST_F(Authoring, ATemplateFileIsLetGoOnceExpanded) {
+  const TemporaryFolder content;
+  Resources::Mount(content.Path());
+  Files::Write(content.Path() / "templates/lamp.yaml", "Toy: {size: 3}\nchildren: {Bulb: }");
+  Files::Write(content.Path() / "templates/desk.yaml",
+               "children: {Left: {template: lamp}, Right: {template: lamp, Toy: {size: 4}}}");
+  const auto desk = Make("{template: desk}");
+  Files::Write(content.Path() / "templates/lamp.yaml", "Toy: {size: 7}");
+
+  EXPECT_EQ(desk->Find("Right")->GetComponent<Toy>()->size_, 4);
+  EXPECT_EQ(Make("{template: lamp}")->GetComponent<Toy>()->size_, 3);
+  EXPECT_EQ(Templates::Get("lamp").Find("Bulb")->Name(), "Bulb");
+  EXPECT_EQ(Resources::Document("templates/lamp").At("Toy").At("size").Scalar(), "7");
+  Make("{template: toys/bear}");
+  EXPECT_EQ(Resources::Document("templates/toys/bear").At("Toy").At("size").Scalar(), "2");
 }
 
 TEST_F(Authoring, ACloneHasItsOwnReferencesRecordsAndBindingsButNoListeners) {

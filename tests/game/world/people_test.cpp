@@ -220,6 +220,28 @@ TEST_F(PeopleTest, DiscardingFreesWhateverKeptTheThing) {
   EXPECT_FALSE(seat->m_HoldingObject);
 }
 
+TEST_F(PeopleTest, WhatIsLetGoOverAPersonGoesWhereItFitsIfThatIsFreeAndNoOtherPlaceIsInReach) {
+  // Out of the hands' reach, at the face, which wears no bandage for an arm.
+  const auto person = Person();
+  const Vec2 face(Head(person).Position());
+  const Thing bandage = Put("treatments/arm_bandage", {26, -4});
+  Drag(bandage, face);
+  EXPECT_EQ(bandage->GetComponent<MountRefactor>()->worn_on, person->m_LeftTrigger);
+
+  const Thing second = Put("treatments/arm_bandage", {26, -4});
+  Drag(second, face);
+  Advance(2);
+  EXPECT_FALSE(second->GetComponent<MountRefactor>()->m_IsMounted);
+  EXPECT_EQ(bandage->GetComponent<MountRefactor>()->worn_on, person->m_LeftTrigger);
+
+  const auto holder = PegHolder(face + Vec2(0.3f, 0));
+  const Thing pegged =
+      Put("treatments/right_arm_bandage", {26, -4}, "tag: Peg, Snapper: {m_CanOrder: false}");
+  Drag(pegged, face);
+  EXPECT_EQ(holder->m_SnapObject, pegged->GetComponent<Snapper>());
+  EXPECT_FALSE(pegged->GetComponent<MountRefactor>()->m_IsMounted);
+}
+
 TEST_F(PeopleTest, TwoTethersTieWearerAndSeatUntilTheLastComesOff) {
   const auto person = Person();
   const Thing chair = Put("furniture/chair", {24, -4});
@@ -244,6 +266,14 @@ TEST_F(PeopleTest, TwoTethersTieWearerAndSeatUntilTheLastComesOff) {
   EXPECT_EQ(wheels->m_LimiterCount, 0);
   EXPECT_TRUE(wheels->m_CanChangeFloor);
   EXPECT_TRUE(person->IsLimited());
+
+  // The seat that the person has left goes on naming them, but is not tied by what they take after.
+  EXPECT_EQ(person->GetComponent<Snapper>()->m_Parent, seat);
+  EXPECT_EQ(seat->m_SnapObject, person->GetComponent<Snapper>());
+  EXPECT_FALSE(person->Seat());
+  Tether(*person->m_LeftTrigger);
+  EXPECT_FALSE(wheels->m_LimitRadius);
+  EXPECT_TRUE(wheels->m_CanChangeFloor);
 }
 
 TEST_F(PeopleTest, AHandReachesHalfWayForAThingHeldNearAndAllTheWayForOneItHolds) {

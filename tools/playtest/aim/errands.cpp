@@ -11,6 +11,7 @@
 #include "game/world/holders/snapper_holder.h"
 #include "game/world/mounts/mount_refactor.h"
 #include "game/world/objects/gravity_object.h"
+#include "game/world/objects/moving_object.h"
 #include "tools/playtest/aim/picture.h"
 #include "tools/playtest/aim/places.h"
 #include "tools/playtest/aim/things.h"
@@ -26,6 +27,8 @@ using namespace game;
 
 /// How far an occupant is carried aside to free its place, in world units.
 constexpr float kAside = 3;
+/// Long enough for a thing handed over to land.
+constexpr float kLandingSeconds = 1.5f;
 
 CameraControll& Building() {
   if (!App::Instance()) throw Failure("the game has not been entered");
@@ -62,13 +65,39 @@ bool Grab(Session& session, Throw& hand, SceneObject& thing) {
   return hand.Grab(session, thing);
 }
 
-/// Carries `thing` beside the place, for a child to aim it from there.
+/// Frees `thing` by code, drops it from `spot` on the place's floor, and waits for it to land.
+void DropBeside(Session& session, SceneObject& thing, const SceneObject& place, Vec2 spot) {
+  if (const auto snapper = thing.GetComponent<Snapper>(); snapper && snapper->m_Parent && IsHeld(thing))
+    snapper->m_Parent->GiveUp(*snapper);
+  if (const auto mount = thing.GetComponent<MountRefactor>(); mount && mount->m_IsMounted && mount->worn_on)
+    mount->worn_on->ReleaseObject(mount, true);
+  const int floor = FloorOf(place);
+  thing.SetParent(Building().GetFloorObject(floor));
+  thing.SetPosition(WithZ(spot, place.Position().z));
+  thing.GetComponent<OrderedObject>()->SetFloorOfAll(floor);
+  const Handle<GravityObject> gravity = thing.GetComponent<GravityObject>();
+  if (gravity) {
+    gravity->EnableGravity(true);
+    gravity->ApplyGravity(false);
+  }
+  // Until it has landed, and a frame more for what landing sets off.
+  for (int frame = FramesIn(kLandingSeconds); frame > 0 && gravity && gravity->m_IsFalling; --frame)
+    session.Step();
+  session.Step();
+}
+
+/// Brings `thing` beside the place, for a child to aim it from there. How it gets there is not what is
+/// measured, so it is handed over, unless it is tied to something and a finger must carry it as far as it can
+/// go.
 void Fetch(Session& session, SceneObject& thing, const SceneObject& place) {
   if (IsOnScreen(PixelOf(thing))) return;
+  const Vec2 beside = Vec2(place.Position()) + Vec2(kAside / 2, 0.5f);
+  if (const auto tether = thing.GetComponent<MovingObject>(); !tether || !tether->m_LimitRadius)
+    return DropBeside(session, thing, place, beside);
   Throw hand;
   if (!Grab(session, hand, thing)) return;
   try {
-    GlideTo(session, Place::InWorld(Vec2(place.Position()) + Vec2(kAside / 2, 0.5f)), 1);
+    GlideTo(session, Place::InWorld(beside), 1);
   } catch (const AppError&) {
     throw;
   } catch (const Failure&) {
@@ -131,19 +160,7 @@ void Empty(Session& session, SceneObject& place) {
 }
 
 void BringOver(Session& session, SceneObject& thing, const SceneObject& place) {
-  if (const auto snapper = thing.GetComponent<Snapper>(); snapper && snapper->m_Parent && IsHeld(thing))
-    snapper->m_Parent->GiveUp(*snapper);
-  if (const auto mount = thing.GetComponent<MountRefactor>(); mount && mount->m_IsMounted && mount->worn_on)
-    mount->worn_on->ReleaseObject(mount, true);
-  const int floor = FloorOf(place);
-  thing.SetParent(Building().GetFloorObject(floor));
-  thing.SetPosition(WithZ(SpotAside(place) + Vec2(0, 0.5f), place.Position().z));
-  thing.GetComponent<OrderedObject>()->SetFloorOfAll(floor);
-  if (const auto gravity = thing.GetComponent<GravityObject>()) {
-    gravity->EnableGravity(true);
-    gravity->ApplyGravity(false);
-  }
-  session.Wait(1.5f);
+  DropBeside(session, thing, place, SpotAside(place) + Vec2(0, 0.5f));
 }
 
 Handle<SceneObject> GrabOne(Session& session, SceneObject& place,

@@ -3,6 +3,8 @@
 #include "engine/physics/collider.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/world/characters/character.h"
+#include "game/world/characters/figure_trigger.h"
 #include "game/world/objects/interactable_object.h"
 
 namespace playtest {
@@ -46,6 +48,9 @@ std::optional<Rect> PictureOf(const SceneObject& thing) {
 }
 
 Rect PictureOfPlace(const SceneObject& place) {
+  if (const auto figure = place.GetComponent<FigureTrigger>(); figure && figure->m_Parent) {
+    if (const auto box = PictureOf(figure->m_Parent->Owner())) return *box;
+  }
   if (const auto box = PicturesBelow(place, false)) return *box;
 
   std::optional<Rect> box;

@@ -4,6 +4,7 @@
 #include "engine/scene/scenes.h"
 #include "game/world/characters/character.h"
 #include "game/world/characters/character_trigger.h"
+#include "game/world/characters/figure_trigger.h"
 #include "game/world/holders/snapper_holder.h"
 #include "game/world/mounts/animating_mount.h"
 #include "tools/playtest/monkey/wants.h"
@@ -21,6 +22,7 @@ bool IsInStrip(const SceneObject& object) {
 const Component* PlaceComponent(const SceneObject& place) {
   if (const auto holder = place.GetComponent<SnapperHolder>()) return holder.Get();
   if (const auto trigger = place.GetComponent<CharacterTrigger>()) return trigger.Get();
+  if (const auto figure = place.GetComponent<FigureTrigger>()) return figure.Get();
   return nullptr;
 }
 
@@ -51,8 +53,20 @@ bool SeatsAPerson(const SceneObject& place) {
   return holder && std::ranges::count(holder->m_SnapTags, "Character") > 0;
 }
 
+/// Whether one of the triggers of the person whose figure `place` is would put `thing` on in place of
+/// nothing.
+bool FigureAccepts(const SceneObject& place, const SceneObject& thing) {
+  const Handle<Character> person = place.GetComponent<FigureTrigger>()->m_Parent;
+  return person &&
+         std::ranges::any_of(person->GetComponentsInChildren<CharacterTrigger>(), [&](const auto& trigger) {
+           return Accepts(trigger->Owner(), thing) &&
+                  trigger->IsFreeFor(*thing.GetComponent<MountRefactor>());
+         });
+}
+
 bool Accepts(const SceneObject& place, const SceneObject& thing) {
   if (place.GetComponent<SnapperHolder>()) return thing.GetComponent<Snapper>() && Wants(place, thing);
+  if (place.GetComponent<FigureTrigger>()) return FigureAccepts(place, thing);
   const auto trigger = place.GetComponent<CharacterTrigger>();
   const auto mount = thing.GetComponent<MountRefactor>();
   if (!trigger || !mount || place.IsWithin(thing) || thing.IsWithin(place)) return false;
@@ -71,7 +85,10 @@ bool HasTaken(const SceneObject& place, const SceneObject& thing) {
            thing.GetComponent<Snapper>()->m_Parent == holder;
   }
   const auto mount = thing.GetComponent<MountRefactor>();
-  return mount && mount->m_IsMounted && mount->worn_on && &mount->worn_on->Owner() == &place;
+  if (!mount || !mount->m_IsMounted || !mount->worn_on) return false;
+  if (const auto figure = place.GetComponent<FigureTrigger>())
+    return mount->worn_on->m_Parent == figure->m_Parent;
+  return &mount->worn_on->Owner() == &place;
 }
 
 Handle<SceneObject> OccupantOf(const SceneObject& place) {

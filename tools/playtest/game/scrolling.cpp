@@ -72,7 +72,7 @@ void Swipe(Session& session, float widths) {
 /// Holds the carried thing towards the screen's edge until `place` is where the camera stands still.
 void PanAtEdge(Session& session, const Place& place) {
   const Finger finger = session.FingerDown(session.finger);
-  const float grip = FromMiddle(finger.position) - FromMiddle(PixelOf(*finger.held));
+  const float grip = FromMiddle(finger.position) - FromMiddle(PixelOf(*finger.held, finger.grip));
   for (int frame = 0, stalled = 0; frame < kLongestCarry && stalled < kStalledFrames; ++frame) {
     const float goal = FromMiddle(place.Pixel());
     if (std::abs(goal) <= kCalmReach) return;

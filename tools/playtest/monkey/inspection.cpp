@@ -4,6 +4,7 @@
 #include "game/world/app.h"
 #include "game/world/camera/camera_controll.h"
 #include "game/world/characters/character.h"
+#include "game/world/holders/animation_snapper.h"
 #include "game/world/holders/mount_only.h"
 #include "game/world/holders/snapper_holder.h"
 #include "game/world/input/input_process.h"
@@ -35,7 +36,9 @@ const char* FaultOf(const Component& component) {
     if (IsLost(*thing)) return "is lost outside its floor";
   }
   if (const auto* thing = dynamic_cast<const Snapper*>(&component); thing && thing->m_Parent) {
-    if (!thing->m_Parent->m_HoldingObject) return "is in a holder that holds nothing";
+    // A seat goes on being named by the person who has left it.
+    if (!thing->m_Parent->m_HoldingObject && !thing->m_Parent.As<AnimationSnapper>())
+      return "is in a holder that holds nothing";
   }
   if (const auto* holder = dynamic_cast<const SnapperHolder*>(&component);
       holder && holder->m_HoldingObject) {

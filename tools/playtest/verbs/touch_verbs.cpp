@@ -17,8 +17,8 @@ Place ReadGoal(const Session& session, Words& words) {
     return Place::Read(session, words);
   }
   const Finger& finger = session.FingerDown(session.finger);
-  const Vec2 from =
-      finger.held ? finger.held->Position() : MainCamera().ScreenToWorld(WithZ(finger.position, 0));
+  const Vec2 from = finger.held ? Vec2(finger.held->Position()) + finger.grip
+                                : Vec2(MainCamera().ScreenToWorld(WithZ(finger.position, 0)));
   return Place::InWorld(from + NextPoint(words));
 }
 

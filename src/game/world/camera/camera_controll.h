@@ -104,7 +104,9 @@ class CameraControll : public MainComponent {
   Vec3 ClearOfCorners(Vec3 entrance, float away) const;
   /// Where the floor's people are drawn in the world.
   std::vector<Rect> PeopleOnCurrentFloor() const;
-  bool CornersAreClear(Vec3 at, const std::vector<Rect>& people) const;
+  /// Whether none of `people` stands under one of the corner `buttons`, given as fractions of the screen,
+  /// when the camera stands `at`.
+  bool CornersAreClear(Vec3 at, const std::vector<Rect>& buttons, const std::vector<Rect>& people) const;
 
   void StopGliding();
   void Glide();

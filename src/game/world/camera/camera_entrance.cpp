@@ -1,8 +1,8 @@
 #include <algorithm>
-#include <array>
 
 #include "engine/render/camera.h"
 #include "engine/render/painter.h"
+#include "game/world/app.h"
 #include "game/world/camera/camera_controll.h"
 #include "game/world/characters/character.h"
 
@@ -15,17 +15,9 @@ constexpr float kLeftEntranceX = 9;
 constexpr float kRightEntranceX = 30;
 /// The window for which the entrances stand where the elevator is just out of sight.
 constexpr float kEntranceAspect = 16.f / 9;
-/// A corner button's reach into the view from its corner, in units: the buttons stand 104 of the screen's
-/// 1240 GUI units in from the corner and are about 75 wide on either side of that, the up arrow 166 above the
-/// down arrow; and people sway and turn a little once they are seen.
-struct CornerReach {
-  bool right, top;
-  Vec2 size;
-};
-constexpr float kButtonReach = 1.8f;
-constexpr std::array kCorners{CornerReach{false, true, {kButtonReach, kButtonReach}},
-                              CornerReach{false, false, {kButtonReach, kButtonReach}},
-                              CornerReach{true, false, {kButtonReach, kButtonReach + 1.4f}}};
+/// How far from a corner button, in units, people must stand when they are first seen, since they sway and
+/// turn a little.
+constexpr float kSway = 0.4f;
 /// The step by which an entrance moves away from the elevator until no one is under a corner.
 constexpr float kEntranceStep = 0.1f;
 
@@ -47,8 +39,10 @@ void CameraControll::SetFloorSide(FloorSide side) {
 
 Vec3 CameraControll::ClearOfCorners(Vec3 entrance, float away) const {
   const std::vector<Rect> people = PeopleOnCurrentFloor();
+  const std::vector<Rect> buttons =
+      App::Instance() ? App::Instance()->CornerButtonsOnScreen() : std::vector<Rect>();
   for (Vec3 at = entrance; !IsOutOfScreen(at); at.x += away * kEntranceStep) {
-    if (CornersAreClear(at, people)) return at;
+    if (CornersAreClear(at, buttons, people)) return at;
   }
   return entrance;
 }
@@ -61,16 +55,21 @@ std::vector<Rect> CameraControll::PeopleOnCurrentFloor() const {
   return people;
 }
 
-bool CameraControll::CornersAreClear(Vec3 at, const std::vector<Rect>& people) const {
-  const Vec2 half(m_Camera->orthographic_size * m_CameraRatio, m_Camera->orthographic_size);
-  const Vec2 low = Vec2(at) - half, high = Vec2(at) + half;
-  return std::none_of(kCorners.begin(), kCorners.end(), [&](const CornerReach& corner) {
-    const Vec2 tip(corner.right ? high.x : low.x, corner.top ? high.y : low.y);
-    const Vec2 inner = tip + Vec2(corner.right ? -corner.size.x : corner.size.x,
-                                  corner.top ? -corner.size.y : corner.size.y);
-    const Rect button = Rect::FromCorners(glm::min(tip, inner), glm::max(tip, inner));
+// A button covers its corner of the screen from the corner itself to a little beyond its far edges: someone
+// standing between it and the edge would be cut off under it.
+bool CameraControll::CornersAreClear(Vec3 at, const std::vector<Rect>& buttons,
+                                     const std::vector<Rect>& people) const {
+  const Vec2 size = 2.f * Vec2(m_Camera->orthographic_size * m_CameraRatio, m_Camera->orthographic_size);
+  const Rect view = Rect::FromCenter(Vec2(at), size);
+  return std::none_of(buttons.begin(), buttons.end(), [&](const Rect& on_screen) {
+    const Rect button =
+        Rect::FromCorners(view.Min() + on_screen.Min() * size, view.Min() + on_screen.Max() * size);
+    const Vec2 corner =
+        glm::mix(view.Min(), view.Max(), Vec2(glm::greaterThan(button.Center(), view.Center())));
+    const Rect covered =
+        Rect::FromCorners(glm::min(corner, button.Min() - kSway), glm::max(corner, button.Max() + kSway));
     return std::any_of(people.begin(), people.end(),
-                       [&](const Rect& person) { return person.Overlaps(button); });
+                       [&](const Rect& person) { return person.Overlaps(covered); });
   });
 }
 

@@ -130,7 +130,7 @@ void Character::Heal(ConditionType condition) {
 
 Handle<SnapperHolder> Character::Seat() const {
   const Handle<Snapper> snapper = GetComponent<Snapper>();
-  return snapper ? snapper->m_Parent : nullptr;
+  return snapper ? snapper->Holder() : nullptr;
 }
 
 void Character::SetAnimatorState(const std::string& name, bool value) {

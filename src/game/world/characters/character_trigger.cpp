@@ -68,12 +68,28 @@ void CharacterTrigger::OnContactExit(Collider& other) {
   if (const auto mount = other.GetComponent<MountRefactor>()) mount->RemoveEvent(ActionType::Up, Owner());
 }
 
+bool CharacterTrigger::Fits(MountRefactor& mount) {
+  return std::ranges::count(m_AvailableTypes, mount.m_Type) > 0 && mount.CanMount(*this);
+}
+
+bool CharacterTrigger::IsPosedOtherwise(const MountRefactor& mount) const {
+  return dynamic_cast<const AnimatingMount*>(&mount) && m_Parent->m_LockedAnimation;
+}
+
+bool CharacterTrigger::Takes(MountRefactor& mount) {
+  return Fits(mount) && !IsPosedOtherwise(mount);
+}
+
+bool CharacterTrigger::IsFreeFor(const MountRefactor& mount) const {
+  const Handle<MountRefactor> worn = m_MountedObject;
+  return !worn || worn->worn_on != this || !TakeSamePlace(mount.m_Type, worn->m_Type);
+}
+
 void CharacterTrigger::Offer(MountRefactor& mount) {
-  if (!mount.m_Pressed || std::ranges::count(m_AvailableTypes, mount.m_Type) == 0 || !mount.CanMount(*this))
-    return;
+  if (!mount.m_Pressed || !Fits(mount)) return;
   const Handle<MountRefactor> offered = mount;
   if (IsHeldUp(mount)) m_HandTarget = offered.As<ArmsUpMount>();
-  if (offered.As<AnimatingMount>() && m_Parent->m_LockedAnimation) return Log::Debug("cant add on locked");
+  if (IsPosedOtherwise(mount)) return Log::Debug("cant add on locked");
   const auto put_on = [this, offered] {
     if (offered) PutOn(*offered);
   };

@@ -27,6 +27,10 @@ class CharacterTrigger : public InteractableObject {
 
   /// Puts `mount` on as if the child had let it go here.
   void PutOn(MountRefactor& mount);
+  /// Whether letting `mount` go here would put it on.
+  bool Takes(MountRefactor& mount);
+  /// Whether it wears nothing that `mount` would take the place of.
+  bool IsFreeFor(const MountRefactor& mount) const;
   /// Drops the current mount to the ground, unless `next` can be worn beside it. It stays `m_MountedObject`.
   virtual void RemoveCurrentMount(Handle<MountRefactor> next, bool call_from_self);
   /// Takes `mount` off and leaves it where it is.
@@ -53,6 +57,10 @@ class CharacterTrigger : public InteractableObject {
   static void Empty(Handle<CharacterTrigger> other);
 
  private:
+  /// Whether it wears things of the kind of `mount`, and `mount` would be worn by it.
+  bool Fits(MountRefactor& mount);
+  /// Whether `mount` would pose the wearer, who is posed already.
+  bool IsPosedOtherwise(const MountRefactor& mount) const;
   void Offer(MountRefactor& mount);
   void AddTakeOffHandler(MountRefactor& mount);
   void ReleaseOtherTethers(const MountRefactor& mount);

@@ -43,7 +43,6 @@ void AnimationSnapper::GiveUp(Snapper& thing) {
     m_HoldingObject = false;
     OnReleased(thing);
   }
-  thing.m_Parent = nullptr;
   thing.Owner().SetParent(FloorObject(m_Floor()));
   thing.RemoveEvent(ActionType::Down, Owner());
 }

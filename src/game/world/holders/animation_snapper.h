@@ -7,8 +7,8 @@ namespace game {
 
 class Character;
 
-/// A seat or bed: a holder that poses a character. `m_SnapObject` goes on naming the last occupant, so read
-/// it together with `m_HoldingObject`.
+/// A seat or bed: a holder that poses a character. `m_SnapObject` goes on naming the last occupant, and the
+/// occupant's `m_Parent` the seat, after they leave: read them together with `m_HoldingObject`.
 class AnimationSnapper : public SnapperHolder {
  public:
   DECLARE_TYPE(AnimationSnapper, SnapperHolder);

@@ -10,7 +10,11 @@ DEFINE_TYPE(Snapper) {
 }
 
 void Snapper::LetGoOf(SceneObject& thing) {
-  if (&thing == &Owner() && m_Parent) m_Parent->GiveUp(*this);
+  if (const Handle<SnapperHolder> holder = Holder(); &thing == &Owner() && holder) holder->GiveUp(*this);
+}
+
+Handle<SnapperHolder> Snapper::Holder() const {
+  return m_Parent && m_Parent->m_HoldingObject && m_Parent->m_SnapObject == this ? m_Parent : nullptr;
 }
 
 DEFINE_TYPE(FlagSnapper) {}

@@ -15,9 +15,13 @@ class Snapper : public InteractableObject, public IKeeper {
   virtual void OnSnapped(SnapperHolder& /*holder*/) {}
   virtual void OnReleased(SnapperHolder& /*holder*/) {}
   void LetGoOf(SceneObject& thing) override;
+  /// The holder that has it now, if any.
+  Handle<SnapperHolder> Holder() const;
 
-  Handle<SnapperHolder> m_Parent;  ///< The holder that has it.
-  Vec3 m_Offset;                   ///< Added to the holder's `m_MyOffset`.
+  /// The holder that has it. A seat goes on being named by the person who has left it, until they sit down
+  /// elsewhere: ask `Holder` whether it is held.
+  Handle<SnapperHolder> m_Parent;
+  Vec3 m_Offset;  ///< Added to the holder's `m_MyOffset`.
 };
 
 /// A snapper that goes back to its own floor when it is pressed.

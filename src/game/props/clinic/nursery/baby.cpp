@@ -30,7 +30,7 @@ void Baby::ActionDown(Vec3 pointer) {
 
 void Baby::ActionUp(Vec3 pointer) {
   Base::ActionUp(pointer);
-  if (!GetClosestEvent(m_ExtraUpEvent, false, false) || !GetComponent<Snapper>()->m_Parent)
+  if (!GetClosestEvent(m_ExtraUpEvent, false, false) || !GetComponent<Snapper>()->Holder())
     SetPose("Sit", true);
 }
 

@@ -89,7 +89,7 @@ DEFINE_TYPE(DiapersSnapperHolder) {
 }
 
 void DiapersSnapperHolder::AddSnappEvent(Snapper& nappy) {
-  if (!m_Baby->GetComponent<Snapper>()->m_Parent) NappyPlace::AddSnappEvent(nappy);
+  if (!m_Baby->GetComponent<Snapper>()->Holder()) NappyPlace::AddSnappEvent(nappy);
 }
 
 void DiapersSnapperHolder::OnSnapped(Snapper& nappy) {

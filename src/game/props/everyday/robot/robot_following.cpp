@@ -51,7 +51,7 @@ void Robot::WaitHere() {
 
 void Robot::ProcessFollow() {
   const Handle<Snapper> snapper = GetComponent<Snapper>();
-  if (!m_IsFollowingValue || m_Pressed || (snapper && snapper->m_Parent)) return;
+  if (!m_IsFollowingValue || m_Pressed || (snapper && snapper->Holder())) return;
   m_TargetWayPointIndex = Clamp(GetClosestWayPoint(), m_CurrentWayPointIndex - 1, m_CurrentWayPointIndex + 1);
   SetRiding(m_TargetWayPointIndex != m_CurrentWayPointIndex);
   if (!m_Riding) return;
