@@ -1,13 +1,12 @@
 #include "engine/render/atlas.h"
 
 #include <malloc.h>
-#include <zstd.h>
-
 #include <algorithm>
 #include <numeric>
 #include <utility>
 
 #include "engine/data/resources.h"
+#include "engine/render/sprite_unpacking.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -19,36 +18,11 @@ void ReadInto(std::istream& file, T* items, size_t count) {
   if (!file) throw std::runtime_error("The sprite atlas is missing or cut short");
 }
 
-/// At a half or three quarters of the size, each new pixel covers parts of two old ones on each axis.
-Bitmap Shrunk(const Bitmap& large, Vec2i size) {
-  constexpr int kWhole = AtlasEntry::kGrid;
-  const int quarters = size.x * kWhole / large.Size().x;
-  // The first old pixel under a new one, and how many of its `kWhole` parts that one fills.
-  const auto cover = [quarters](int at) {
-    return std::pair(at * kWhole / quarters, quarters - at * kWhole % quarters);
-  };
-  Bitmap small(size);
-  for (int y = 0; y < size.y; ++y) {
-    const auto [row, upper] = cover(y);
-    for (int x = 0; x < size.x; ++x) {
-      const auto [column, left] = cover(x);
-      const Pixel *above = large.Data() + row * large.Size().x + column, *below = above + large.Size().x;
-      const auto mean = [&](uint8_t Pixel::*channel) {
-        const auto across = [&](const Pixel* pair) {
-          return pair[0].*channel * left + pair[1].*channel * (kWhole - left);
-        };
-        return uint8_t((across(above) * upper + across(below) * (kWhole - upper) + kWhole * kWhole / 2) /
-                       (kWhole * kWhole));
-      };
-      small.At(x, y) = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
-    }
-  }
-  return small;
-}
-
 }  // namespace
 
 Atlas::Atlas() : Atlas(Resources::Locate(kAtlasFile).value_or("")) {}
+
+Atlas::~Atlas() = default;
 
 Atlas::Atlas(const std::filesystem::path& file) : file_(file, std::ios::binary) {
   ReadInto(file_, &header_, 1);
@@ -80,10 +54,15 @@ Atlas::Atlas(const std::filesystem::path& file) : file_(file, std::ios::binary) 
                .border = entry.border,
                .art_per_unit = entry.art_per_unit,
                .region = Rect::FromCorners(corner / page, (corner + Vec2(entry.pixel_size)) / page),
-               .atlas_index = static_cast<int>(sprites_.size())}));
+               .atlas_index = static_cast<int>(sprites_.size()),
+               .outline = entry.outline,
+               .opaque = entry.opaque}));
   }
   white_ = Find(kWhiteSprite);
   loaded_layers_.assign(entries_.size(), kNotLoaded);
+  asked_.assign(entries_.size(), false);
+  is_due_.assign(entries_.size(), false);
+  unpacker_ = std::make_unique<SpriteUnpacker>(file, pixels_start_, entries_);
   for (const Group& group : groups_) {
     if (!group.name.empty()) largest_group_ = std::max(largest_group_, group.page_count);
   }
@@ -124,14 +103,40 @@ Atlas::Place Atlas::Locate(const Sprite& sprite) {
       Page* const alone = &page;
       Reserve({&alone, 1});
     }
-    // Marked first, so that pixels that cannot be read are reported once.
     layer = page.layer;
-    Load(sprite.atlas_index);
+    MarkDue(sprite.atlas_index);
   }
   return {texture_.get(), layer};
 }
 
+void Atlas::MarkDue(int sprite) {
+  due_.push_back(sprite);
+  is_due_[sprite] = true;
+  if (!asked_[sprite] && bytes_asked_ < kBytesDue) Ask(sprite, true);
+}
+
+void Atlas::Ask(int sprite, bool urgent) {
+  asked_[sprite] = true;
+  bytes_asked_ += BytesOf(sprite, grid_pixels_);
+  unpacker_->Ask(sprite, grid_pixels_, urgent);
+}
+
+void Atlas::WriteDue() {
+  while (!due_.empty()) {
+    // A few at a time, so that their pixels take little memory at once. One asked for at another size is
+    // given up when it comes, and asked for again.
+    for (const int sprite : due_) {
+      if (bytes_asked_ >= kBytesDue) break;
+      if (!asked_[sprite]) Ask(sprite, true);
+    }
+    unpacker_->AwaitAny();
+    WriteUnpacked(std::numeric_limits<int64_t>::max());
+    std::erase_if(due_, [this](int sprite) { return !is_due_[sprite]; });
+  }
+}
+
 void Atlas::Tend() {
+  WriteDue();
   ++frame_;
   if (frame_ == sweep_at_) LetGoUnused();
   std::vector<Page*> wanted;
@@ -139,13 +144,24 @@ void Atlas::Tend() {
     if (page.layer == kNotLoaded && groups_[page.group].Held()) wanted.push_back(&page);
   }
   Reserve(wanted);
-  LoadAhead(kBytesAheadPerFrame);
+  WriteUnpacked(kBytesAheadPerFrame);
+  AskAhead();
+}
+
+void Atlas::AwaitAhead() {
+  for (;;) {
+    AskAhead();
+    if (!unpacker_->Waiting()) return;
+    unpacker_->Await();
+    WriteUnpacked(std::numeric_limits<int64_t>::max());
+  }
 }
 
 void Atlas::Reserve(std::span<Page* const> pages) {
   if (pages.empty()) return;
   if (!texture_) {
     texture_ = std::make_shared<Texture>(Scaled(header_.page_size), 1);
+    texture_->before_use = [this] { WriteDue(); };
     free_layers_ = {0};
   }
   if (pages.size() > free_layers_.size()) TakeBackUnseen();
@@ -188,7 +204,10 @@ void Atlas::TakeBackUnseen() {
 
 void Atlas::Free(Page& page) {
   free_layers_.push_back(std::exchange(page.layer, kNotLoaded));
-  for (const int sprite : page.sprites) loaded_layers_[sprite] = kNotLoaded;
+  for (const int sprite : page.sprites) {
+    loaded_layers_[sprite] = kNotLoaded;
+    is_due_[sprite] = false;
+  }
 }
 
 // Building the texture anew takes a while, so within a place the pages that are let go leave their layers to
@@ -226,26 +245,53 @@ void Atlas::Rebuild(const std::function<bool(const Page&)>& unused) {
   texture_->Repage(pages, std::move(kept_from));
 }
 
-void Atlas::LoadAhead(int64_t budget) {
+// In the order of the pages, so that a place's first pages are whole first.
+void Atlas::AskAhead() {
   for (Page& page : pages_) {
     if (page.layer == kNotLoaded || !groups_[page.group].Held()) continue;
     for (const int sprite : page.sprites) {
-      if (budget <= 0) return;
-      if (loaded_layers_[sprite] != kNotLoaded) continue;
-      loaded_layers_[sprite] = page.layer;
-      Load(sprite);
-      const Vec2i size = Scaled(entries_[sprite].CellSize());
-      budget -= int64_t{size.x} * size.y * static_cast<int64_t>(sizeof(Pixel));
+      if (bytes_asked_ >= kBytesAsked) return;
+      if (loaded_layers_[sprite] == kNotLoaded && !asked_[sprite]) Ask(sprite, false);
     }
   }
+}
+
+// The pixels are the sprite's wherever its page lies now, and are wanted as long as the page has a layer,
+// they have the size of the pages, and the sprite is either not loaded or drawn and still to be written.
+void Atlas::WriteUnpacked(int64_t budget) {
+  for (SpriteUnpacker::Unpacked& unpacked : unpacker_->Take(budget)) {
+    const int sprite = unpacked.sprite;
+    asked_[sprite] = false;
+    bytes_asked_ -= BytesOf(sprite, unpacked.grid_pixels);
+    const Page& page = pages_[entries_[sprite].page];
+    if (unpacked.grid_pixels != grid_pixels_ || page.layer == kNotLoaded) continue;
+    if (loaded_layers_[sprite] == kNotLoaded) {
+      loaded_layers_[sprite] = page.layer;
+    } else if (is_due_[sprite]) {
+      is_due_[sprite] = false;
+    } else {
+      continue;
+    }
+    // Damaged pixels are reported as when the sprite is first drawn.
+    if (unpacked.damaged) {
+      Load(sprite);
+      continue;
+    }
+    texture_->Write(Scaled(entries_[sprite].corner), std::move(unpacked.pixels), page.layer);
+  }
+}
+
+int64_t Atlas::BytesOf(int sprite, int grid_pixels) const {
+  const Vec2i size = entries_[sprite].CellSize() / AtlasEntry::kGrid * grid_pixels;
+  return int64_t{size.x} * size.y * static_cast<int64_t>(sizeof(Pixel));
 }
 
 void Atlas::FitTo(float pixels_per_unit) {
   constexpr float kBakedPixelsPerUnit = 108;
   const int needed = CeilToInt(AtlasEntry::kGrid * pixels_per_unit / kBakedPixelsPerUnit);
   // Below a half, the gutter would be less than a pixel.
-  const int quarters = Clamp(needed, AtlasEntry::kGrid / 2, AtlasEntry::kGrid);
-  if (std::exchange(quarters_, quarters) != quarters) Unload();
+  const int grid_pixels = Clamp(needed, AtlasEntry::kGrid / 2, AtlasEntry::kGrid);
+  if (std::exchange(grid_pixels_, grid_pixels) != grid_pixels) Unload();
 }
 
 void Atlas::Unload() {
@@ -253,6 +299,8 @@ void Atlas::Unload() {
   free_layers_.clear();
   for (Page& page : pages_) page.layer = kNotLoaded;
   std::ranges::fill(loaded_layers_, kNotLoaded);
+  due_.clear();
+  is_due_.assign(is_due_.size(), false);
 }
 
 int Atlas::PagesHeld() const {
@@ -272,16 +320,9 @@ bool Atlas::IsLoaded(int group) const {
 
 void Atlas::Load(size_t index) {
   const AtlasEntry& entry = entries_[index];
-  std::string packed(entry.pixels.size, 0);
-  file_.seekg(pixels_start_ + entry.pixels.offset);
-  ReadInto(file_, packed.data(), packed.size());
-
-  Bitmap cell(entry.CellSize());
-  if (ZSTD_decompress(cell.Data(), cell.ByteCount(), packed.data(), packed.size()) != cell.ByteCount()) {
-    throw std::runtime_error("The pixels of sprite " + sprites_[index]->name + " are damaged");
-  }
-  if (quarters_ < AtlasEntry::kGrid) cell = Shrunk(cell, Scaled(cell.Size()));
-  texture_->Write(Scaled(entry.corner), std::move(cell), loaded_layers_[index]);
+  std::optional<Bitmap> cell = UnpackSprite(file_, pixels_start_, entry, grid_pixels_);
+  if (!cell) throw std::runtime_error("The pixels of sprite " + sprites_[index]->name + " are damaged");
+  texture_->Write(Scaled(entry.corner), std::move(*cell), loaded_layers_[index]);
 }
 
 }  // namespace engine

@@ -3,12 +3,15 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <span>
 #include <vector>
 
 #include "engine/render/atlas_format.h"
 
 namespace engine {
+
+class SpriteUnpacker;
 
 /// Every baked sprite, on pages grouped by the place that shows them (a scene, a floor), held in one texture
 /// so that any mix of them is one batch. Only the index is read at first. The texture holds only the pages in
@@ -26,13 +29,21 @@ class Atlas {
   /// This many frames after a group is let go, each page that nothing holds and that has not been drawn for
   /// as long is let go. Until then, what has been loaded stays.
   static constexpr int kFramesKept = 100;
-  /// What loading ahead may decode in one frame, in bytes of pixels.
+  /// What loading ahead may upload in one frame, in bytes of pixels. The pixels are unpacked on a thread of
+  /// their own.
   static constexpr int kBytesAheadPerFrame = 1 << 20;
+  /// What loading ahead may have asked that thread for and not yet uploaded, in bytes of pixels.
+  static constexpr int kBytesAsked = 4 * kBytesAheadPerFrame;
+  /// What may be asked for besides of the sprites that a frame draws before they are loaded.
+  static constexpr int kBytesDue = 2 * kBytesAsked;
 
   /// The app's own atlas.
   Atlas();
   /// Throws if the file cannot be read.
   explicit Atlas(const std::filesystem::path& file);
+  ~Atlas();
+  /// Its texture calls back into it.
+  Atlas(Atlas&&) = delete;
 
   /// None if there is no such sprite.
   SpritePtr Find(std::string_view name) const;
@@ -49,10 +60,13 @@ class Atlas {
   void Hold(int group);
   void LetGo(int group);
 
-  /// Also sees to it that the pixels are there, and counts the page as drawn.
+  /// Also sees to it that the pixels are there by the time the texture is drawn from, and counts the page as
+  /// drawn.
   Place Locate(const Sprite& sprite);
   /// Once a frame, before anything is drawn: lets go the pages that are no longer in use, and loads ahead.
   void Tend();
+  /// Until all that the held groups want is loaded.
+  void AwaitAhead();
   /// Shrinks the pages to no more than a picture of this many pixels to a world unit can show. That saves
   /// memory, and skipping texels instead would make outlines ragged.
   void FitTo(float pixels_per_unit);
@@ -79,8 +93,16 @@ class Atlas {
     std::vector<int> sprites;
   };
 
-  Vec2i Scaled(Vec2i baked) const { return baked / AtlasEntry::kGrid * quarters_; }
-  void LoadAhead(int64_t budget);
+  Vec2i Scaled(Vec2i baked) const { return baked / AtlasEntry::kGrid * grid_pixels_; }
+  void AskAhead();
+  void Ask(int sprite, bool urgent);
+  /// The sprite is drawn, and its pixels must be written before the texture is used.
+  void MarkDue(int sprite);
+  /// Until the sprites drawn since the texture was last used are in it.
+  void WriteDue();
+  /// Uploads what has been unpacked, up to `budget` bytes of it.
+  void WriteUnpacked(int64_t budget);
+  int64_t BytesOf(int sprite, int grid_pixels) const;
   /// Gives each page a layer, growing the texture once for all.
   void Reserve(std::span<Page* const> pages);
   void LetGoUnused();
@@ -110,9 +132,16 @@ class Atlas {
   /// The layer of each sprite whose pixels are there. Apart from the entries, so that the look-up of a
   /// sprite drawn every frame stays in the cache.
   std::vector<int> loaded_layers_;
+  /// Of each sprite: whether it has been asked for and not yet taken.
+  std::vector<bool> asked_;
+  /// Of each sprite: whether it is in `due_`.
+  std::vector<bool> is_due_;
+  std::vector<int> due_;
+  int64_t bytes_asked_ = 0;
+  std::unique_ptr<SpriteUnpacker> unpacker_;
   int64_t frame_ = kFramesKept + 1;
-  int64_t sweep_at_ = 0;              ///< The frame at which to let go what is unused.
-  int quarters_ = AtlasEntry::kGrid;  ///< How many pixels stand for `kGrid` baked ones.
+  int64_t sweep_at_ = 0;                 ///< The frame at which to let go what is unused.
+  int grid_pixels_ = AtlasEntry::kGrid;  ///< How many pixels stand for `kGrid` baked ones.
 };
 
 }  // namespace engine

@@ -38,8 +38,9 @@ struct AtlasGroup {
 struct AtlasEntry {
   /// The sprite's edge is repeated this far around it, so that filtering never reaches a neighbour.
   static constexpr int kGutter = 2;
-  /// Cells lie on a grid of this many pixels, so that a page can be shrunk by quarters.
-  static constexpr int kGrid = 4;
+  /// Cells lie on a grid of this many pixels, so that a page can be shrunk by twelfths (to a half, two
+  /// thirds, three quarters and the steps between) and every cell keeps whole pixels.
+  static constexpr int kGrid = 12;
 
   ByteRange name, pixels;
   int32_t page = 0;
@@ -48,6 +49,8 @@ struct AtlasEntry {
   Vec2 size, pivot;
   Border border;
   float art_per_unit = 0;
+  Outline outline;
+  Rect opaque;
 
   Vec2i CellSize() const { return (pixel_size + 2 * kGutter + kGrid - 1) / kGrid * kGrid; }
 };

@@ -140,10 +140,12 @@ void Damage::Compare(const DrawList& list, Vec2i size, Color background, std::sp
     return;
   }
   sums_.assign(last_sums_.size(), seed);
+  FindFloors(list);
   const Vec2 limit = size;
   const Texture* texture = nullptr;
   uint64_t texture_sum = TextureSum(nullptr);
   ForEachTriangle(list, [&](const Texture* drawn_from, size_t first) {
+    const auto triangle = static_cast<uint32_t>(first / 3);
     if (drawn_from != texture) texture_sum = TextureSum(texture = drawn_from);
     const uint64_t sum = TriangleSum(list, texture_sum, first);
     const auto [a, b, c] = TriangleAt(list, first);
@@ -158,11 +160,28 @@ void Damage::Compare(const DrawList& list, Vec2i size, Color background, std::sp
     }
     spans_.push_back(span);
     for (int y = span.y0; y < span.y1; ++y) {
-      uint64_t* row = &sums_[static_cast<size_t>(y * tiles_.x)];
-      for (int x = span.x0; x < span.x1; ++x) row[x] = Mix(row[x], sum);
+      const auto row = static_cast<size_t>(y * tiles_.x);
+      for (int x = span.x0; x < span.x1; ++x) {
+        if (triangle >= floors_[row + x]) sums_[row + x] = Mix(sums_[row + x], sum);
+      }
     }
   });
   MarkChanges();
+}
+
+// A tile at the screen's edge is only as large as what of it is on the screen.
+void Damage::FindFloors(const DrawList& list) {
+  floors_.assign(last_sums_.size(), 0);
+  for (const DrawList::Cover& cover : list.Covers()) {
+    const Vec2 min = cover.pixels.Min(), max = cover.pixels.Max();
+    const Vec2i low = glm::max(Vec2i(glm::ceil(min / float(kTileSide))), 0);
+    const Vec2i high{max.x >= size_.x ? tiles_.x : static_cast<int>(max.x) / kTileSide,
+                     max.y >= size_.y ? tiles_.y : static_cast<int>(max.y) / kTileSide};
+    const auto floor = static_cast<uint32_t>(cover.first_index / 3);
+    for (int y = low.y; y < high.y; ++y) {
+      std::fill_n(&floors_[static_cast<size_t>(y * tiles_.x + low.x)], std::max(high.x - low.x, 0), floor);
+    }
+  }
 }
 
 void Damage::MarkChanges() {
@@ -201,32 +220,36 @@ bool Damage::GatherWanted(int age) {
   return count <= kMostOfScreen * static_cast<float>(wanted_.size());
 }
 
-// Runs of wanted tiles along each row, stacked where rows repeat them; while that makes too many regions, it
-// is done again on tiles twice as large.
+// Runs of wanted tiles along each row, stacked where rows repeat them, with the lowest floor of their tiles;
+// while that makes too many regions, it is done again on tiles twice as large.
 void Damage::FindRegions(size_t most) {
   Vec2i grid = tiles_;
   int scale = 1;
+  wanted_floors_ = floors_;
   for (;;) {
     regions_.clear();
     open_.clear();
     for (int y = 0; y < grid.y; ++y) {
       still_open_.clear();
       const uint8_t* row = &wanted_[static_cast<size_t>(y * grid.x)];
+      const uint32_t* floors = &wanted_floors_[static_cast<size_t>(y * grid.x)];
       for (int x = 0; x < grid.x;) {
         if (!row[x]) {
           ++x;
           continue;
         }
         const int x0 = x;
-        while (x < grid.x && row[x]) ++x;
+        uint32_t floor = floors[x];
+        for (; x < grid.x && row[x]; ++x) floor = std::min(floor, floors[x]);
         const auto above = std::ranges::find_if(
             open_, [&](size_t r) { return regions_[r].x0 == x0 && regions_[r].x1 == x; });
         if (above != open_.end()) {
           regions_[*above].y1 = y + 1;
+          regions_[*above].floor = std::min(regions_[*above].floor, floor);
           still_open_.push_back(*above);
         } else {
           still_open_.push_back(regions_.size());
-          regions_.push_back({x0, y, x, y + 1});
+          regions_.push_back({x0, y, x, y + 1, floor});
         }
       }
       std::swap(open_, still_open_);
@@ -234,19 +257,23 @@ void Damage::FindRegions(size_t most) {
     if (regions_.size() <= most) break;
     const Vec2i coarser = (grid + 1) / 2;
     coarse_.assign(static_cast<size_t>(coarser.x * coarser.y), 0);
+    coarse_floors_.assign(coarse_.size(), std::numeric_limits<uint32_t>::max());
     for (int y = 0; y < grid.y; ++y) {
       for (int x = 0; x < grid.x; ++x) {
-        coarse_[static_cast<size_t>(y / 2 * coarser.x + x / 2)] |=
-            wanted_[static_cast<size_t>(y * grid.x + x)];
+        const auto fine = static_cast<size_t>(y * grid.x + x);
+        const auto coarse = static_cast<size_t>(y / 2 * coarser.x + x / 2);
+        coarse_[coarse] |= wanted_[fine];
+        coarse_floors_[coarse] = std::min(coarse_floors_[coarse], wanted_floors_[fine]);
       }
     }
     std::swap(wanted_, coarse_);
+    std::swap(wanted_floors_, coarse_floors_);
     grid = coarser;
     scale *= 2;
   }
   for (TileRect& region : regions_) {
     region = {region.x0 * scale, region.y0 * scale, std::min(region.x1 * scale, tiles_.x),
-              std::min(region.y1 * scale, tiles_.y)};
+              std::min(region.y1 * scale, tiles_.y), region.floor};
   }
 }
 
@@ -275,7 +302,10 @@ void Damage::CutList() {
     for (int y = span.y0; y < span.y1; ++y) {
       for (int x = span.x0; x < span.x1; ++x) {
         const int16_t r = region_of_[static_cast<size_t>(y * tiles_.x + x)];
-        if (r < 0 || region_last_[static_cast<size_t>(r)] == triangle) continue;
+        if (r < 0 || region_last_[static_cast<size_t>(r)] == triangle ||
+            triangle < regions_[static_cast<size_t>(r)].floor) {
+          continue;
+        }
         region_last_[static_cast<size_t>(r)] = triangle;
         auto& pieces = region_pieces_[static_cast<size_t>(r)];
         auto& own = region_indices_[static_cast<size_t>(r)];
@@ -299,7 +329,8 @@ void Damage::CutList() {
       repair_.indices_.push_back(static_cast<uint32_t>(repair_.vertices_.size()));
       repair_.vertices_.push_back(list_->Vertices()[index]);
     }
-    repair_.regions_.push_back({Rect::FromCorners(min, max), first_piece, repair_.pieces_.size()});
+    repair_.regions_.push_back(
+        {Rect::FromCorners(min, max), first_piece, repair_.pieces_.size(), tiles.floor == 0});
   }
 }
 
@@ -323,7 +354,7 @@ double Damage::PixelsDrawn(const DrawList& list, const Repair& repair, Vec2i siz
   const auto indices = repair.Indices();
   double pixels = 0;
   for (const Repair::Region& region : repair.Regions()) {
-    pixels += static_cast<double>(region.pixels.width) * region.pixels.height;
+    if (region.clears) pixels += static_cast<double>(region.pixels.width) * region.pixels.height;
     for (const Repair::Piece& piece :
          repair.Pieces().subspan(region.first_piece, region.end_piece - region.first_piece)) {
       for (size_t i = piece.first_index; i < piece.first_index + piece.count; i += 3) {

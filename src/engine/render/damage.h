@@ -21,10 +21,12 @@ class Repair {
     const Texture* texture;
     size_t first_index, count;
   };
-  /// Whole pixels from the lower left corner, and its pieces in `Pieces`.
+  /// Whole pixels from the lower left corner, and its pieces in `Pieces`. It is cleared first unless an
+  /// opaque shape covers it wholly.
   struct Region {
     Rect pixels;
     size_t first_piece, end_piece;
+    bool clears;
   };
 
   /// The repair of a surface that holds nothing of use.
@@ -54,6 +56,8 @@ class Repair {
 /// (place, texture coordinates, colour) and by the texture and that texture's revision; it is damaged when
 /// that sum differs from the last picture's. Whatever is added, removed, moved, turned, recoloured or drawn
 /// from another frame of an animation changes the tiles under its old and its new place, and nothing else.
+/// What lies under a shape that covers a whole tile with opaque colour neither counts in its sum nor is drawn
+/// again there.
 class Damage {
  public:
   static constexpr int kTileSide = 16;
@@ -86,8 +90,11 @@ class Damage {
   /// Tiles, the first ones included and the last ones not.
   struct TileRect {
     int x0, y0, x1, y1;
+    uint32_t floor = 0;  ///< The first triangle that shows in all of them: those before are covered.
   };
 
+  /// Finds the first triangle that shows in each tile.
+  void FindFloors(const DrawList& list);
   void MarkChanges();
   bool GatherWanted(int age);
   void FindRegions(size_t most);
@@ -97,11 +104,13 @@ class Damage {
   Vec2i size_{}, tiles_{};
   uint64_t seed_ = 0;
   std::vector<uint64_t> sums_, last_sums_;
+  std::vector<uint32_t> floors_;
   std::vector<TileRect> spans_;  ///< The tiles that each triangle touches.
   std::array<std::vector<uint8_t>, kPicturesKept> changes_;
   int newest_ = 0, known_ = 0;
 
   std::vector<uint8_t> wanted_, coarse_;
+  std::vector<uint32_t> wanted_floors_, coarse_floors_;
   std::vector<TileRect> regions_;
   std::vector<size_t> open_, still_open_;
   std::vector<int16_t> region_of_;

@@ -137,6 +137,7 @@ void DrawList::Clear() {
   vertices_.clear();
   indices_.clear();
   batches_.clear();
+  covers_.clear();
 }
 
 void DrawList::SetView(const Mat4& world_to_pixels, Rect viewport) {
@@ -168,8 +169,33 @@ void DrawList::PopClip() {
 
 void DrawList::AddQuad(const Sprite* sprite, Rect area, Color color, Rect part) {
   if (color.a <= 0 || !Shows(area)) return;
+  if (const Rect opaque = (sprite ? *sprite : atlas_.White()).opaque; part == kWhole && opaque.width > 0) {
+    NoteCover(
+        Rect::FromCorners(area.Min() + opaque.Min() * area.Size(), area.Min() + opaque.Max() * area.Size()),
+        color);
+  }
+  if (sprite && sprite->outline.count > 0 && part == kWhole) return AddOutline(*sprite, area, color);
   AddPolygon(sprite, QuadCorners({area.x, area.Max().x, part.x, part.Max().x},
                                  {area.y, area.Max().y, part.y, part.Max().y}, color));
+}
+
+void DrawList::NoteCover(Rect local, Color color) {
+  // A shape that is turned or sheared covers no upright rectangle of pixels that is easily found.
+  const bool upright = local_to_pixels_[0].y == 0 && local_to_pixels_[1].x == 0;
+  if (local.width == 0 || local.height == 0 || Pixel::From(color).a < 255 || !upright) return;
+  const Rect pixels = ToPixels(local), clip = clips_.back();
+  const Vec2 min = glm::max(pixels.Min(), clip.Min()), max = glm::min(pixels.Max(), clip.Max());
+  if (min.x < max.x && min.y < max.y) covers_.push_back({Rect::FromCorners(min, max), indices_.size()});
+}
+
+// The rest of the sprite is clear, and would leave every pixel as it was.
+void DrawList::AddOutline(const Sprite& sprite, Rect area, Color color) {
+  std::array<Corner, Outline::kMostCorners> corners;
+  const auto outline = sprite.outline.Corners();
+  for (size_t i = 0; i < outline.size(); ++i) {
+    corners[i] = {WithZ(area.Min() + outline[i] * area.Size(), 0), outline[i], color};
+  }
+  AddPolygon(&sprite, std::span(corners.data(), outline.size()));
 }
 
 void DrawList::AddScrolled(const Sprite* sprite, Rect area, Color color, Vec2 offset) {
@@ -203,9 +229,21 @@ void DrawList::AddGrid(const Sprite* sprite, Rect area, Color color, float scale
                      border.bottom * scale,
                      border.top * scale,
                      tile_offset ? &tile_offset->y : nullptr};
+  // A sprite opaque throughout covers all of the area; otherwise each piece of it that is opaque covers
+  // itself.
+  const bool opaque = sprite->opaque == kWhole;
+  if (opaque) NoteCover(area, color);
+  const auto within = [&](Span x, Span y) {
+    const Rect box = sprite->opaque;
+    return std::min(x.uv_from, x.uv_to) >= box.x && std::max(x.uv_from, x.uv_to) <= box.Max().x &&
+           std::min(y.uv_from, y.uv_to) >= box.y && std::max(y.uv_from, y.uv_to) <= box.Max().y;
+  };
   columns.ForEachSpan([&](Span x) {
     if (!Shows({x.from, area.y, x.to - x.from, area.height})) return;
-    rows.ForEachSpan([&](Span y) { AddPolygon(sprite, QuadCorners(x, y, color)); });
+    rows.ForEachSpan([&](Span y) {
+      if (!opaque && within(x, y)) NoteCover(Rect::FromCorners({x.from, y.from}, {x.to, y.to}), color);
+      AddPolygon(sprite, QuadCorners(x, y, color));
+    });
   });
 }
 

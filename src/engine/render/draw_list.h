@@ -32,6 +32,12 @@ class DrawList {
     const Texture* texture;
     size_t first_index;
   };
+  /// Upright pixels that the shape whose triangles start at `first_index` paints wholly opaque, hiding what
+  /// lies under them.
+  struct Cover {
+    Rect pixels;
+    size_t first_index;
+  };
   static constexpr Rect kWhole{0, 0, 1, 1};
 
   explicit DrawList(Atlas& atlas) : atlas_(atlas) {}
@@ -56,7 +62,7 @@ class DrawList {
   void PushPixelClip(Rect inner);
   void PopClip();
 
-  /// Stretches `part` of the sprite over `area`.
+  /// Stretches `part` of the sprite over `area`; of a whole sprite, only what lies within its outline.
   void AddQuad(const Sprite* sprite, Rect area, Color color, Rect part = kWhole);
   /// A nine-slice. `scale` is the length of an art unit in local units: 1 in the GUI. Borders that do not fit
   /// shrink.
@@ -77,10 +83,16 @@ class DrawList {
   std::span<const Vertex> Vertices() const { return vertices_; }
   std::span<const uint32_t> Indices() const { return indices_; }
   std::span<const Batch> Batches() const { return batches_; }
+  /// In the order drawn. Only whole sprites drawn upright and opaque are known to cover.
+  std::span<const Cover> Covers() const { return covers_; }
 
   static constexpr size_t kMaxCorners = 8;
 
  private:
+  /// Notes that the shape drawn next paints `local` in `color`, wholly opaque if the colour is.
+  void NoteCover(Rect local, Color color);
+  /// Stretches the part of the sprite within its outline over that part of `area`.
+  void AddOutline(const Sprite& sprite, Rect area, Color color);
   void AddGrid(const Sprite* sprite, Rect area, Color color, float scale, const Vec2* tile_offset);
   void AddRepeating(const Sprite* sprite, std::span<Corner> corners);
   /// The same sums, in the same order, as the whole matrix would do, for the two rows that are kept.
@@ -103,6 +115,7 @@ class DrawList {
   std::vector<Vertex> vertices_;
   std::vector<uint32_t> indices_;
   std::vector<Batch> batches_;
+  std::vector<Cover> covers_;
 };
 
 }  // namespace engine

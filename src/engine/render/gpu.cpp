@@ -231,7 +231,7 @@ void Gpu::DrawBound(const DrawList& list, const Repair& repair, const Texture* t
       const float bottom = up < 0 ? static_cast<float>(size.y) - pixels.Max().y : pixels.y;
       glScissor(RoundToInt(pixels.x), RoundToInt(bottom), RoundToInt(pixels.width),
                 RoundToInt(pixels.height));
-      ClearTo(background);
+      if (region.clears) ClearTo(background);
       for (size_t i = region.first_piece; i < region.end_piece; ++i) {
         const Repair::Piece& piece = repair.Pieces()[i];
         if (piece.texture != target) DrawRange(piece.texture, piece.first_index, piece.count);

@@ -131,7 +131,7 @@ void Painter::ShowFrame(Window& window) {
   const Color background = Compose(nullptr);
   damage_.Compare(AppWide<Composer>().list, Screen::Size(), background, ScreenViews());
   composing_time_ += ThreadClock::now() - start;
-  layers_drawn_ = 0;
+  layers_drawn_ = share_redrawn_ = 0;
   if (!draws_only_changes) {
     kept_age_ = 0;
     shown_from_kept_ = false;
@@ -179,7 +179,13 @@ void Painter::Repaint(const Repair& repair, Color background, const WindowImage*
   surface ? gpu_.Draw(list, repair, *surface, background)
           : gpu_.Draw(list, repair, nullptr, size, background);
   draw_calls_ += static_cast<int>(repair.IsEverything() ? list.Batches().size() : repair.Pieces().size());
-  if (counts_pixels) layers_drawn_ = Damage::PixelsDrawn(list, repair, size) / (double(size.x) * size.y);
+  if (!counts_pixels) return;
+  const double screen = double(size.x) * size.y;
+  layers_drawn_ = Damage::PixelsDrawn(list, repair, size) / screen;
+  share_redrawn_ = repair.IsEverything() ? 1 : 0;
+  for (const Repair::Region& region : repair.Regions()) {
+    share_redrawn_ += region.pixels.width * region.pixels.height / screen;
+  }
 }
 
 void Painter::DrawTargets() {

@@ -43,6 +43,8 @@ class Painter {
   /// How many pixels the last frame shown touched, as full screens, clears included. Counted only while
   /// `counts_pixels` is set.
   double LayersDrawn() const { return layers_drawn_; }
+  /// How much of the screen the last frame shown drew again, as a share of it. Counted with `LayersDrawn`.
+  double ShareRedrawn() const { return share_redrawn_; }
   /// The processor time that the last frame took to be put in order, ahead of any graphics call.
   ThreadClock::duration ComposingTime() const { return composing_time_; }
   /// Waits until all that was asked for has been drawn.
@@ -91,7 +93,7 @@ class Painter {
   std::vector<Mat4> views_;
   std::vector<Rect> regions_shown_;
   int draw_calls_ = 0;
-  double layers_drawn_ = 0;
+  double layers_drawn_ = 0, share_redrawn_ = 0;
   ThreadClock::duration composing_time_{};
 };
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "engine/math/rect.h"
@@ -16,6 +18,17 @@ struct Border {
   bool operator==(const Border&) const = default;
 };
 
+/// A convex polygon around every pixel of a sprite that shows, and as far beyond as filtering reaches, as
+/// fractions of the sprite from its lower left corner. Drawing only within it gives the same picture as
+/// drawing all of the sprite, over fewer pixels. Without corners, it is the whole sprite.
+struct Outline {
+  static constexpr int kMostCorners = 8;
+  std::array<Vec2, kMostCorners> corners{};
+  int32_t count = 0;
+
+  std::span<const Vec2> Corners() const { return {corners.data(), static_cast<size_t>(count)}; }
+};
+
 /// A picture with a size and a pivot: a region of the atlas, or of a texture of its own.
 struct Sprite {
   std::string name;
@@ -26,6 +39,9 @@ struct Sprite {
   Rect region{0, 0, 1, 1};           ///< The part of the texture, as fractions from its upper left corner.
   std::shared_ptr<Texture> texture;  ///< None for a sprite of the atlas.
   int atlas_index = -1;
+  Outline outline;
+  /// Where every pixel drawn of it is wholly opaque, in the same fractions; empty where it is nowhere.
+  Rect opaque;
 
   /// The sprite of that name in the atlas or, for "targets/...", a texture for cameras to draw into. Null if
   /// there is none.

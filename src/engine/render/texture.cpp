@@ -72,6 +72,7 @@ void Texture::Repage(int pages, std::vector<int> kept_from) {
 }
 
 Bitmap Texture::Read() const {
+  if (before_use) before_use();
   TakeFromSource();
   Bitmap image = uploaded_ && uploaded_->IsAlive() ? uploaded_->Read() : Bitmap(size_);
   for (const Patch& patch : pending_) {
@@ -81,6 +82,7 @@ Bitmap Texture::Read() const {
 }
 
 GpuTexture& Texture::Upload(Gpu& gpu) const {
+  if (before_use) before_use();
   TakeFromSource();
   if (!uploaded_ || !uploaded_->IsAlive()) {
     uploaded_ = gpu.CreateTexture(size_, pages_);

@@ -46,6 +46,9 @@ class Texture {
   /// The graphics side's copy, brought up to date.
   GpuTexture& Upload(Gpu& gpu) const;
 
+  /// Called before the pixels are read or uploaded, so that what is to be written by then can be.
+  std::function<void()> before_use;
+
  private:
   struct Patch {
     Vec2i corner;

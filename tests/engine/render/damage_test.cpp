@@ -97,6 +97,40 @@ TEST_F(DamageTest, ARegionDrawsEverythingThatTouchesItInOrderAndNothingElse) {
       << "the one under it first";
 }
 
+TEST_F(DamageTest, WhatAnOpaqueShapeCoversIsNeitherComparedNorDrawnAgain) {
+  const Rect box{40, 40, 10, 10}, lid{32, 32, 48, 48}, far{250, 120, 10, 10};
+  const Color red(1, 0, 0, 1);
+  struct Case {
+    const char* lid;
+    Color color;
+    bool covers;
+  };
+  for (const Case test :
+       {Case{"opaque", Color::White(), true}, Case{"translucent", Color(1, 1, 1, 0.5f), false}}) {
+    Show({{box}, {lid, test.color}, {far}});
+    Show({{box}, {lid, test.color}, {far}});
+    EXPECT_EQ(Show({{box, red}, {lid, test.color}, {far}}).IsNothing(), test.covers) << test.lid;
+  }
+
+  // A change on the lid redraws the lid there, and neither clears nor draws what it hides.
+  Show({{box}, {lid}, {{50, 50, 4, 4}}});
+  const Repair& repair = Show({{box}, {lid}, {{50, 50, 4, 4}, red}});
+  ASSERT_EQ(repair.Regions().size(), 1u);
+  EXPECT_FALSE(repair.Regions()[0].clears);
+  ASSERT_EQ(repair.Pieces().size(), 1u);
+  EXPECT_EQ(repair.Pieces()[0].count, 12u) << "the lid and the speck, and not the box";
+  EXPECT_EQ(repair.Vertices()[repair.Indices().front()].position, lid.Min());
+
+  // Only what is upright is known to cover.
+  list.Clear();
+  list.SetView(Mat4(1), Rect::FromCorners({}, kScreen));
+  list.AddQuad(nullptr, lid, Color::White());
+  list.SetTransform(glm::rotate(Mat4(1), 0.1f, Vec3(0, 0, 1)));
+  list.AddQuad(nullptr, lid, Color::White());
+  ASSERT_EQ(list.Covers().size(), 1u);
+  EXPECT_EQ(list.Covers()[0].pixels, lid);
+}
+
 TEST_F(DamageTest, APictureDrawnIntoChangesWhatDrawsFromIt) {
   const auto texture = std::make_shared<Texture>(Bitmap({4, 4}));
   const auto sprite = Sprite::Of(texture);

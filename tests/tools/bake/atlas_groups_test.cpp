@@ -46,7 +46,10 @@ class AtlasGroups : public testing::Test {
   }
   int Group(std::string_view name) const { return atlas_->FindGroup(name); }
   void Frames(int count) {
-    for (int i = 0; i < count; ++i) atlas_->Tend();
+    for (int i = 0; i < count; ++i) {
+      atlas_->Tend();
+      atlas_->AwaitAhead();
+    }
   }
 
   TemporaryFolder folder_;
@@ -128,6 +131,25 @@ TEST_F(AtlasGroups, GivesTheRoomOfTheMenuLeftToTheNextFloor) {
   EXPECT_FALSE(atlas_->IsLoaded(menu));
   EXPECT_TRUE(atlas_->IsLoaded(Group("templates/floors/two")));
   EXPECT_TRUE(atlas_->IsLoaded(first)) << "the floor left is still on view";
+}
+
+TEST_F(AtlasGroups, UploadsNothingUnpackedForPagesOfAnotherSize) {
+  const Sprite& both = Named("toys/box/both");
+  atlas_->Hold(Group("scenes/Game"));
+  // The window changes its size while the scene's sprite is unpacked at the size of before: once while it is
+  // loaded ahead, once while it is drawn at once.
+  for (const bool ahead : {true, false}) {
+    SCOPED_TRACE(ahead ? "loaded ahead" : "drawn at once");
+    atlas_->Unload();
+    atlas_->Tend();
+    atlas_->FitTo(ahead ? 54 : 72);
+    if (ahead) Frames(2);
+    const Bitmap page = atlas_->Locate(both).texture->Read();
+    ASSERT_EQ(page.Size().x, ahead ? 1020 : 1360);
+    const int beside = static_cast<int>(both.region.Max().x * static_cast<float>(page.Size().x)) + 4;
+    EXPECT_EQ(page.At(beside, 10), Pixel()) << "the sprite at its old size would reach this far";
+    EXPECT_NE(page.At(beside - 8, 10), Pixel());
+  }
 }
 
 TEST_F(AtlasGroups, KeepsAPageWhileASpriteOfItIsOnView) {

@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "tools/bake/art/coverage.h"
 #include "tools/bake/art/packing.h"
 #include "tools/bake/art/sprite_uses.h"
 #include "tools/bake/art/svg_sprites.h"
@@ -33,7 +34,9 @@ File ToPart(const PaintedSprite& painted) {
                          .size = sprite.size,
                          .pivot = sprite.pivot,
                          .border = sprite.border,
-                         .art_per_unit = sprite.art_per_unit};
+                         .art_per_unit = sprite.art_per_unit,
+                         .outline = OutlineOf(painted.pixels),
+                         .opaque = OpaqueBoxOf(painted.pixels)};
   File part{sprite.name};
   Put(part.bytes, entry);
   part.bytes += Compress(painted.pixels.Cropped(Vec2i(-AtlasEntry::kGutter), entry.CellSize()));

@@ -60,7 +60,7 @@ AtlasHeader Pack(std::span<AtlasEntry> entries, std::span<const int> group_of, s
   };
 
   // All pages have one size, so try several: the last page of each group should be nearly full too.
-  constexpr int kHeightStep = 128;
+  constexpr int kHeightStep = 5 * AtlasEntry::kGrid;
   Vec2i best_size;
   int fewest_rows = std::numeric_limits<int>::max();
   for (Vec2i size(kLargestPage); size.y >= std::max(tallest, kLargestPage / 8); size.y -= kHeightStep) {

@@ -6,8 +6,8 @@
 
 namespace bake {
 
-/// Every OpenGL ES 3 device has textures this large.
-inline constexpr int kLargestPage = 2048;
+/// Every OpenGL ES 3 device has textures this large, and pages shrink by whole cells of `AtlasEntry::kGrid`.
+inline constexpr int kLargestPage = 2040;
 inline constexpr int kLargestSprite = kLargestPage - 2 * engine::AtlasEntry::kGutter;
 
 /// Gives each entry a page and a corner, on pages that take as little memory as it can find, with the entries

@@ -37,7 +37,7 @@ struct Frame {
   double logic_ms, whole_ms;
   int draw_calls;
   bool game_loaded;
-  double layers;
+  double layers, share_redrawn;
 };
 
 double Percentile(const std::vector<Frame>& frames, double Frame::*figure, double share) {
@@ -58,6 +58,14 @@ double MillisecondsSinceProcessStart() {
   clock_gettime(CLOCK_BOOTTIME, &now);
   const double started = ParseNumber<double>(field).value() / static_cast<double>(sysconf(_SC_CLK_TCK));
   return (static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9 - started) * 1000;
+}
+
+/// The processor time of all the threads of the process, the graphics driver's included.
+double ProcessMilliseconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto milliseconds = [](timeval time) { return time.tv_sec * 1e3 + time.tv_usec / 1e3; };
+  return milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime);
 }
 
 double PeakMebibytes() {
@@ -113,20 +121,27 @@ class Bench {
     painter.Finish();
     frames_.push_back({Milliseconds(stepping + painter.ComposingTime()).count(),
                        Milliseconds(Clock::now() - start).count(), painter.DrawCalls(),
-                       Scenes::Find("Game") != nullptr, painter.LayersDrawn()});
+                       Scenes::Find("Game") != nullptr, painter.LayersDrawn(), painter.ShareRedrawn()});
   }
 
   /// How many pixels a frame draws, as full screens, once the screen has come to rest.
   void NoteRest(const std::string& screen) {
     Painter& painter = session_.GetPainter();
     session_.Wait(kSettling);
+    const double cpu_start = ProcessMilliseconds();
+    session_.Step(kFramesAtRest);
+    Note("rest_cpu_ms_" + screen, (ProcessMilliseconds() - cpu_start) / kFramesAtRest);
     painter.counts_pixels = true;
     frames_.clear();
     session_.Step(kFramesAtRest);
     painter.counts_pixels = false;
-    double layers = 0;
-    for (const Frame& frame : frames_) layers += frame.layers / kFramesAtRest;
+    double layers = 0, share = 0;
+    for (const Frame& frame : frames_) {
+      layers += frame.layers / kFramesAtRest;
+      share += frame.share_redrawn / kFramesAtRest;
+    }
     Note("rest_layers_" + screen, layers);
+    Note("rest_redrawn_" + screen, share);
   }
 
   void Note(const std::string& key, double value) {

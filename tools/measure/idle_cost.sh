@@ -1,0 +1,145 @@
+#!/bin/bash
+# The processor time of the app at rest in a real window, on the menu, the floor picker and each floor, beside
+# that of bench/clear_and_present, a window that only clears and presents, measured in turns in one run.
+# Software GL under Xvfb, as % of one core for the whole process.
+#
+# Usage: tools/measure/idle_cost.sh [--size WxH] [--seconds 15] [--rounds 1] [--build build/release]
+#        [--shots DIR]
+# Needs Xvfb, xdotool and, for --shots, ImageMagick's import. It taps its way through the screens by their
+# places in the window, which hold from 16:9 to 21:9.
+set -euo pipefail
+
+size=1280x720
+seconds=15
+rounds=1
+build=build/release
+shots=
+while (($#)); do
+  case $1 in
+    --size) size=$2; shift 2 ;;
+    --seconds) seconds=$2; shift 2 ;;
+    --rounds) rounds=$2; shift 2 ;;
+    --build) build=$2; shift 2 ;;
+    --shots) shots=$2; shift 2 ;;
+    *) echo "Usage: $0 [--size WxH] [--seconds N] [--rounds N] [--build DIR] [--shots DIR]" >&2; exit 2 ;;
+  esac
+done
+width=${size%x*}
+height=${size#*x}
+scratch=$(mktemp -d)
+server=
+program=
+cleanup() {
+  [[ -n $program ]] && kill "$program" 2>/dev/null || true
+  [[ -n $server ]] && kill "$server" 2>/dev/null || true
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+# A display of its own, on a number that is free.
+Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp 3>"$scratch/display" 2>/dev/null &
+server=$!
+for _ in $(seq 50); do [[ -s $scratch/display ]] && break; sleep 0.1; done
+export DISPLAY=:$(cat "$scratch/display")
+
+# Whole-process processor time over the seconds, as % of one core.
+cpu_of() {
+  local pid=$1 ticks
+  ticks=$(getconf CLK_TCK)
+  local before after start end
+  before=$(awk '{print $14 + $15}' "/proc/$pid/stat")
+  start=$(date +%s.%N)
+  sleep "$seconds"
+  after=$(awk '{print $14 + $15}' "/proc/$pid/stat")
+  end=$(date +%s.%N)
+  awk -v a="$before" -v b="$after" -v s="$start" -v e="$end" -v t="$ticks" \
+    'BEGIN { printf "%.1f", (b - a) / t / (e - s) * 100 }'
+}
+
+# Taps a place given in pixels of a 1280x720 window: from the middle, or (with "corner") from the lower right.
+tap() {
+  local window=$1 from=$2 x=$3 y=$4
+  local scale px py
+  scale=$(awk -v h="$height" 'BEGIN { print h / 720 }')
+  if [[ $from == corner ]]; then
+    px=$(awk -v w="$width" -v s="$scale" -v x="$x" 'BEGIN { printf "%d", w + x * s }')
+    py=$(awk -v h="$height" -v s="$scale" -v y="$y" 'BEGIN { printf "%d", h + y * s }')
+  else
+    px=$(awk -v w="$width" -v s="$scale" -v x="$x" 'BEGIN { printf "%d", w / 2 + x * s }')
+    py=$(awk -v h="$height" -v s="$scale" -v y="$y" 'BEGIN { printf "%d", h / 2 + y * s }')
+  fi
+  xdotool mousemove --window "$window" "$px" "$py" click 1
+  sleep 0.2
+  # The pointer leaves the window, so that nothing hovers.
+  xdotool mousemove "$((width - 1))" 0
+}
+
+look() {
+  [[ -n $shots ]] && mkdir -p "$shots" && import -window root "$shots/$1.png"
+  return 0
+}
+
+bare() {
+  "$build/clear_and_present" "$size" &
+  program=$!
+  sleep 3
+  cpu_of "$program"
+  kill "$program"
+  wait "$program" 2>/dev/null || true
+  program=
+}
+
+# The menu and the floor picker zoom to fit the window, and the GUI scales with its height, so that from 16:9 to
+# 21:9 these stay where they are, measured from the middle.
+play=(0 262)
+first_floor=(-159 150)
+
+app() {
+  mkdir -p "$scratch/data" "$scratch/config"
+  rm -rf "$scratch/data/"* "$scratch/config/"*
+  ALSOFT_DRIVERS=null XDG_CONFIG_HOME="$scratch/config" \
+    "$build/hospital" --data-dir "$scratch/data" --size "$size" >"$scratch/log" 2>&1 &
+  program=$!
+  local window=
+  for _ in $(seq 100); do
+    window=$(xdotool search --pid "$program" 2>/dev/null | head -1) && [[ -n $window ]] && break
+    sleep 0.1
+  done
+  sleep 6
+  tap "$window" middle 408 -215 # the privacy notice's close button
+  sleep 5
+  tap "$window" middle 368 -244 # the promotion's close button
+  sleep 3
+  look menu
+  local menu picker floors=()
+  menu=$(cpu_of "$program")
+  tap "$window" middle "${play[@]}"
+  sleep 4
+  look floor_picker
+  picker=$(cpu_of "$program")
+  tap "$window" middle "${first_floor[@]}"
+  sleep 6
+  look floor_0
+  floors+=("$(cpu_of "$program")")
+  for floor in 1 2 3; do
+    tap "$window" corner -62 -160 # up
+    sleep 6
+    look "floor_$floor"
+    floors+=("$(cpu_of "$program")")
+  done
+  kill "$program"
+  wait "$program" 2>/dev/null || true
+  program=
+  echo "$menu ${picker} ${floors[*]}"
+}
+
+echo "size $size, $seconds s a screen: % of one core"
+printf '%6s %6s %6s %6s %6s %6s %6s %6s\n' bare bare menu picker floor0 floor1 floor2 floor3
+for _ in $(seq "$rounds"); do
+  first=$(bare)
+  screens=$(app)
+  second=$(bare)
+  printf '%6s %6s' "$first" "$second"
+  printf ' %6s' $screens
+  echo
+done
