@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <span>
 #include <utility>
 
 namespace engine {
@@ -40,11 +41,11 @@ class Spans {
     firsts_[to] = {from, static_cast<int>(shares_.size())};
   }
 
-  /// Calls `add(old, share)` for each old pixel under new pixel `at`.
-  template <class Add>
-  void ForEachUnder(int at, Add add) const {
-    const auto [old, first] = firsts_[at];
-    for (int share = first; share < firsts_[at + 1].second; ++share) add(old + share - first, shares_[share]);
+  /// The first old pixel under new pixel `at`.
+  int FirstUnder(int at) const { return firsts_[at].first; }
+  /// The shares of the old pixels under it, from the first on.
+  std::span<const uint32_t> SharesOf(int at) const {
+    return std::span(shares_).subspan(firsts_[at].second, firsts_[at + 1].second - firsts_[at].second);
   }
 
  private:
@@ -69,23 +70,26 @@ Bitmap Bitmap::Shrunk(Vec2i size) const {
     if (std::exchange(row_summed, old_y) == old_y) return;
     const Pixel* old_row = Data() + static_cast<size_t>(old_y) * size_.x;
     for (int x = 0; x < size.x; ++x) {
-      auto& [r, g, b, a] = row[x] = {};
-      across.ForEachUnder(x, [&](int old_x, uint32_t share) {
-        const Pixel pixel = old_row[old_x];
-        r += pixel.r * share, g += pixel.g * share, b += pixel.b * share, a += pixel.a * share;
-      });
+      const Pixel* old = old_row + across.FirstUnder(x);
+      uint32_t r = 0, g = 0, b = 0, a = 0;
+      for (const uint32_t share : across.SharesOf(x)) {
+        r += old->r * share, g += old->g * share, b += old->b * share, a += old->a * share;
+        ++old;
+      }
+      row[x] = {r, g, b, a};
     }
   };
   Bitmap shrunk(size);
   for (int y = 0; y < size.y; ++y) {
     std::ranges::fill(sums, std::array<uint64_t, 4>{});
-    down.ForEachUnder(y, [&](int old_y, uint32_t down_share) {
-      sum_across(old_y);
+    int old_y = down.FirstUnder(y);
+    for (const uint32_t down_share : down.SharesOf(y)) {
+      sum_across(old_y++);
       for (int x = 0; x < size.x; ++x) {
         for (size_t channel = 0; channel < 4; ++channel)
           sums[x][channel] += uint64_t{row[x][channel]} * down_share;
       }
-    });
+    }
     const auto mean = [per_whole](uint64_t sum) {
       return static_cast<uint8_t>(double(sum) * per_whole + 0.5);
     };
