@@ -61,7 +61,7 @@ class Bitmap {
 
   /// The part whose upper left corner is `corner`. Where it reaches beyond the picture, the edge repeats.
   Bitmap Cropped(Vec2i corner, Vec2i size) const;
-  /// No larger than `size` in either direction: each pixel is the average of those that it stands for.
+  /// No larger than `size` in either direction: each pixel is the average of the area that it stands for.
   Bitmap Shrunk(Vec2i size) const;
   /// Replaces pixels with those of `patch`, as far as it lies inside.
   void Paste(Vec2i corner, const Bitmap& patch);

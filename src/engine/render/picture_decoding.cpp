@@ -84,6 +84,13 @@ class Decoder {
     }
     wake_.notify_one();
     thread_.join();
+    // So that nothing waits for what is left undone.
+    for (const auto& job : waiting_) job->finished = true;
+  }
+
+  void WaitFor(const PictureDecoding::Job& job) {
+    std::unique_lock lock(mutex_);
+    finished_.wait(lock, [&job] { return job.finished; });
   }
 
   void Add(std::shared_ptr<PictureDecoding::Job> job, double claimed_pixels) {
@@ -142,14 +149,30 @@ class Decoder {
 
 }  // namespace
 
+namespace {
+
+/// The middle part of a picture of `size` that shows when it covers `box` undistorted.
+Vec2i CoveredPart(Vec2i size, Vec2i box) {
+  const Vec2 scales = Vec2(box) / Vec2(size);
+  return glm::clamp(Vec2i(glm::ceil(Vec2(box) / std::max(scales.x, scales.y))), Vec2i(1), size);
+}
+
+}  // namespace
+
+Vec2i PictureFit::SizeFor(Vec2i size) const {
+  if (box.x <= 0 || box.y <= 0 || size.x <= 0 || size.y <= 0) return size;
+  if (cover) return glm::clamp(box, Vec2i(1), CoveredPart(size, box));
+  const Vec2 scales = Vec2(box) / Vec2(size);
+  return glm::clamp(Vec2i(glm::ceil(Vec2(size) * std::min(scales.x, scales.y))), Vec2i(1), size);
+}
+
 Bitmap PictureFit::Applied(const Bitmap& picture) const {
   const Vec2i size = picture.Size();
   if (box.x <= 0 || box.y <= 0 || picture.Empty()) return picture;
-  const Vec2 scales = Vec2(box) / Vec2(size);
-  if (!cover) return picture.Shrunk(glm::max(Vec2i(glm::ceil(Vec2(size) * std::min(scales.x, scales.y))), 1));
+  if (!cover) return picture.Shrunk(SizeFor(size));
   // Only the middle shows, at the scale that fills the box.
-  const Vec2i shown = glm::clamp(Vec2i(glm::ceil(Vec2(box) / std::max(scales.x, scales.y))), Vec2i(1), size);
-  return picture.Cropped((size - shown) / 2, shown).Shrunk(box);
+  const Vec2i shown = CoveredPart(size, box);
+  return picture.Cropped((size - shown) / 2, shown).Shrunk(SizeFor(size));
 }
 
 PictureDecoding::PictureDecoding(std::shared_ptr<Job> job, double claimed_pixels) : job_(std::move(job)) {
@@ -183,6 +206,12 @@ bool PictureDecoding::IsDone() const {
 
 std::optional<Bitmap> PictureDecoding::Take() {
   return IsDone() ? std::exchange(job_->picture, std::nullopt) : std::nullopt;
+}
+
+std::optional<Bitmap> PictureDecoding::TakeNow() {
+  if (!job_) return std::nullopt;
+  AppWide<Decoder>().WaitFor(*job_);
+  return std::exchange(job_->picture, std::nullopt);
 }
 
 }  // namespace engine

@@ -16,6 +16,8 @@ struct PictureFit {
 
   /// The part of `picture` that is drawn, at the size at which it is drawn; never enlarged.
   Bitmap Applied(const Bitmap& picture) const;
+  /// The size that `Applied` gives a picture of `size`.
+  Vec2i SizeFor(Vec2i size) const;
 };
 
 /// A picture file that is decoded and shrunk to the size at which it is shown, away from the frame. Pictures
@@ -40,6 +42,8 @@ class PictureDecoding {
   /// Once it is done: the picture, or nothing if the file could not be read, held no picture or claimed too
   /// many pixels. It can be taken once.
   std::optional<Bitmap> Take();
+  /// The same at once, waiting for the thread if it is not done yet. For what must show in this very frame.
+  std::optional<Bitmap> TakeNow();
 
   struct Job;
 

@@ -6,6 +6,7 @@
 #include "engine/data/codec.h"
 #include "engine/data/resources.h"
 #include "engine/render/atlas.h"
+#include "engine/render/kept_pictures.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -29,31 +30,12 @@ SpritePtr LoadTarget(const std::string& name) {
   return target;
 }
 
-/// A picture's memory is given back when nobody shows it any more.
-struct LoadedPictures {
-  std::map<std::string, std::weak_ptr<const Sprite>> by_name;
-};
-
-SpritePtr LoadPicture(const std::string& name) {
-  std::weak_ptr<const Sprite>& known = AppWide<LoadedPictures>().by_name[name];
-  if (SpritePtr picture = known.lock()) return picture;
-  std::string png = Resources::ReadFile("pictures/" + name + ".png").value_or("");
-  const std::optional<Vec2i> size = Bitmap::SizeOf(png);
-  if (!size) return nullptr;
-
-  auto decode = [png = std::move(png), size] { return Bitmap::Decode(png).value_or(Bitmap(*size)); };
-  SpritePtr picture = std::make_shared<Sprite>(
-      Sprite{.name = name, .size = *size, .texture = std::make_shared<Texture>(*size, std::move(decode))});
-  known = picture;
-  return picture;
-}
-
 }  // namespace
 
 SpritePtr Sprite::Load(std::string_view name) {
   if (name.starts_with("targets/")) return LoadTarget(std::string(name));
   const SpritePtr in_atlas = AppWide<Atlas>().Find(name);
-  return in_atlas ? in_atlas : LoadPicture(std::string(name));
+  return in_atlas ? in_atlas : AppWide<KeptPictures>().Load(std::string(name));
 }
 
 SpritePtr Sprite::Of(std::shared_ptr<Texture> texture, Vec2 pivot) {

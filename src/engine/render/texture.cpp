@@ -45,6 +45,16 @@ void Texture::Write(Vec2i corner, Bitmap patch, int page) {
   pending_.push_back({corner, page, std::move(patch)});
 }
 
+void Texture::Replace(Bitmap pixels) {
+  source_ = nullptr;
+  pending_.clear();
+  kept_from_.reset();
+  uploaded_.reset();
+  size_ = pixels.Size();
+  pages_ = 1;
+  Write({}, std::move(pixels));
+}
+
 void Texture::Repage(int pages, std::vector<int> kept_from) {
   kept_from.resize(pages, -1);
   // Page numbers so far are those of the last `Repage`; the graphics side still has those of the one before.

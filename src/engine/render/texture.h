@@ -32,6 +32,9 @@ class Texture {
   /// Replaces the pixels under `patch`, whose upper left corner goes to `corner`. It must lie inside.
   void Write(Vec2i corner, Bitmap patch, int page = 0);
   void Clear() { Write({}, Bitmap(size_)); }
+  /// Takes `pixels` in place of all it holds, at their size. A sprite that shows the whole texture keeps its
+  /// size and place, and shows them at the new resolution.
+  void Replace(Bitmap pixels);
   /// Gives it `pages` pages, page i keeping what page `kept_from[i]` held; a page beyond `kept_from`, or of
   /// -1, starts clear. The graphics side copies the pages when the texture is next uploaded.
   void Repage(int pages, std::vector<int> kept_from);

@@ -104,6 +104,7 @@ class Bench {
     session_.Wait(kSettling);
     Note("resident_mib_floors", ResidentMebibytes());
     Note("peak_rss_mib", PeakMebibytes());
+    ShowAd();
     return WriteValue(worst_);
   }
 
@@ -159,6 +160,18 @@ class Bench {
     PlayLine(session_, "tap GUI/Up/Up[1]");
     session_.Wait(3.5f);
     Note("ride_worst_frame_ms", Percentile(frames_, &Frame::whole_ms, 1));
+  }
+
+  /// The fifth ride shows the studio's own ad, as shipped: counts the frame that first draws it, and the
+  /// memory while it shows.
+  void ShowAd() {
+    PlayLine(session_, "tap Down/Down");
+    session_.Wait(3.5f);
+    PlayLine(session_, "tap GUI/Up/Up[1]");
+    PlayLine(session_, "wait until active ImagePanel");
+    Note("ad_frame_ms", frames_.back().whole_ms);
+    session_.Wait(1);
+    Note("resident_mib_ad", ResidentMebibytes());
   }
 
   void PickUpThings() {

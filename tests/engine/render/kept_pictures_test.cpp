@@ -1,0 +1,92 @@
+#include "engine/render/kept_pictures.h"
+
+#include "engine/data/resources.h"
+#include "engine/platform/files.h"
+#include "engine/platform/screen.h"
+#include "engine/platform/temporary_folder.h"
+#include "engine/render/texture.h"
+#include "tests/support/loopback_server.h"
+#include "tests/support/scene_test.h"
+
+namespace engine {
+namespace {
+
+TEST(KeptSizeTest, NoLargerThanCoveringTheWindowInItsOwnProportions) {
+  const struct {
+    Vec2i picture, window, kept;
+  } cases[]{
+      {{1555, 875}, {1280, 720}, {1280, 721}},    // A poster: the width limits, the height rounds up.
+      {{1555, 875}, {2560, 1080}, {1555, 875}},   // Never enlarged.
+      {{259, 259}, {1280, 720}, {259, 259}},      // Already small.
+      {{1600, 1700}, {1280, 720}, {1280, 1360}},  // Taller than the window: its width covers it.
+      {{1000, 500}, {500, 100}, {500, 250}},      // An exact half is not rounded up.
+      {{999, 777}, {320, 240}, {320, 249}},      {{3, 3}, {1, 1}, {1, 1}},
+  };
+  for (const auto& [picture, window, kept] : cases) {
+    EXPECT_EQ(KeptSize(picture, window), kept)
+        << picture.x << "x" << picture.y << " in " << window.x << "x" << window.y;
+  }
+}
+
+class KeptPicturesTest : public tests::SceneTest {
+ protected:
+  KeptPicturesTest() {
+    Resources::Mount(content.Path());
+    // Red on the left half, blue on the right.
+    Bitmap halves({400, 200}, {0, 0, 255, 255});
+    halves.Paste({}, Bitmap({200, 200}, {255, 0, 0, 255}));
+    Files::Write(content.Path() / "pictures/halves.png", halves.EncodePng());
+  }
+  ~KeptPicturesTest() override { Screen::SetSize({1280, 720}); }
+
+  static void ExpectHalves(const Bitmap& pixels) {
+    const Vec2i size = pixels.Size();
+    EXPECT_EQ(pixels.At(0, 0), (Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(pixels.At(size.x / 2 - 1, size.y / 2), (Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(pixels.At(size.x / 2, size.y / 2), (Pixel{0, 0, 255, 255}));
+    EXPECT_EQ(pixels.At(size.x - 1, size.y - 1), (Pixel{0, 0, 255, 255}));
+  }
+
+  TemporaryFolder content;
+};
+
+TEST_F(KeptPicturesTest, APictureIsKeptAtTheWindowsSizeAndShowsInTheFirstFrameThatDrawsIt) {
+  Screen::SetSize({100, 40});
+  const SpritePtr picture = Sprite::Load("halves");
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->size, Vec2(400, 200));  // So it is drawn at the same size and place.
+  EXPECT_EQ(picture->texture->Size(), Vec2i(100, 50));
+  const Bitmap first = picture->texture->Read();  // As a frame that draws it at once would.
+  EXPECT_EQ(first.Size(), Vec2i(100, 50));
+  ExpectHalves(first);
+  EXPECT_EQ(Sprite::Load("halves"), picture);
+  EXPECT_FALSE(Sprite::Load("missing"));
+}
+
+TEST_F(KeptPicturesTest, APictureNotDrawnSoonIsDecodedAgainForTheFrameThatDrawsIt) {
+  const SpritePtr picture = Sprite::Load("halves");
+  Step(KeptPictures::kFramesHeld + 1);
+  const Bitmap pixels = picture->texture->Read();
+  EXPECT_EQ(pixels.Size(), Vec2i(400, 200));
+  ExpectHalves(pixels);
+}
+
+TEST_F(KeptPicturesTest, AWindowThatGrowsGetsItLargerAtAFramesStart) {
+  Screen::SetSize({100, 40});
+  const SpritePtr picture = Sprite::Load("halves");
+  Step();
+  Screen::SetSize({300, 100});
+  Step();
+  EXPECT_EQ(picture->texture->Size(), Vec2i(100, 50));  // Decoding away from the frame.
+  ASSERT_TRUE(tests::StepUntil([] { Step(); }, [&] { return picture->texture->Size() == Vec2i(300, 150); }));
+  EXPECT_EQ(picture->size, Vec2(400, 200));
+  ExpectHalves(picture->texture->Read());
+
+  // Once taken, a larger size stays while the window is smaller again.
+  Screen::SetSize({100, 40});
+  Step(10);
+  EXPECT_EQ(picture->texture->Size(), Vec2i(300, 150));
+}
+
+}  // namespace
+}  // namespace engine
