@@ -14,10 +14,6 @@ std::string ReadPicture(const std::string& name) {
   return Resources::ReadFile("pictures/" + name + ".png").value_or("");
 }
 
-PictureFit FitFor(Vec2i size, Vec2i window) {
-  return {KeptSize(size, window)};
-}
-
 }  // namespace
 
 Vec2i KeptSize(Vec2i size, Vec2i window) {
@@ -28,56 +24,68 @@ Vec2i KeptSize(Vec2i size, Vec2i window) {
   return glm::clamp(Vec2i(side(size.x), side(size.y)), Vec2i(1), size);
 }
 
+Bitmap KeptPictures::Kept::Newest() {
+  if (decoding) {
+    if (std::optional<PackedPixels> packed = decoding->TakePackedNow()) pixels = std::move(packed);
+    decoding.reset();
+  }
+  drawn = true;
+  return pixels ? pixels->Unpacked() : Bitmap(newest);
+}
+
 KeptPictures::KeptPictures() : window_(Screen::Size()) {
   Engine::At(Stage::Layout, [this] { FollowWindow(); });
 }
 
 SpritePtr KeptPictures::Load(const std::string& name) {
-  Kept& kept = by_name_[name];
-  if (SpritePtr picture = kept.sprite.lock()) return picture;
+  const std::shared_ptr<Kept> kept = Find(name);
+  if (!kept) return nullptr;
+  if (SpritePtr picture = kept->sprite.lock()) return picture;
+  kept->drawn = false;
+  SpritePtr picture = std::make_shared<Sprite>(
+      Sprite{.name = name, .size = kept->size, .texture = std::make_shared<Texture>(kept->newest, [kept] {
+                                                 return kept->Newest();
+                                               })});
+  kept->sprite = picture;
+  return picture;
+}
+
+std::shared_ptr<KeptPictures::Kept> KeptPictures::Find(const std::string& name) {
+  std::shared_ptr<Kept>& kept = by_name_[name];
+  if (kept) return kept;
   std::string png = ReadPicture(name);
   const std::optional<Vec2i> size = Bitmap::SizeOf(png);
   if (!size) {
     by_name_.erase(name);
     return nullptr;
   }
-  const PictureFit fit = FitFor(*size, window_);
-  const Vec2i texture_size = fit.SizeFor(*size);
-  auto undrawn = std::make_shared<Undrawn>(Undrawn{PictureDecoding::OfBytes(std::move(png), fit)});
-  auto take = [undrawn, name, fit, texture_size] {
-    if (!undrawn->decoding) undrawn->decoding = PictureDecoding::OfBytes(ReadPicture(name), fit);
-    return undrawn->decoding->TakeNow().value_or(Bitmap(texture_size));
-  };
-  SpritePtr picture = std::make_shared<Sprite>(Sprite{
-      .name = name, .size = *size, .texture = std::make_shared<Texture>(texture_size, std::move(take))});
-  kept = {.sprite = picture, .size = *size, .undrawn = undrawn};
-  return picture;
+  kept = std::make_shared<Kept>(Kept{.size = *size});
+  Decode(*kept, std::move(png));
+  return kept;
+}
+
+void KeptPictures::Decode(Kept& kept, std::string png) const {
+  const PictureFit fit{KeptSize(kept.size, window_)};
+  kept.newest = fit.SizeFor(kept.size);
+  kept.decoding = PictureDecoding::PackedOfBytes(std::move(png), fit);
 }
 
 void KeptPictures::FollowWindow() {
   const Vec2i window = glm::max(window_, Screen::Size());
   const bool grown = window != window_;
   window_ = window;
-  for (auto it = by_name_.begin(); it != by_name_.end();) {
-    Kept& kept = it->second;
-    const SpritePtr sprite = kept.sprite.lock();
-    if (!sprite) {
-      it = by_name_.erase(it);
-      continue;
+  for (auto& [name, kept] : by_name_) {
+    if (grown && glm::any(glm::greaterThan(KeptSize(kept->size, window_), kept->newest))) {
+      Decode(*kept, ReadPicture(name));
     }
-    if (const auto undrawn = kept.undrawn.lock();
-        undrawn && undrawn->decoding && undrawn->decoding->IsDone() && ++undrawn->frames_held > kFramesHeld) {
-      undrawn->decoding.reset();
+    if (!kept->decoding || !kept->decoding->IsDone()) continue;
+    if (std::optional<PackedPixels> packed = kept->decoding->TakePacked()) kept->pixels = std::move(packed);
+    kept->decoding.reset();
+    // A texture that has not taken its pixels yet takes the newest when it does.
+    const SpritePtr sprite = kept->sprite.lock();
+    if (sprite && kept->drawn && kept->pixels && kept->pixels->Size() != sprite->texture->Size()) {
+      sprite->texture->Replace(kept->pixels->Unpacked());
     }
-    const PictureFit fit = FitFor(kept.size, window_);
-    if (grown && glm::any(glm::greaterThan(fit.SizeFor(kept.size), sprite->texture->Size()))) {
-      kept.larger = PictureDecoding::OfBytes(ReadPicture(it->first), fit);
-    }
-    if (kept.larger && kept.larger->IsDone()) {
-      if (std::optional<Bitmap> pixels = kept.larger->Take()) sprite->texture->Replace(std::move(*pixels));
-      kept.larger.reset();
-    }
-    ++it;
   }
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "engine/render/packed_pixels.h"
 #include "engine/render/picture_decoding.h"
 #include "engine/render/sprite.h"
 
@@ -13,41 +15,42 @@ namespace engine {
 /// than covering the window, so it need be no larger than that, in its own proportions. Never enlarged.
 Vec2i KeptSize(Vec2i size, Vec2i window);
 
-/// The pictures outside the atlas, each a texture of its own. A picture is decoded and shrunk away from the
-/// frame as soon as it is asked for, so a frame that draws it soon after only uploads it; one that comes
-/// sooner waits for the thread, as it would for decoding it itself. Pixels that are not drawn within
-/// `kFramesHeld` frames are let go, and decoded again for the frame that draws them, which waits. When the
-/// window grows past what a picture was kept for, it is decoded again, larger, and takes its new pixels at
-/// the start of a frame. Its sprite keeps the picture's own size throughout. Its memory is given back when
-/// nobody shows it any more.
+/// The pictures outside the atlas, each a texture of its own. A picture is decoded, shrunk and packed away
+/// from the frame as soon as it is asked for or readied, and its packed pixels stay, a few hundred KiB for a
+/// poster: the frame that first draws it only unpacks and uploads them, and waits for the thread if it comes
+/// sooner. When the window grows past what a picture was kept for, it is decoded again, larger, and a picture
+/// on view takes its new pixels at the start of a frame. Its sprite keeps the picture's own size throughout,
+/// and its texture is let go when nobody shows it any more.
 class KeptPictures {
  public:
-  static constexpr int kFramesHeld = 10;
-
   KeptPictures();
 
   /// The picture `pictures/NAME.png`, or null if there is none.
   SpritePtr Load(const std::string& name);
+  /// Starts decoding it for a `Load` to come, if it is not known yet.
+  void Ready(const std::string& name) { Find(name); }
 
  private:
-  /// A picture whose texture has not yet been drawn.
-  struct Undrawn {
-    std::optional<PictureDecoding> decoding;
-    int frames_held = 0;
-  };
-
+  /// One picture file.
   struct Kept {
-    std::weak_ptr<const Sprite> sprite;
     Vec2i size;  ///< The file's.
-    std::weak_ptr<Undrawn> undrawn;
-    std::optional<PictureDecoding> larger;
+    std::optional<PackedPixels> pixels;
+    std::optional<PictureDecoding> decoding;  ///< Of newer pixels than those.
+    Vec2i newest;                             ///< The size of the newest pixels, those on their way included.
+    std::weak_ptr<const Sprite> sprite;
+    bool drawn = false;  ///< Whether the sprite's texture has taken its pixels.
+
+    /// The newest pixels, waiting for those on their way; clear if the file could not be decoded.
+    Bitmap Newest();
   };
 
-  /// Lets go of what has waited too long to be drawn, starts a larger copy of each picture that the window
-  /// has outgrown, and takes those that are done.
+  /// The picture of that name, asked to be decoded when it is first known; null if there is no such file.
+  std::shared_ptr<Kept> Find(const std::string& name);
+  void Decode(Kept& kept, std::string png) const;
+  /// Starts a larger copy of each picture that the window has outgrown, and takes those that are done.
   void FollowWindow();
 
-  std::map<std::string, Kept> by_name_;
+  std::map<std::string, std::shared_ptr<Kept>> by_name_;
   Vec2i window_;
 };
 

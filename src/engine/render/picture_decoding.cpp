@@ -18,9 +18,11 @@ namespace engine {
 struct PictureDecoding::Job {
   std::variant<std::filesystem::path, std::string> source;
   PictureFit fit;
+  bool packs = false;
   std::atomic<bool> abandoned = false;
-  /// Written on the decoding thread, and read on the main thread once `finished` says so.
+  /// Written on the decoding thread, and read on the main thread once `finished` says so: one of the two.
   std::optional<Bitmap> picture;
+  std::optional<PackedPixels> packed;
   bool finished = false;  ///< Under the decoder's lock.
   int64_t due_frame = 0;
   bool handed_over = false;
@@ -71,6 +73,16 @@ std::optional<Bitmap> Decode(const PictureDecoding::Job& job) {
   }
 }
 
+/// Fills in the job's result.
+void Finish(PictureDecoding::Job& job) {
+  if (job.abandoned) return;
+  job.picture = Decode(job);
+  if (job.packs && job.picture) {
+    job.packed.emplace(*job.picture);
+    job.picture.reset();
+  }
+}
+
 /// The thread that decodes, and the frame step that hands its results over on time.
 class Decoder {
  public:
@@ -115,10 +127,9 @@ class Decoder {
         job = std::move(waiting_.front());
         waiting_.pop_front();
       }
-      std::optional<Bitmap> picture = job->abandoned ? std::nullopt : Decode(*job);
+      Finish(*job);
       {
         const std::lock_guard lock(mutex_);
-        job->picture = std::move(picture);
         job->finished = true;
       }
       finished_.notify_all();
@@ -188,12 +199,17 @@ PictureDecoding PictureDecoding::OfFile(std::filesystem::path path, PictureFit f
   return PictureDecoding(std::move(job), claimed);
 }
 
-PictureDecoding PictureDecoding::OfBytes(std::string bytes, PictureFit fit) {
+PictureDecoding PictureDecoding::OfBytes(std::string bytes, PictureFit fit, bool packs) {
   auto job = std::make_shared<Job>();
   const double claimed = ClaimedPixels(bytes, true);
   job->source = std::move(bytes);
   job->fit = fit;
+  job->packs = packs;
   return PictureDecoding(std::move(job), claimed);
+}
+
+PictureDecoding PictureDecoding::PackedOfBytes(std::string bytes, PictureFit fit) {
+  return OfBytes(std::move(bytes), fit, true);
 }
 
 PictureDecoding::~PictureDecoding() {
@@ -208,10 +224,14 @@ std::optional<Bitmap> PictureDecoding::Take() {
   return IsDone() ? std::exchange(job_->picture, std::nullopt) : std::nullopt;
 }
 
-std::optional<Bitmap> PictureDecoding::TakeNow() {
+std::optional<PackedPixels> PictureDecoding::TakePacked() {
+  return IsDone() ? std::exchange(job_->packed, std::nullopt) : std::nullopt;
+}
+
+std::optional<PackedPixels> PictureDecoding::TakePackedNow() {
   if (!job_) return std::nullopt;
   AppWide<Decoder>().WaitFor(*job_);
-  return std::exchange(job_->picture, std::nullopt);
+  return std::exchange(job_->packed, std::nullopt);
 }
 
 }  // namespace engine

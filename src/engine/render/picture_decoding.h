@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/render/bitmap.h"
+#include "engine/render/packed_pixels.h"
 
 namespace engine {
 
@@ -32,7 +33,12 @@ class PictureDecoding {
 
   /// The file is read on that thread as well.
   static PictureDecoding OfFile(std::filesystem::path path, PictureFit fit);
-  static PictureDecoding OfBytes(std::string bytes, PictureFit fit);
+  static PictureDecoding OfBytes(std::string bytes, PictureFit fit) {
+    return OfBytes(std::move(bytes), fit, false);
+  }
+  /// Packed on that thread as well, for a picture that is held long before it is drawn: taken with
+  /// `TakePacked`.
+  static PictureDecoding PackedOfBytes(std::string bytes, PictureFit fit);
 
   PictureDecoding(PictureDecoding&&) noexcept = default;
   PictureDecoding& operator=(PictureDecoding&&) noexcept = default;
@@ -42,13 +48,15 @@ class PictureDecoding {
   /// Once it is done: the picture, or nothing if the file could not be read, held no picture or claimed too
   /// many pixels. It can be taken once.
   std::optional<Bitmap> Take();
+  std::optional<PackedPixels> TakePacked();
   /// The same at once, waiting for the thread if it is not done yet. For what must show in this very frame.
-  std::optional<Bitmap> TakeNow();
+  std::optional<PackedPixels> TakePackedNow();
 
   struct Job;
 
  private:
   PictureDecoding(std::shared_ptr<Job> job, double claimed_pixels);
+  static PictureDecoding OfBytes(std::string bytes, PictureFit fit, bool packs);
 
   std::shared_ptr<Job> job_;
 };

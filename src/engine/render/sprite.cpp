@@ -38,6 +38,11 @@ SpritePtr Sprite::Load(std::string_view name) {
   return in_atlas ? in_atlas : AppWide<KeptPictures>().Load(std::string(name));
 }
 
+void Sprite::Ready(std::string_view name) {
+  if (!name.starts_with("targets/") && !AppWide<Atlas>().Find(name))
+    AppWide<KeptPictures>().Ready(std::string(name));
+}
+
 SpritePtr Sprite::Of(std::shared_ptr<Texture> texture, Vec2 pivot) {
   const Vec2 size = texture->Size();
   return std::make_shared<Sprite>(Sprite{.size = size, .pivot = pivot, .texture = std::move(texture)});

@@ -46,6 +46,9 @@ struct Sprite {
   /// The sprite of that name in the atlas or, for "targets/...", a texture for cameras to draw into. Null if
   /// there is none.
   static std::shared_ptr<const Sprite> Load(std::string_view name);
+  /// Readies a picture outside the atlas for a `Load` to come, so that the frame that first draws it need not
+  /// wait for its file to be decoded. The atlas's sprites need nothing.
+  static void Ready(std::string_view name);
   /// A sprite that shows a whole texture, one pixel to an art unit.
   static std::shared_ptr<const Sprite> Of(std::shared_ptr<Texture> texture, Vec2 pivot = Vec2(0.5f));
 

@@ -27,7 +27,10 @@ Texture::Texture(Vec2i size, std::function<Bitmap()> source)
 Texture::~Texture() = default;
 
 void Texture::TakeFromSource() const {
-  if (source_) pending_.insert(pending_.begin(), {{}, 0, std::exchange(source_, nullptr)()});
+  if (!source_) return;
+  Bitmap pixels = std::exchange(source_, nullptr)();
+  size_ = pixels.Size();
+  pending_.insert(pending_.begin(), {{}, 0, std::move(pixels)});
 }
 
 void Texture::MarkChanged() const {

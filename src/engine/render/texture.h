@@ -19,7 +19,8 @@ class Texture {
   explicit Texture(Bitmap pixels);
   /// A clear texture. Only the atlas has several pages.
   explicit Texture(Vec2i size, int pages = 1);
-  /// Calls `source` only when the pixels are first needed.
+  /// Calls `source` only when the pixels are first needed. They may come at another size, which the texture
+  /// then has: a sprite that shows the whole texture shows them at the same size and place.
   Texture(Vec2i size, std::function<Bitmap()> source);
   ~Texture();
 
@@ -58,7 +59,7 @@ class Texture {
 
   void TakeFromSource() const;
 
-  Vec2i size_;
+  mutable Vec2i size_;
   int pages_ = 1;
   mutable std::function<Bitmap()> source_;
   mutable std::vector<Patch> pending_;

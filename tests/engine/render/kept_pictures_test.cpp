@@ -63,29 +63,55 @@ TEST_F(KeptPicturesTest, APictureIsKeptAtTheWindowsSizeAndShowsInTheFirstFrameTh
   EXPECT_FALSE(Sprite::Load("missing"));
 }
 
-TEST_F(KeptPicturesTest, APictureNotDrawnSoonIsDecodedAgainForTheFrameThatDrawsIt) {
-  const SpritePtr picture = Sprite::Load("halves");
-  Step(KeptPictures::kFramesHeld + 1);
-  const Bitmap pixels = picture->texture->Read();
-  EXPECT_EQ(pixels.Size(), Vec2i(400, 200));
-  ExpectHalves(pixels);
+TEST_F(KeptPicturesTest, AReadiedPictureIsHeldPackedAndNeedsNoFileWhenItIsDrawnOrAskedForAgain) {
+  Screen::SetSize({100, 40});
+  Sprite::Ready("halves");
+  Sprite::Ready("missing");
+  Step(3);  // By then the thread has handed it over.
+  std::filesystem::remove(content.Path() / "pictures/halves.png");
+  SpritePtr picture = Sprite::Load("halves");
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->size, Vec2(400, 200));
+  ExpectHalves(picture->texture->Read());
+
+  picture.reset();
+  Step();
+  picture = Sprite::Load("halves");
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->texture->Size(), Vec2i(100, 50));
+  ExpectHalves(picture->texture->Read());
+  EXPECT_FALSE(Sprite::Load("missing"));
 }
 
 TEST_F(KeptPicturesTest, AWindowThatGrowsGetsItLargerAtAFramesStart) {
   Screen::SetSize({100, 40});
-  const SpritePtr picture = Sprite::Load("halves");
+  const SpritePtr shown = Sprite::Load("halves");
+  shown->texture->Read();  // As the frame that draws it does.
   Step();
   Screen::SetSize({300, 100});
   Step();
-  EXPECT_EQ(picture->texture->Size(), Vec2i(100, 50));  // Decoding away from the frame.
-  ASSERT_TRUE(tests::StepUntil([] { Step(); }, [&] { return picture->texture->Size() == Vec2i(300, 150); }));
-  EXPECT_EQ(picture->size, Vec2(400, 200));
-  ExpectHalves(picture->texture->Read());
+  EXPECT_EQ(shown->texture->Size(), Vec2i(100, 50));  // Decoding away from the frame.
+  ASSERT_TRUE(tests::StepUntil([] { Step(); }, [&] { return shown->texture->Size() == Vec2i(300, 150); }));
+  EXPECT_EQ(shown->size, Vec2(400, 200));
+  ExpectHalves(shown->texture->Read());
 
   // Once taken, a larger size stays while the window is smaller again.
   Screen::SetSize({100, 40});
   Step(10);
-  EXPECT_EQ(picture->texture->Size(), Vec2i(300, 150));
+  EXPECT_EQ(shown->texture->Size(), Vec2i(300, 150));
+}
+
+TEST_F(KeptPicturesTest, APictureNotYetDrawnWhenTheWindowGrowsComesLargerWhenItIs) {
+  Screen::SetSize({100, 40});
+  const SpritePtr waiting = Sprite::Load("halves");
+  Step();
+  Screen::SetSize({200, 100});
+  Step();
+  const Bitmap pixels = waiting->texture->Read();
+  EXPECT_EQ(pixels.Size(), Vec2i(200, 100));
+  EXPECT_EQ(waiting->texture->Size(), Vec2i(200, 100));
+  EXPECT_EQ(waiting->size, Vec2(400, 200));
+  ExpectHalves(pixels);
 }
 
 }  // namespace

@@ -76,7 +76,14 @@ DEFINE_TYPE(CrossPromoteAddsInfo) {
 DEFINE_TYPE(CrossPromoteAddDataProvider) {}
 
 const CrossPromoteAddsInfo& CrossPromoteAddDataProvider::AddsInfo() {
-  if (!m_AddsInfo) m_AddsInfo = WeightedCreatives();
+  if (!m_AddsInfo) {
+    m_AddsInfo = WeightedCreatives();
+    // A show picks a creative again in the frame that opens the panel, which then draws it: so each must be
+    // ready by then.
+    for (const CrossPromoteAddInfo& creative : m_AddsInfo->Adds) {
+      for (const std::string* picture : {&creative.Image, &creative.Icon}) Sprite::Ready(*picture);
+    }
+  }
   return *m_AddsInfo;
 }
 
