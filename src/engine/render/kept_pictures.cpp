@@ -42,10 +42,9 @@ SpritePtr KeptPictures::Load(const std::string& name) {
   if (!kept) return nullptr;
   if (SpritePtr picture = kept->sprite.lock()) return picture;
   kept->drawn = false;
-  SpritePtr picture = std::make_shared<Sprite>(
-      Sprite{.name = name, .size = kept->size, .texture = std::make_shared<Texture>(kept->newest, [kept] {
-                                                 return kept->Newest();
-                                               })});
+  auto texture = std::make_shared<Texture>(kept->newest, [kept] { return kept->Newest(); });
+  SpritePtr picture =
+      std::make_shared<Sprite>(Sprite{.name = name, .size = kept->size, .texture = std::move(texture)});
   kept->sprite = picture;
   return picture;
 }
