@@ -14,6 +14,7 @@
 //   format=rgba|bgra    the texture's storage
 //   tint=varying|uniform|none
 //                       texture() * tint from the vertices or from a uniform, or texture() alone
+//   color=bytes|float   the vertex colour as four normalised bytes or four floats
 //   blend=premultiplied|straight|off
 //   filter=linear|nearest
 //   map=1:1|scaled      a texel to a pixel, or a texture of 2/3 the window's size stretched over it
@@ -28,6 +29,7 @@
 //   present=swap|part   swapping buffers, or copying only what was drawn with GLX_MESA_copy_sub_buffer
 //   depth=none|16       the window's depth buffer: none, as the app's, or SDL's default
 //   seconds=8           how long to measure
+//   shot=FILE           writes the last frame as a PPM, to compare the pictures that two ways draw
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <dlfcn.h>
@@ -88,12 +90,13 @@ class Options {
       {"format", "rgba"}, {"tint", "varying"}, {"blend", "premultiplied"}, {"filter", "linear"},
       {"map", "1:1"},     {"shape", "rect"},   {"scissor", "off"},         {"pieces", "1"},
       {"regions", "0"},   {"region", "32"},    {"present", "swap"},        {"depth", "none"},
-      {"seconds", "8"}};
+      {"seconds", "8"},   {"shot", ""},        {"color", "bytes"}};
 };
 
 struct Vertex {
   float x, y, u, v, page;
   uint8_t color[4];
+  float float_color[4];
 };
 
 std::string Header(const Options& options) {
@@ -208,7 +211,7 @@ GLsizei StreamShape(const Options& options, int width, int height) {
   const auto fan = [&](std::initializer_list<std::array<float, 2>> corners) {
     const auto first = static_cast<uint32_t>(vertices.size());
     for (const auto& [x, y] : corners)
-      vertices.push_back({x, y, x / width, y / height, 1, {255, 255, 255, 255}});
+      vertices.push_back({x, y, x / width, y / height, 1, {255, 255, 255, 255}, {1, 1, 1, 1}});
     for (uint32_t i = first + 1; i + 1 < vertices.size(); ++i)
       indices.insert(indices.end(), {first, i, i + 1});
   };
@@ -277,6 +280,20 @@ class Presenter {
   unsigned long drawable_ = 0;
   Copy copy_ = nullptr;
 };
+
+/// Writes what the window's back buffer holds as a binary PPM, top row first.
+void WriteShot(const std::string& path, int width, int height) {
+  std::vector<uint8_t> pixels(static_cast<size_t>(width) * height * 4);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  FILE* file = std::fopen(path.c_str(), "wb");
+  if (!file) throw std::runtime_error("cannot write " + path);
+  std::fprintf(file, "P6\n%d %d\n255\n", width, height);
+  for (int y = height - 1; y >= 0; --y) {
+    for (int x = 0; x < width; ++x)
+      std::fwrite(&pixels[(static_cast<size_t>(y) * width + x) * 4], 1, 3, file);
+  }
+  std::fclose(file);
+}
 
 double ProcessorSeconds() {
   rusage usage{};
@@ -353,7 +370,11 @@ class Layers {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
     Describe(0, 2, GL_FLOAT, offsetof(Vertex, x));
     Describe(1, 3, GL_FLOAT, offsetof(Vertex, u));
-    Describe(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    if (options_.Is("color", "float")) {
+      Describe(2, 4, GL_FLOAT, offsetof(Vertex, float_color));
+    } else {
+      Describe(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    }
     index_count_ = StreamShape(options_, width_, height_);
     const bool scaled = options_.Is("map", "scaled");
     MakeTexture(options_, scaled ? width_ * 2 / 3 : width_, scaled ? height_ * 2 / 3 : height_);
@@ -449,7 +470,11 @@ int Run(const Options& options) {
       start_cpu = ProcessorSeconds();
       frames = 0;
     }
-    presenter.Show(layers.Frame());
+    const auto parts = layers.Frame();
+    if (!options["shot"].empty() && std::chrono::steady_clock::now() + kFrame >= end) {
+      WriteShot(options["shot"], options.width, options.height);
+    }
+    presenter.Show(parts);
     ++frames;
   }
   const double seconds = std::stod(options["seconds"]);
