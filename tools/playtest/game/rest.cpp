@@ -30,17 +30,30 @@ std::vector<Mat4> ScreenViews() {
   return views;
 }
 
+/// Such as "p99 f12": the letters of `RestDamage::kWhy` that held, with the share of the frames.
+std::string Why(const RestDamage::Row& row) {
+  std::string why;
+  for (size_t letter = 0; letter < row.why.size(); ++letter) {
+    if (row.why[letter] <= 0) continue;
+    why += fmt::format("{}{}{:.0f}", why.empty() ? "" : " ", RestDamage::kWhy[letter], row.why[letter] * 100);
+  }
+  return why;
+}
+
 void PrintTable(const std::string& screen, const RestDamage& rest, double counted) {
   fmt::print(
       "{}: {:.3f} screens of pixels drawn a frame over {} frames (the painter counted {:.3f}), {:.3f} of "
       "them in "
-      "tiles where no pixel changed; {:.4f} of the screen's pixels changed\n",
-      screen, rest.Layers(), rest.Frames(), counted, rest.LayersUnseen(), rest.ShareChanged());
-  fmt::print("{:>8} {:>7} {:>7} {:>6} {:>7} {:>7} {:>7} {:>8}  {}\n", "redrawn", "alone", "unseen", "tiles",
-             "damaged", "changes", "why", "shift px", "drawer (objects)");
+      "tiles where no pixel changed, {:.3f} if each tile were drawn from what covers it; {:.4f} of the "
+      "screen's "
+      "pixels changed\n",
+      screen, rest.Layers(), rest.Frames(), counted, rest.LayersUnseen(), rest.LayersFromOwnFloors(),
+      rest.ShareChanged());
+  fmt::print("{:>8} {:>7} {:>7} {:>6} {:>7} {:>7} {:>8}  {:<16} {}\n", "redrawn", "alone", "unseen", "tiles",
+             "damaged", "changes", "shift px", "why, % of frames", "drawer (objects)");
   for (const RestDamage::Row& row : rest.Rows()) {
-    fmt::print("{:8.4f} {:7.4f} {:7.4f} {:6.1f} {:7.4f} {:6.0f}% {:>7} {:8.3f}  {} ({})\n", row.redrawn,
-               row.alone, row.unseen, row.tiles, row.pixels, row.changes * 100, row.why, row.largest_shift,
+    fmt::print("{:8.4f} {:7.4f} {:7.4f} {:6.1f} {:7.4f} {:6.0f}% {:8.3f}  {:<16} {} ({})\n", row.redrawn,
+               row.alone, row.unseen, row.tiles, row.pixels, row.changes * 100, row.largest_shift, Why(row),
                row.path, row.objects);
   }
   fmt::print("\n");

@@ -70,12 +70,12 @@ void RestDamage::Take(const DrawList& list, std::span<const Drawers::Run> runs, 
                       const Drawers& drawers, Bitmap shown) {
   CompareShown(std::move(shown));
   FindFloors(list);
+  MeasureRepair(repair);
   std::swap(now_, last_);
   std::swap(order_now_, order_last_);
   Gather(list, runs);
   FindOrder(now_, order_now_, last_);
   FindOrder(last_, order_last_, now_);
-  MeasureRepair(repair);
   Charge(drawers);
   ++frames_;
 }
@@ -131,6 +131,7 @@ void RestDamage::Gather(const DrawList& list, std::span<const Drawers::Run> runs
       const Texture* texture = batches[batch].texture;
       drawn.texture = Mix(Mix(drawn.texture, texture), texture ? texture->Revision() : 0);
       Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+      const std::array<Vec2, 3> corners = TriangleAt(indices, vertices, first);
       for (size_t corner = first; corner < first + 3; ++corner) {
         const DrawList::Vertex& vertex = vertices[indices[corner]];
         drawn.place = Mix(drawn.place, vertex.position);
@@ -145,10 +146,15 @@ void RestDamage::Gather(const DrawList& list, std::span<const Drawers::Run> runs
       for (int y = from.y; y < to.y; ++y) {
         for (int x = from.x; x < to.x; ++x) {
           const auto tile = static_cast<uint32_t>(y * tiles_.x + x);
-          if (floors_[tile] <= first) drawn.tiles.push_back(tile);
+          if (floors_[tile] > first) continue;
+          drawn.tiles.push_back(tile);
+          if (drawn_again_[tile]) own_floor_pixels_ += AreaWithin(corners, TileRect(tile));
         }
       }
     }
+  }
+  for (uint32_t tile = 0; tile < floors_.size(); ++tile) {
+    if (drawn_again_[tile] && floors_[tile] == 0) own_floor_pixels_ += TilePixels(tile);
   }
   for (auto& [drawer, drawn] : now_) {
     std::ranges::sort(drawn.tiles);
@@ -277,6 +283,11 @@ void RestDamage::Charge(const Drawers& drawers) {
   }
 }
 
+Rect RestDamage::TileRect(uint32_t tile) const {
+  const Vec2 corner = Vec2(float(int(tile) % tiles_.x), float(int(tile) / tiles_.x)) * float(kTile);
+  return Intersection(Rect::FromCorners(corner, corner + float(kTile)), Rect::FromCorners({}, Vec2(screen_)));
+}
+
 double RestDamage::TilePixels(uint32_t tile) const {
   const int x = int(tile) % tiles_.x, y = int(tile) / tiles_.x;
   return double(std::min(kTile, screen_.x - x * kTile)) * std::min(kTile, screen_.y - y * kTile);
@@ -302,9 +313,7 @@ std::vector<RestDamage::Row> RestDamage::Rows() const {
     row.alone += sums.alone / frames / screen;
     row.unseen += sums.unseen / frames / screen;
     row.largest_shift = std::max(row.largest_shift, sums.largest_shift);
-    for (size_t why = 0; why < sums.why.size(); ++why) {
-      if (sums.why[why] > 0 && row.why.find(kWhy[why]) == std::string::npos) row.why += kWhy[why];
-    }
+    for (size_t why = 0; why < sums.why.size(); ++why) row.why[why] += sums.why[why] / frames;
   }
   std::vector<Row> rows;
   for (auto& [path, row] : by_path) {

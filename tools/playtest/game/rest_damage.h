@@ -21,16 +21,17 @@ class RestDamage {
     int objects = 0;
     double changes = 0;  ///< Share of the frames in which it changed.
     double tiles = 0, pixels = 0;
-    double redrawn = 0;       ///< Screens of pixels drawn in the tiles that it damaged.
-    double alone = 0;         ///< The same, in tiles that nothing else damaged.
-    double unseen = 0;        ///< The same, in tiles in which no pixel changed: waste.
-    float largest_shift = 0;  ///< In pixels, of a corner of a drawer that kept its number of corners.
-    std::string why;          ///< A letter of `kWhy` for each way in which it changed.
+    double redrawn = 0;           ///< Screens of pixels drawn in the tiles that it damaged.
+    double alone = 0;             ///< The same, in tiles that nothing else damaged.
+    double unseen = 0;            ///< The same, in tiles in which no pixel changed: waste.
+    float largest_shift = 0;      ///< In pixels, of a corner of a drawer that kept its number of corners.
+    std::array<double, 7> why{};  ///< For each letter of `kWhy`, the share of the frames in which it held.
   };
   /// Came, went, moved (place), showed other pixels (texture), changed colour, changed its place in the
   /// order, or moved by a fraction of a pixel too small to change any pixel by a level (float), which is
   /// waste.
   static constexpr std::string_view kWhy = "ngptcof";
+  static_assert(kWhy.size() == std::tuple_size_v<decltype(Row::why)>);
 
   explicit RestDamage(Vec2i screen);
 
@@ -42,6 +43,9 @@ class RestDamage {
   int Frames() const { return frames_; }
   /// Screens of pixels drawn per frame, by the repairs taken.
   double Layers() const;
+  /// Screens of pixels per frame that the same tiles would take if each were drawn from what covers it alone,
+  /// rather than from the lowest cover of the region drawn around it.
+  double LayersFromOwnFloors() const { return frames_ ? own_floor_pixels_ / frames_ / ScreenPixels() : 0; }
   /// The share of the screen's pixels that changed from a frame to the next.
   double ShareChanged() const { return frames_ > 1 ? changed_pixels_ / (frames_ - 1) / ScreenPixels() : 0; }
   /// Screens of pixels drawn per frame in tiles in which no pixel changed.
@@ -95,6 +99,7 @@ class RestDamage {
   /// Where the tiles drawn again that nothing damaged are summed.
   static constexpr uint32_t kOtherTiles = std::numeric_limits<uint32_t>::max();
   double TilePixels(uint32_t tile) const;
+  Rect TileRect(uint32_t tile) const;
   double ScreenPixels() const { return double(screen_.x) * screen_.y; }
   /// Finds the tiles in which `shown` differs from the last frame shown.
   void CompareShown(Bitmap shown);
@@ -105,7 +110,7 @@ class RestDamage {
   std::vector<float> heat_, total_heat_;  ///< Pixels drawn in each tile.
   std::vector<uint8_t> drawn_again_, damagers_, seen_changed_;
   Bitmap last_shown_;
-  double changed_pixels_ = 0, unseen_pixels_ = 0;
+  double changed_pixels_ = 0, unseen_pixels_ = 0, own_floor_pixels_ = 0;
   std::unordered_map<uint32_t, Drawn> now_, last_;
   std::vector<uint32_t> order_now_, order_last_;
   std::unordered_map<uint32_t, Sums> sums_;
