@@ -46,9 +46,9 @@ void PrintTable(const std::string& screen, const RestDamage& rest, double counte
       "them in "
       "tiles where no pixel changed, {:.3f} if each tile were drawn from what covers it; {:.4f} of the "
       "screen's "
-      "pixels changed\n",
+      "pixels changed; {:.1f} regions and {:.1f} draw calls a frame\n",
       screen, rest.Layers(), rest.Frames(), counted, rest.LayersUnseen(), rest.LayersFromOwnFloors(),
-      rest.ShareChanged());
+      rest.ShareChanged(), rest.Regions(), rest.Pieces());
   fmt::print("{:>8} {:>7} {:>7} {:>6} {:>7} {:>7} {:>8}  {:<16} {}\n", "redrawn", "alone", "unseen", "tiles",
              "damaged", "changes", "shift px", "why, % of frames", "drawer (objects)");
   for (const RestDamage::Row& row : rest.Rows()) {
@@ -76,7 +76,7 @@ void Watch(Session& session, const std::string& screen, const Options& options) 
   RestDamage rest(size);
   double counted = 0;
   painter.counts_pixels = true;
-  for (int frame = 0; frame < kFramesUnknown + kFramesWatched; ++frame) {
+  for (int frame = 0; frame <= kFramesUnknown + kFramesWatched; ++frame) {
     session.Step();
     const double layers = painter.LayersDrawn();
     // Drawing the frame whole composes it again, as it was.
@@ -85,7 +85,7 @@ void Watch(Session& session, const std::string& screen, const Options& options) 
     damage.Compare(list, size, Color::Black(), ScreenViews());
     if (frame < kFramesUnknown) continue;
     rest.Take(list, drawers.Runs(), damage.Since(1), drawers, std::move(shown));
-    counted += layers / kFramesWatched;
+    if (frame > kFramesUnknown) counted += layers / kFramesWatched;
   }
   painter.counts_pixels = false;
   PrintTable(screen, rest, counted);

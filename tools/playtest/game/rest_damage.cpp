@@ -76,7 +76,11 @@ void RestDamage::Take(const DrawList& list, std::span<const Drawers::Run> runs, 
   Gather(list, runs);
   FindOrder(now_, order_now_, last_);
   FindOrder(last_, order_last_, now_);
+  if (!std::exchange(primed_, true)) return;
   Charge(drawers);
+  for (size_t tile = 0; tile < heat_.size(); ++tile) total_heat_[tile] += heat_[tile];
+  regions_ += static_cast<double>(repair.Regions().size());
+  pieces_ += static_cast<double>(repair.Pieces().size());
   ++frames_;
 }
 
@@ -115,42 +119,17 @@ void RestDamage::FindFloors(const DrawList& list) {
 void RestDamage::Gather(const DrawList& list, std::span<const Drawers::Run> runs) {
   now_.clear();
   order_now_.clear();
-  const auto indices = list.Indices();
-  const auto vertices = list.Vertices();
   const auto batches = list.Batches();
   size_t batch = 0;
   for (size_t run = 0; run < runs.size(); ++run) {
     const uint32_t drawer = runs[run].drawer.serial;
-    const size_t end = run + 1 < runs.size() ? runs[run + 1].first_index : indices.size();
+    const size_t end = run + 1 < runs.size() ? runs[run + 1].first_index : list.Indices().size();
     if (runs[run].first_index == end) continue;
     const auto [found, is_new] = now_.try_emplace(drawer);
     if (is_new) order_now_.push_back(drawer);
-    Drawn& drawn = found->second;
     for (size_t first = runs[run].first_index; first < end; first += 3) {
       while (batch + 1 < batches.size() && batches[batch + 1].first_index <= first) ++batch;
-      const Texture* texture = batches[batch].texture;
-      drawn.texture = Mix(Mix(drawn.texture, texture), texture ? texture->Revision() : 0);
-      Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
-      const std::array<Vec2, 3> corners = TriangleAt(indices, vertices, first);
-      for (size_t corner = first; corner < first + 3; ++corner) {
-        const DrawList::Vertex& vertex = vertices[indices[corner]];
-        drawn.place = Mix(drawn.place, vertex.position);
-        drawn.texture = Mix(drawn.texture, vertex.uv);
-        drawn.colour = Mix(drawn.colour, vertex.color);
-        drawn.corners.push_back(vertex.position);
-        low = glm::min(low, vertex.position);
-        high = glm::max(high, vertex.position);
-      }
-      const Vec2i from = glm::max(Vec2i(glm::floor(low / float(kTile))), Vec2i(0));
-      const Vec2i to = glm::min(Vec2i(glm::ceil(high / float(kTile))), tiles_);
-      for (int y = from.y; y < to.y; ++y) {
-        for (int x = from.x; x < to.x; ++x) {
-          const auto tile = static_cast<uint32_t>(y * tiles_.x + x);
-          if (floors_[tile] > first) continue;
-          drawn.tiles.push_back(tile);
-          if (drawn_again_[tile]) own_floor_pixels_ += AreaWithin(corners, TileRect(tile));
-        }
-      }
+      AddTriangle(list, first, batches[batch].texture, found->second);
     }
   }
   for (uint32_t tile = 0; tile < floors_.size(); ++tile) {
@@ -160,6 +139,33 @@ void RestDamage::Gather(const DrawList& list, std::span<const Drawers::Run> runs
     std::ranges::sort(drawn.tiles);
     drawn.tiles.erase(std::ranges::unique(drawn.tiles).begin(), drawn.tiles.end());
   }
+}
+
+void RestDamage::AddTriangle(const DrawList& list, size_t first, const Texture* texture, Drawn& drawn) {
+  drawn.texture = Mix(Mix(drawn.texture, texture), texture ? texture->Revision() : 0);
+  const std::array<Vec2, 3> corners = TriangleAt(list.Indices(), list.Vertices(), first);
+  for (size_t corner = first; corner < first + 3; ++corner) {
+    const DrawList::Vertex& vertex = list.Vertices()[list.Indices()[corner]];
+    drawn.place = Mix(drawn.place, vertex.position);
+    drawn.texture = Mix(drawn.texture, vertex.uv);
+    drawn.colour = Mix(drawn.colour, vertex.color);
+    drawn.corners.push_back(vertex.position);
+  }
+  const auto [from, to] = TilesUnder(glm::min(glm::min(corners[0], corners[1]), corners[2]),
+                                     glm::max(glm::max(corners[0], corners[1]), corners[2]));
+  for (int y = from.y; y < to.y; ++y) {
+    for (int x = from.x; x < to.x; ++x) {
+      const auto tile = static_cast<uint32_t>(y * tiles_.x + x);
+      if (floors_[tile] > first) continue;
+      drawn.tiles.push_back(tile);
+      if (drawn_again_[tile]) own_floor_pixels_ += AreaWithin(corners, TileRect(tile));
+    }
+  }
+}
+
+std::pair<Vec2i, Vec2i> RestDamage::TilesUnder(Vec2 low, Vec2 high) const {
+  return {glm::max(Vec2i(glm::floor(low / float(kTile))), Vec2i(0)),
+          glm::min(Vec2i(glm::ceil(high / float(kTile))), tiles_)};
 }
 
 void RestDamage::FindOrder(std::unordered_map<uint32_t, Drawn>& frame, const std::vector<uint32_t>& order,
@@ -179,10 +185,7 @@ void RestDamage::MeasureRepair(const Repair& repair) {
     Vec2 low = glm::min(glm::min(triangle[0], triangle[1]), triangle[2]);
     Vec2 high = glm::max(glm::max(triangle[0], triangle[1]), triangle[2]);
     if (fill) low = bounds.Min(), high = bounds.Max();
-    low = glm::max(low, bounds.Min());
-    high = glm::min(high, bounds.Max());
-    const Vec2i from = glm::max(Vec2i(glm::floor(low / float(kTile))), Vec2i(0));
-    const Vec2i to = glm::min(Vec2i(glm::ceil(high / float(kTile))), tiles_);
+    const auto [from, to] = TilesUnder(glm::max(low, bounds.Min()), glm::min(high, bounds.Max()));
     for (int y = from.y; y < to.y; ++y) {
       for (int x = from.x; x < to.x; ++x) {
         const size_t tile = static_cast<size_t>(y) * tiles_.x + x;
@@ -204,7 +207,6 @@ void RestDamage::MeasureRepair(const Repair& repair) {
       }
     }
   }
-  for (size_t tile = 0; tile < heat_.size(); ++tile) total_heat_[tile] += heat_[tile];
 }
 
 int RestDamage::Changes(const Drawn* last, const Drawn* now) {
@@ -227,7 +229,6 @@ float RestDamage::LargestShift(const Drawn& last, const Drawn& now) {
 
 std::vector<std::pair<uint32_t, int>> RestDamage::FindChanged() const {
   std::vector<std::pair<uint32_t, int>> changed;
-  if (frames_ == 0) return changed;
   for (const auto* frame : {&now_, &last_}) {
     for (const auto& [drawer, drawn] : *frame) {
       if (frame == &last_ && now_.contains(drawer)) continue;
@@ -278,7 +279,7 @@ void RestDamage::Charge(const Drawers& drawers) {
   Sums& other = sums_[kOtherTiles];
   other.path = kUnexplained;
   for (uint32_t tile = 0; tile < heat_.size(); ++tile) {
-    if (!seen_changed_[tile] && frames_ > 0) unseen_pixels_ += heat_[tile];
+    if (!seen_changed_[tile]) unseen_pixels_ += heat_[tile];
     if (drawn_again_[tile] && damagers_[tile] == 0) AddTile(other, tile);
   }
 }

@@ -36,7 +36,7 @@ class RestDamage {
   explicit RestDamage(Vec2i screen);
 
   /// Takes the frame that `list` composes, drawn as `runs` tell, which the painter shows as `shown` by
-  /// drawing `repair`.
+  /// drawing `repair`. The first frame taken is only compared with the next.
   void Take(const DrawList& list, std::span<const Drawers::Run> runs, const Repair& repair,
             const Drawers& drawers, Bitmap shown);
 
@@ -46,10 +46,13 @@ class RestDamage {
   /// Screens of pixels per frame that the same tiles would take if each were drawn from what covers it alone,
   /// rather than from the lowest cover of the region drawn around it.
   double LayersFromOwnFloors() const { return frames_ ? own_floor_pixels_ / frames_ / ScreenPixels() : 0; }
+  /// The rectangles that a frame draws again, and its draw calls there.
+  double Regions() const { return frames_ ? regions_ / frames_ : 0; }
+  double Pieces() const { return frames_ ? pieces_ / frames_ : 0; }
   /// The share of the screen's pixels that changed from a frame to the next.
-  double ShareChanged() const { return frames_ > 1 ? changed_pixels_ / (frames_ - 1) / ScreenPixels() : 0; }
+  double ShareChanged() const { return frames_ ? changed_pixels_ / frames_ / ScreenPixels() : 0; }
   /// Screens of pixels drawn per frame in tiles in which no pixel changed.
-  double LayersUnseen() const { return frames_ > 1 ? unseen_pixels_ / (frames_ - 1) / ScreenPixels() : 0; }
+  double LayersUnseen() const { return frames_ ? unseen_pixels_ / frames_ / ScreenPixels() : 0; }
   /// Sorted by what is redrawn, the most first; the tiles of repairs that no drawer damaged come as
   /// `kUnexplained`.
   std::vector<Row> Rows() const;
@@ -79,6 +82,10 @@ class RestDamage {
   void FindFloors(const DrawList& list);
   void Gather(const DrawList& list, std::span<const Drawers::Run> runs);
   void MeasureRepair(const Repair& repair);
+  /// Adds the triangle whose indices begin at `first`, and notes the tiles in which it shows.
+  void AddTriangle(const DrawList& list, size_t first, const Texture* texture, Drawn& drawn);
+  /// The tiles, the first included and the last not, that a rectangle of pixels touches.
+  std::pair<Vec2i, Vec2i> TilesUnder(Vec2 low, Vec2 high) const;
   void FindOrder(std::unordered_map<uint32_t, Drawn>& frame, const std::vector<uint32_t>& order,
                  const std::unordered_map<uint32_t, Drawn>& other);
   /// The letters of `kWhy` that hold for a drawer from the last frame to this one, as bits.
@@ -105,12 +112,13 @@ class RestDamage {
   void CompareShown(Bitmap shown);
 
   Vec2i screen_, tiles_;
+  bool primed_ = false;
   int frames_ = 0;
   std::vector<uint32_t> floors_;
   std::vector<float> heat_, total_heat_;  ///< Pixels drawn in each tile.
   std::vector<uint8_t> drawn_again_, damagers_, seen_changed_;
   Bitmap last_shown_;
-  double changed_pixels_ = 0, unseen_pixels_ = 0, own_floor_pixels_ = 0;
+  double changed_pixels_ = 0, unseen_pixels_ = 0, own_floor_pixels_ = 0, regions_ = 0, pieces_ = 0;
   std::unordered_map<uint32_t, Drawn> now_, last_;
   std::vector<uint32_t> order_now_, order_last_;
   std::unordered_map<uint32_t, Sums> sums_;
