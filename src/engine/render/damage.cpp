@@ -199,13 +199,22 @@ const Repair& Damage::Since(int age) {
   }
   repair_.Clear(false);
   if (std::ranges::find(wanted_, 1) == wanted_.end()) return repair_;
-  // Fewer, larger regions draw more pixels but take fewer calls.
-  for (size_t most = kMostRegions;; most = regions_.size() / 2) {
-    FindRegions(most);
-    CutList();
-    if (repair_.pieces_.size() <= kMostPieces || regions_.size() <= 1) break;
+  // Regions of one floor each draw nothing that a cover hides there, and they are merged down to as many as
+  // the draw calls allow. Where that still takes too many calls, as where many textures are drawn from, the
+  // floors are let go, and fewer, larger regions draw more pixels but take fewer calls.
+  FindRegions(kMostRegions, true);
+  MergeRegions(kMostPieces);
+  floored_.swap(regions_);
+  GatherWanted(age);
+  FindRegions(kMostRegions, false);
+  if (regions_.size() > kMostPieces || TilesDrawn(floored_) < TilesDrawn(regions_)) regions_.swap(floored_);
+  CutList();
+  for (size_t most = kMostRegions; repair_.pieces_.size() > kMostPieces && regions_.size() > 1;
+       most = regions_.size() / 2) {
     repair_.Clear(false);
     GatherWanted(age);
+    FindRegions(most, false);
+    CutList();
   }
   return repair_;
 }
@@ -220,9 +229,9 @@ bool Damage::GatherWanted(int age) {
   return count <= kMostOfScreen * static_cast<float>(wanted_.size());
 }
 
-// Runs of wanted tiles along each row, stacked where rows repeat them, with the lowest floor of their tiles;
-// while that makes too many regions, it is done again on tiles twice as large.
-void Damage::FindRegions(size_t most) {
+// Runs of wanted tiles along each row, stacked where rows repeat them, with the lowest floor of their tiles,
+// or only of tiles of one floor; while that makes too many regions, it is done again on tiles twice as large.
+void Damage::FindRegions(size_t most, bool by_floor) {
   Vec2i grid = tiles_;
   int scale = 1;
   wanted_floors_ = floors_;
@@ -240,9 +249,11 @@ void Damage::FindRegions(size_t most) {
         }
         const int x0 = x;
         uint32_t floor = floors[x];
-        for (; x < grid.x && row[x]; ++x) floor = std::min(floor, floors[x]);
-        const auto above = std::ranges::find_if(
-            open_, [&](size_t r) { return regions_[r].x0 == x0 && regions_[r].x1 == x; });
+        for (; x < grid.x && row[x] && (!by_floor || floors[x] == floor); ++x)
+          floor = std::min(floor, floors[x]);
+        const auto above = std::ranges::find_if(open_, [&](size_t r) {
+          return regions_[r].x0 == x0 && regions_[r].x1 == x && (!by_floor || regions_[r].floor == floor);
+        });
         if (above != open_.end()) {
           regions_[*above].y1 = y + 1;
           regions_[*above].floor = std::min(regions_[*above].floor, floor);
@@ -275,6 +286,55 @@ void Damage::FindRegions(size_t most) {
     region = {region.x0 * scale, region.y0 * scale, std::min(region.x1 * scale, tiles_.x),
               std::min(region.y1 * scale, tiles_.y), region.floor};
   }
+}
+
+// A merge draws the tiles that it adds with all their layers, and where a region merges with one of a lower
+// floor, what its own floor hid, at about a layer more.
+std::pair<Damage::TileRect, int> Damage::Merged(const TileRect& a, const TileRect& b) const {
+  constexpr int kLayersOfANewTile = 3;
+  TileRect merged = a.Around(b);
+  for (int before = 0; before != merged.Area();) {
+    before = merged.Area();
+    for (const TileRect& other : regions_) {
+      if (merged.Overlaps(other)) merged = merged.Around(other);
+    }
+  }
+  int cost = kLayersOfANewTile * merged.Area();
+  for (const TileRect& other : regions_) {
+    if (merged.Overlaps(other)) cost -= (kLayersOfANewTile - (other.floor > merged.floor)) * other.Area();
+  }
+  return {merged, cost};
+}
+
+void Damage::MergeRegions(size_t most) {
+  while (regions_.size() > most) {
+    std::pair<TileRect, int> best{{}, std::numeric_limits<int>::max()};
+    for (size_t a = 0; a < regions_.size(); ++a) {
+      for (size_t b = a + 1; b < regions_.size(); ++b) {
+        const auto merged = Merged(regions_[a], regions_[b]);
+        if (merged.second < best.second) best = merged;
+      }
+    }
+    std::erase_if(regions_, [&](const TileRect& region) { return best.first.Overlaps(region); });
+    regions_.push_back(best.first);
+  }
+}
+
+// A triangle is taken to cover the tiles around it.
+size_t Damage::TilesDrawn(std::span<const TileRect> regions) const {
+  size_t tiles = 0;
+  for (const TileRect& region : regions) {
+    if (region.floor == 0) tiles += static_cast<size_t>(region.Area());
+  }
+  for (uint32_t triangle = 0; triangle < spans_.size(); ++triangle) {
+    const TileRect& span = spans_[triangle];
+    for (const TileRect& region : regions) {
+      const int width = std::min(span.x1, region.x1) - std::max(span.x0, region.x0);
+      const int height = std::min(span.y1, region.y1) - std::max(span.y0, region.y0);
+      if (width > 0 && height > 0 && triangle >= region.floor) tiles += static_cast<size_t>(width * height);
+    }
+  }
+  return tiles;
 }
 
 // Each region draws the triangles that touch any of its tiles, and only those.

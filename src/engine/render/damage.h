@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <vector>
@@ -91,13 +92,30 @@ class Damage {
   struct TileRect {
     int x0, y0, x1, y1;
     uint32_t floor = 0;  ///< The first triangle that shows in all of them: those before are covered.
+
+    int Area() const { return (x1 - x0) * (y1 - y0); }
+    bool Overlaps(const TileRect& other) const {
+      return x0 < other.x1 && other.x0 < x1 && y0 < other.y1 && other.y0 < y1;
+    }
+    /// The tiles around both, from the lower floor.
+    TileRect Around(const TileRect& other) const {
+      return {std::min(x0, other.x0), std::min(y0, other.y0), std::max(x1, other.x1), std::max(y1, other.y1),
+              std::min(floor, other.floor)};
+    }
   };
 
   /// Finds the first triangle that shows in each tile.
   void FindFloors(const DrawList& list);
   void MarkChanges();
   bool GatherWanted(int age);
-  void FindRegions(size_t most);
+  void FindRegions(size_t most, bool by_floor);
+  /// Merges regions, at the least cost, until there are no more than `most`.
+  void MergeRegions(size_t most);
+  /// The region around two regions and every region that it comes to overlap, and about how many layers of
+  /// a tile more than theirs it draws.
+  std::pair<TileRect, int> Merged(const TileRect& a, const TileRect& b) const;
+  /// About how many tiles' worth of pixels drawing `regions` takes, clears included.
+  size_t TilesDrawn(std::span<const TileRect> regions) const;
   void CutList();
 
   const DrawList* list_ = nullptr;
@@ -111,7 +129,7 @@ class Damage {
 
   std::vector<uint8_t> wanted_, coarse_;
   std::vector<uint32_t> wanted_floors_, coarse_floors_;
-  std::vector<TileRect> regions_;
+  std::vector<TileRect> regions_, floored_;
   std::vector<size_t> open_, still_open_;
   std::vector<int16_t> region_of_;
   std::vector<std::vector<uint32_t>> region_indices_;
