@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/render/draw_list.h"
+#include "engine/render/triangle_changes.h"
 
 namespace engine {
 
@@ -56,7 +57,8 @@ class Repair {
 /// square tiles, and each tile sums up every triangle that touches it, in the order drawn, by its corners
 /// (place, texture coordinates, colour) and by the texture and that texture's revision; it is damaged when
 /// that sum differs from the last picture's. Whatever is added, removed, moved, turned, recoloured or drawn
-/// from another frame of an animation changes the tiles under its old and its new place, and nothing else.
+/// from another frame of an animation changes the tiles under its old and its new place, and nothing else;
+/// within a tile, only the pixels around the triangles that differ between the pictures are drawn again.
 /// What lies under a shape that covers a whole tile with opaque colour neither counts in its sum nor is drawn
 /// again there.
 class Damage {
@@ -106,7 +108,9 @@ class Damage {
 
   /// Finds the first triangle that shows in each tile.
   void FindFloors(const DrawList& list);
-  void MarkChanges();
+  /// Notes which tiles changed, and within each the pixels around `changed`.
+  void MarkChanges(std::span<const PixelBox> changed);
+  PixelBox TileBox(int x, int y) const;
   bool GatherWanted(int age);
   void FindRegions(size_t most, bool by_floor);
   /// Merges regions, at the least cost, until there are no more than `most`.
@@ -124,10 +128,15 @@ class Damage {
   std::vector<uint64_t> sums_, last_sums_;
   std::vector<uint32_t> floors_;
   std::vector<TileRect> spans_;  ///< The tiles that each triangle touches.
-  std::array<std::vector<uint8_t>, kPicturesKept> changes_;
+  std::vector<PixelBox> boxes_;  ///< And the pixels.
+  TriangleChanges triangles_;
+  std::vector<PixelBox> tile_boxes_;
+  /// The pixels that changed in each tile, for each of the last pictures; none in a tile that did not.
+  std::array<std::vector<PixelBox>, kPicturesKept> changes_;
   int newest_ = 0, known_ = 0;
 
   std::vector<uint8_t> wanted_, coarse_;
+  std::vector<PixelBox> wanted_boxes_, region_boxes_;
   std::vector<uint32_t> wanted_floors_, coarse_floors_;
   std::vector<TileRect> regions_, floored_;
   std::vector<size_t> open_, still_open_;

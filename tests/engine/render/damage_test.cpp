@@ -85,7 +85,7 @@ TEST_F(DamageTest, ARegionDrawsEverythingThatTouchesItInOrderAndNothingElse) {
   const Repair& repair = Show({{under}, {{42, 40, 10, 10}, Color(0, 1, 0, 1)}, {far}});
   ASSERT_EQ(repair.Regions().size(), 1u);
   const Repair::Region& region = repair.Regions()[0];
-  EXPECT_EQ(region.pixels, (Rect{32, 32, 32, 32})) << "whole tiles";
+  EXPECT_EQ(region.pixels, (Rect{40, 40, 12, 10})) << "around its old and its new place, within the tiles";
   size_t triangles = 0;
   for (const Repair::Piece& piece :
        repair.Pieces().subspan(region.first_piece, region.end_piece - region.first_piece)) {
@@ -150,11 +150,11 @@ TEST_F(DamageTest, WhatChangesOverTheEdgeOfACoverIsDrawnFromTheCoverOnWhereItCov
     return firsts;
   };
   for (const Repair::Region& region : repair.Regions()) {
-    if (region.pixels == Rect{80, 32, 16, 16}) {
+    if (region.pixels == Rect{88, 36, 8, 8}) {
       EXPECT_FALSE(region.clears) << "the lid covers it";
       EXPECT_EQ(triangles(region), (std::vector{lid.Min(), speck.Min()})) << "and not the sky";
     } else {
-      EXPECT_EQ(region.pixels, (Rect{96, 32, 16, 16}));
+      EXPECT_EQ(region.pixels, (Rect{96, 36, 8, 8}));
       EXPECT_TRUE(region.clears);
       EXPECT_EQ(triangles(region).front(), sky.Min());
     }
