@@ -210,9 +210,11 @@ void Damage::MarkChanges(std::span<const PixelBox> changed) {
   for (int y = 0; y < tiles_.y; ++y) {
     for (int x = 0; x < tiles_.x; ++x) {
       const auto i = static_cast<size_t>(y * tiles_.x + x);
-      const bool whole = known_ == 0 || tile_boxes_[i].IsEmpty();
-      changes[i] =
-          known_ == 0 || sums_[i] != last_sums_[i] ? (whole ? TileBox(x, y) : tile_boxes_[i]) : PixelBox{};
+      if (known_ > 0 && sums_[i] == last_sums_[i]) {
+        changes[i] = {};
+      } else {
+        changes[i] = known_ == 0 || tile_boxes_[i].IsEmpty() ? TileBox(x, y) : tile_boxes_[i];
+      }
     }
   }
   known_ = std::min(known_ + 1, kPicturesKept);
@@ -324,34 +326,34 @@ void Damage::FindRegions(size_t most, bool by_floor) {
 }
 
 // A merge draws the tiles that it adds with all their layers, and where a region merges with one of a lower
-// floor, what its own floor hid, at about a layer more.
-std::pair<Damage::TileRect, int> Damage::Merged(const TileRect& a, const TileRect& b) const {
+// floor, what its own floor hid, at about a layer more. Other regions that the merge comes to overlap are
+// taken in whole, though not counted in choosing it.
+int Damage::MergeCost(const TileRect& a, const TileRect& b) {
   constexpr int kLayersOfANewTile = 3;
-  TileRect merged = a.Around(b);
-  for (int before = 0; before != merged.Area();) {
-    before = merged.Area();
-    for (const TileRect& other : regions_) {
-      if (merged.Overlaps(other)) merged = merged.Around(other);
-    }
-  }
-  int cost = kLayersOfANewTile * merged.Area();
-  for (const TileRect& other : regions_) {
-    if (merged.Overlaps(other)) cost -= (kLayersOfANewTile - (other.floor > merged.floor)) * other.Area();
-  }
-  return {merged, cost};
+  const TileRect merged = a.Around(b);
+  const int hidden = a.floor == b.floor ? 0 : (a.floor > b.floor ? a : b).Area();
+  return kLayersOfANewTile * (merged.Area() - a.Area() - b.Area()) + hidden;
 }
 
 void Damage::MergeRegions(size_t most) {
   while (regions_.size() > most) {
-    std::pair<TileRect, int> best{{}, std::numeric_limits<int>::max()};
+    std::pair<size_t, size_t> best;
+    int best_cost = std::numeric_limits<int>::max();
     for (size_t a = 0; a < regions_.size(); ++a) {
       for (size_t b = a + 1; b < regions_.size(); ++b) {
-        const auto merged = Merged(regions_[a], regions_[b]);
-        if (merged.second < best.second) best = merged;
+        const int cost = MergeCost(regions_[a], regions_[b]);
+        if (cost < best_cost) std::tie(best_cost, best) = std::pair(cost, std::pair(a, b));
       }
     }
-    std::erase_if(regions_, [&](const TileRect& region) { return best.first.Overlaps(region); });
-    regions_.push_back(best.first);
+    TileRect merged = regions_[best.first].Around(regions_[best.second]);
+    for (int before = 0; before != merged.Area();) {
+      before = merged.Area();
+      for (const TileRect& other : regions_) {
+        if (merged.Overlaps(other)) merged = merged.Around(other);
+      }
+    }
+    std::erase_if(regions_, [&](const TileRect& region) { return merged.Overlaps(region); });
+    regions_.push_back(merged);
   }
 }
 
@@ -372,7 +374,7 @@ size_t Damage::TilesDrawn(std::span<const TileRect> regions) const {
   return tiles;
 }
 
-// Each region draws the triangles that touch any of its tiles, and only those.
+// Each region draws the triangles that touch the pixels of its tiles that changed, and only those.
 void Damage::CutList() {
   const size_t count = regions_.size();
   region_of_.assign(last_sums_.size(), -1);

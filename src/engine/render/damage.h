@@ -115,9 +115,8 @@ class Damage {
   void FindRegions(size_t most, bool by_floor);
   /// Merges regions, at the least cost, until there are no more than `most`.
   void MergeRegions(size_t most);
-  /// The region around two regions and every region that it comes to overlap, and about how many layers of
-  /// a tile more than theirs it draws.
-  std::pair<TileRect, int> Merged(const TileRect& a, const TileRect& b) const;
+  /// About how many layers of a tile more than the two regions a region around both draws.
+  static int MergeCost(const TileRect& a, const TileRect& b);
   /// About how many tiles' worth of pixels drawing `regions` takes, clears included.
   size_t TilesDrawn(std::span<const TileRect> regions) const;
   void CutList();
