@@ -156,13 +156,14 @@ void Damage::Compare(const DrawList& list, Vec2i size, Color background, std::sp
     PixelBox box;
     // A triangle covers the pixels whose centres lie within it, so none beyond its bounds.
     if (min.x <= max.x && min.y <= max.y) {
-      const Vec2 low = glm::clamp(min, Vec2(0), limit), high = glm::clamp(max, Vec2(0), limit);
-      const Vec2i low_tile = glm::floor(low / float(kTileSide));
-      const Vec2i high_tile = glm::min(Vec2i(glm::floor(high / float(kTileSide))) + 1, tiles_);
-      span = {low_tile.x, low_tile.y, high_tile.x, high_tile.y};
-      const Vec2i first = glm::floor(low), end = glm::ceil(high);
+      const Vec2i first = glm::floor(glm::clamp(min, Vec2(0), limit));
+      const Vec2i end = glm::ceil(glm::clamp(max, Vec2(0), limit));
       box = {static_cast<int16_t>(first.x), static_cast<int16_t>(first.y), static_cast<int16_t>(end.x),
              static_cast<int16_t>(end.y)};
+    }
+    if (!box.IsEmpty()) {
+      span = {box.x0 / kTileSide, box.y0 / kTileSide, (box.x1 - 1) / kTileSide + 1,
+              (box.y1 - 1) / kTileSide + 1};
     }
     spans_.push_back(span);
     boxes_.push_back(box);
@@ -192,8 +193,7 @@ void Damage::FindFloors(const DrawList& list) {
   }
 }
 
-// A tile whose sum changed although no triangle that differs touches it changes whole, though that would be
-// the mark of a fault.
+// A tile whose sum changed although no triangle that differs touches it, which should not be, changes whole.
 void Damage::MarkChanges(std::span<const PixelBox> changed) {
   newest_ = (newest_ + 1) % kPicturesKept;
   std::vector<PixelBox>& changes = changes_[static_cast<size_t>(newest_)];
