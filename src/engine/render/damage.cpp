@@ -360,11 +360,14 @@ void Damage::MergeRegions(size_t most) {
 // A triangle is taken to cover the tiles around it.
 size_t Damage::TilesDrawn(std::span<const TileRect> regions) const {
   size_t tiles = 0;
+  TileRect around = regions.empty() ? TileRect{0, 0, 0, 0} : regions.front();
   for (const TileRect& region : regions) {
     if (region.floor == 0) tiles += static_cast<size_t>(region.Area());
+    around = around.Around(region);
   }
   for (uint32_t triangle = 0; triangle < spans_.size(); ++triangle) {
     const TileRect& span = spans_[triangle];
+    if (!span.Overlaps(around)) continue;
     for (const TileRect& region : regions) {
       const int width = std::min(span.x1, region.x1) - std::max(span.x0, region.x0);
       const int height = std::min(span.y1, region.y1) - std::max(span.y0, region.y0);
