@@ -5,8 +5,8 @@
 namespace engine {
 namespace {
 
-/// Marks an empty slot; a sum that is zero is kept as one, which at worst takes a changed triangle for one
-/// that was there before and so only ever draws more.
+/// Marks an empty slot; a sum that is zero is kept as one, so that it is taken for a triangle summed up to
+/// one, as unlikely as any two sums being alike, which the tiles' own sums already count on never to happen.
 constexpr uint64_t kEmpty = 0;
 
 uint64_t Stored(uint64_t sum) {
