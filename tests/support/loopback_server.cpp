@@ -78,7 +78,7 @@ std::vector<LoopbackServer::Request> LoopbackServer::Requests() const {
 
 bool StepUntil(const std::function<void()>& step, const std::function<bool()>& done) {
   // Only a guard against a hang: a loaded machine running the sanitizers can take seconds.
-  const auto deadline = std::chrono::steady_clock::now() + 30s;
+  const auto deadline = std::chrono::steady_clock::now() + 90s;
   while (!done()) {
     if (std::chrono::steady_clock::now() > deadline) return false;
     step();
