@@ -126,13 +126,14 @@ void Damage::Compare(const DrawList& list, Vec2i size, Color background, std::sp
   if (size != size_) {
     size_ = size;
     tiles_ = (glm::max(size, 1) + kTileSide - 1) / kTileSide;
-    for (auto& changes : changes_) changes.assign(static_cast<size_t>(tiles_.x * tiles_.y), 0);
+    for (auto& changes : changes_) changes.assign(static_cast<size_t>(tiles_.x * tiles_.y), PixelBox{});
     last_sums_.assign(changes_[0].size(), 0);
     known_ = 0;
   }
   uint64_t seed = MixColor(kStart, background);
   for (const Mat4& view : views) seed = MixFloats(seed, &view[0][0], 16);
   spans_.clear();
+  boxes_.clear();
   // A new view or background changes every tile, so the triangles are not summed up until it holds still,
   // and the first picture after it is drawn whole too.
   if (std::exchange(seed_, seed) != seed) {
@@ -141,6 +142,7 @@ void Damage::Compare(const DrawList& list, Vec2i size, Color background, std::sp
   }
   sums_.assign(last_sums_.size(), seed);
   FindFloors(list);
+  triangles_.Begin();
   const Vec2 limit = size;
   const Texture* texture = nullptr;
   uint64_t texture_sum = TextureSum(nullptr);
@@ -151,14 +153,21 @@ void Damage::Compare(const DrawList& list, Vec2i size, Color background, std::sp
     const auto [a, b, c] = TriangleAt(list, first);
     const Vec2 min = glm::min(a, glm::min(b, c)), max = glm::max(a, glm::max(b, c));
     TileRect span{0, 0, 0, 0};
+    PixelBox box;
     // A triangle covers the pixels whose centres lie within it, so none beyond its bounds.
     if (min.x <= max.x && min.y <= max.y) {
-      const Vec2i low = glm::floor(glm::clamp(min, Vec2(0), limit) / float(kTileSide));
-      const Vec2i high =
-          glm::min(Vec2i(glm::floor(glm::clamp(max, Vec2(0), limit) / float(kTileSide))) + 1, tiles_);
-      span = {low.x, low.y, high.x, high.y};
+      const Vec2i first = glm::floor(glm::clamp(min, Vec2(0), limit));
+      const Vec2i end = glm::ceil(glm::clamp(max, Vec2(0), limit));
+      box = {static_cast<int16_t>(first.x), static_cast<int16_t>(first.y), static_cast<int16_t>(end.x),
+             static_cast<int16_t>(end.y)};
+    }
+    if (!box.IsEmpty()) {
+      span = {box.x0 / kTileSide, box.y0 / kTileSide, (box.x1 - 1) / kTileSide + 1,
+              (box.y1 - 1) / kTileSide + 1};
     }
     spans_.push_back(span);
+    boxes_.push_back(box);
+    triangles_.Add(sum, box);
     for (int y = span.y0; y < span.y1; ++y) {
       const auto row = static_cast<size_t>(y * tiles_.x);
       for (int x = span.x0; x < span.x1; ++x) {
@@ -166,7 +175,7 @@ void Damage::Compare(const DrawList& list, Vec2i size, Color background, std::sp
       }
     }
   });
-  MarkChanges();
+  MarkChanges(triangles_.Finish());
 }
 
 // A tile at the screen's edge is only as large as what of it is on the screen.
@@ -184,12 +193,38 @@ void Damage::FindFloors(const DrawList& list) {
   }
 }
 
-void Damage::MarkChanges() {
+// A tile whose sum changed although no triangle that differs touches it, which should not be, changes whole.
+void Damage::MarkChanges(std::span<const PixelBox> changed) {
   newest_ = (newest_ + 1) % kPicturesKept;
-  std::vector<uint8_t>& changed = changes_[static_cast<size_t>(newest_)];
-  for (size_t i = 0; i < changed.size(); ++i) changed[i] = known_ == 0 || sums_[i] != last_sums_[i];
+  std::vector<PixelBox>& changes = changes_[static_cast<size_t>(newest_)];
+  tile_boxes_.assign(changes.size(), PixelBox{});
+  for (const PixelBox& box : changed) {
+    if (box.IsEmpty() || known_ == 0) continue;
+    for (int y = box.y0 / kTileSide; y <= (box.y1 - 1) / kTileSide; ++y) {
+      for (int x = box.x0 / kTileSide; x <= (box.x1 - 1) / kTileSide; ++x) {
+        PixelBox& within = tile_boxes_[static_cast<size_t>(y * tiles_.x + x)];
+        within = within.Around(box.Within(TileBox(x, y)));
+      }
+    }
+  }
+  for (int y = 0; y < tiles_.y; ++y) {
+    for (int x = 0; x < tiles_.x; ++x) {
+      const auto i = static_cast<size_t>(y * tiles_.x + x);
+      if (known_ > 0 && sums_[i] == last_sums_[i]) {
+        changes[i] = {};
+      } else {
+        changes[i] = known_ == 0 || tile_boxes_[i].IsEmpty() ? TileBox(x, y) : tile_boxes_[i];
+      }
+    }
+  }
   known_ = std::min(known_ + 1, kPicturesKept);
   std::swap(sums_, last_sums_);
+}
+
+PixelBox Damage::TileBox(int x, int y) const {
+  return {static_cast<int16_t>(x * kTileSide), static_cast<int16_t>(y * kTileSide),
+          static_cast<int16_t>(std::min((x + 1) * kTileSide, size_.x)),
+          static_cast<int16_t>(std::min((y + 1) * kTileSide, size_.y))};
 }
 
 const Repair& Damage::Since(int age) {
@@ -199,30 +234,41 @@ const Repair& Damage::Since(int age) {
   }
   repair_.Clear(false);
   if (std::ranges::find(wanted_, 1) == wanted_.end()) return repair_;
-  // Fewer, larger regions draw more pixels but take fewer calls.
-  for (size_t most = kMostRegions;; most = regions_.size() / 2) {
-    FindRegions(most);
-    CutList();
-    if (repair_.pieces_.size() <= kMostPieces || regions_.size() <= 1) break;
+  // Regions of one floor each draw nothing that a cover hides there, and they are merged down to as many as
+  // the draw calls allow. Where that still takes too many calls, as where many textures are drawn from, the
+  // floors are let go, and fewer, larger regions draw more pixels but take fewer calls.
+  FindRegions(kMostRegions, true);
+  MergeRegions(kMostPieces);
+  floored_.swap(regions_);
+  GatherWanted(age);
+  FindRegions(kMostRegions, false);
+  if (regions_.size() > kMostPieces || TilesDrawn(floored_) < TilesDrawn(regions_)) regions_.swap(floored_);
+  CutList();
+  for (size_t most = kMostRegions; repair_.pieces_.size() > kMostPieces && regions_.size() > 1;
+       most = regions_.size() / 2) {
     repair_.Clear(false);
     GatherWanted(age);
+    FindRegions(most, false);
+    CutList();
   }
   return repair_;
 }
 
 bool Damage::GatherWanted(int age) {
   wanted_.assign(last_sums_.size(), 0);
+  wanted_boxes_.assign(wanted_.size(), PixelBox{});
   for (int back = 0; back < age; ++back) {
-    const auto& changed = changes_[static_cast<size_t>((newest_ - back + kPicturesKept) % kPicturesKept)];
-    for (size_t i = 0; i < wanted_.size(); ++i) wanted_[i] |= changed[i];
+    const auto& changes = changes_[static_cast<size_t>((newest_ - back + kPicturesKept) % kPicturesKept)];
+    for (size_t i = 0; i < wanted_.size(); ++i) wanted_boxes_[i] = wanted_boxes_[i].Around(changes[i]);
   }
+  for (size_t i = 0; i < wanted_.size(); ++i) wanted_[i] = !wanted_boxes_[i].IsEmpty();
   const auto count = static_cast<float>(std::ranges::count(wanted_, 1));
   return count <= kMostOfScreen * static_cast<float>(wanted_.size());
 }
 
-// Runs of wanted tiles along each row, stacked where rows repeat them, with the lowest floor of their tiles;
-// while that makes too many regions, it is done again on tiles twice as large.
-void Damage::FindRegions(size_t most) {
+// Runs of wanted tiles along each row, stacked where rows repeat them, with the lowest floor of their tiles,
+// or only of tiles of one floor; while that makes too many regions, it is done again on tiles twice as large.
+void Damage::FindRegions(size_t most, bool by_floor) {
   Vec2i grid = tiles_;
   int scale = 1;
   wanted_floors_ = floors_;
@@ -240,9 +286,11 @@ void Damage::FindRegions(size_t most) {
         }
         const int x0 = x;
         uint32_t floor = floors[x];
-        for (; x < grid.x && row[x]; ++x) floor = std::min(floor, floors[x]);
-        const auto above = std::ranges::find_if(
-            open_, [&](size_t r) { return regions_[r].x0 == x0 && regions_[r].x1 == x; });
+        for (; x < grid.x && row[x] && (!by_floor || floors[x] == floor); ++x)
+          floor = std::min(floor, floors[x]);
+        const auto above = std::ranges::find_if(open_, [&](size_t r) {
+          return regions_[r].x0 == x0 && regions_[r].x1 == x && (!by_floor || regions_[r].floor == floor);
+        });
         if (above != open_.end()) {
           regions_[*above].y1 = y + 1;
           regions_[*above].floor = std::min(regions_[*above].floor, floor);
@@ -277,15 +325,70 @@ void Damage::FindRegions(size_t most) {
   }
 }
 
-// Each region draws the triangles that touch any of its tiles, and only those.
+// A merge draws the tiles that it adds with all their layers, and where a region merges with one of a lower
+// floor, what its own floor hid, at about a layer more. Other regions that the merge comes to overlap are
+// taken in whole, though not counted in choosing it.
+int Damage::MergeCost(const TileRect& a, const TileRect& b) {
+  constexpr int kLayersOfANewTile = 3;
+  const TileRect merged = a.Around(b);
+  const int hidden = a.floor == b.floor ? 0 : (a.floor > b.floor ? a : b).Area();
+  return kLayersOfANewTile * (merged.Area() - a.Area() - b.Area()) + hidden;
+}
+
+void Damage::MergeRegions(size_t most) {
+  while (regions_.size() > most) {
+    std::pair<size_t, size_t> best;
+    int best_cost = std::numeric_limits<int>::max();
+    for (size_t a = 0; a < regions_.size(); ++a) {
+      for (size_t b = a + 1; b < regions_.size(); ++b) {
+        const int cost = MergeCost(regions_[a], regions_[b]);
+        if (cost < best_cost) std::tie(best_cost, best) = std::pair(cost, std::pair(a, b));
+      }
+    }
+    TileRect merged = regions_[best.first].Around(regions_[best.second]);
+    for (int before = 0; before != merged.Area();) {
+      before = merged.Area();
+      for (const TileRect& other : regions_) {
+        if (merged.Overlaps(other)) merged = merged.Around(other);
+      }
+    }
+    std::erase_if(regions_, [&](const TileRect& region) { return merged.Overlaps(region); });
+    regions_.push_back(merged);
+  }
+}
+
+// A triangle is taken to cover the tiles around it.
+size_t Damage::TilesDrawn(std::span<const TileRect> regions) const {
+  size_t tiles = 0;
+  TileRect around = regions.empty() ? TileRect{0, 0, 0, 0} : regions.front();
+  for (const TileRect& region : regions) {
+    if (region.floor == 0) tiles += static_cast<size_t>(region.Area());
+    around = around.Around(region);
+  }
+  for (uint32_t triangle = 0; triangle < spans_.size(); ++triangle) {
+    const TileRect& span = spans_[triangle];
+    if (!span.Overlaps(around)) continue;
+    for (const TileRect& region : regions) {
+      const int width = std::min(span.x1, region.x1) - std::max(span.x0, region.x0);
+      const int height = std::min(span.y1, region.y1) - std::max(span.y0, region.y0);
+      if (width > 0 && height > 0 && triangle >= region.floor) tiles += static_cast<size_t>(width * height);
+    }
+  }
+  return tiles;
+}
+
+// Each region draws the triangles that touch the pixels of its tiles that changed, and only those.
 void Damage::CutList() {
   const size_t count = regions_.size();
   region_of_.assign(last_sums_.size(), -1);
+  region_boxes_.assign(count, PixelBox{});
   for (size_t r = 0; r < count; ++r) {
     const TileRect& region = regions_[r];
     for (int y = region.y0; y < region.y1; ++y) {
-      std::fill_n(&region_of_[static_cast<size_t>(y * tiles_.x + region.x0)], region.x1 - region.x0,
-                  static_cast<int16_t>(r));
+      const auto row = static_cast<size_t>(y * tiles_.x);
+      std::fill_n(&region_of_[row + region.x0], region.x1 - region.x0, static_cast<int16_t>(r));
+      for (int x = region.x0; x < region.x1; ++x)
+        region_boxes_[r] = region_boxes_[r].Around(wanted_boxes_[row + x]);
     }
   }
   if (region_indices_.size() < count) region_indices_.resize(count);
@@ -303,7 +406,8 @@ void Damage::CutList() {
       for (int x = span.x0; x < span.x1; ++x) {
         const int16_t r = region_of_[static_cast<size_t>(y * tiles_.x + x)];
         if (r < 0 || region_last_[static_cast<size_t>(r)] == triangle ||
-            triangle < regions_[static_cast<size_t>(r)].floor) {
+            triangle < regions_[static_cast<size_t>(r)].floor ||
+            !boxes_[triangle].Overlaps(region_boxes_[static_cast<size_t>(r)])) {
           continue;
         }
         region_last_[static_cast<size_t>(r)] = triangle;
@@ -318,9 +422,8 @@ void Damage::CutList() {
     ++triangle;
   });
   for (size_t r = 0; r < count; ++r) {
-    const TileRect& tiles = regions_[r];
-    const Vec2i min = Vec2i(tiles.x0, tiles.y0) * kTileSide;
-    const Vec2i max = glm::min(Vec2i(tiles.x1, tiles.y1) * kTileSide, size_);
+    const PixelBox& box = region_boxes_[r];
+    const Vec2i min(box.x0, box.y0), max(box.x1, box.y1);
     const size_t first_piece = repair_.pieces_.size(), offset = repair_.indices_.size();
     for (const Repair::Piece& piece : region_pieces_[r]) {
       repair_.pieces_.push_back({piece.texture, offset + piece.first_index, piece.count});
@@ -330,7 +433,7 @@ void Damage::CutList() {
       repair_.vertices_.push_back(list_->Vertices()[index]);
     }
     repair_.regions_.push_back(
-        {Rect::FromCorners(min, max), first_piece, repair_.pieces_.size(), tiles.floor == 0});
+        {Rect::FromCorners(min, max), first_piece, repair_.pieces_.size(), regions_[r].floor == 0});
   }
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <vector>
 
 #include "engine/render/draw_list.h"
+#include "engine/render/triangle_changes.h"
 
 namespace engine {
 
@@ -55,7 +57,8 @@ class Repair {
 /// square tiles, and each tile sums up every triangle that touches it, in the order drawn, by its corners
 /// (place, texture coordinates, colour) and by the texture and that texture's revision; it is damaged when
 /// that sum differs from the last picture's. Whatever is added, removed, moved, turned, recoloured or drawn
-/// from another frame of an animation changes the tiles under its old and its new place, and nothing else.
+/// from another frame of an animation changes the tiles under its old and its new place, and nothing else;
+/// within a tile, only the pixels around the triangles that differ between the pictures are drawn again.
 /// What lies under a shape that covers a whole tile with opaque colour neither counts in its sum nor is drawn
 /// again there.
 class Damage {
@@ -91,13 +94,31 @@ class Damage {
   struct TileRect {
     int x0, y0, x1, y1;
     uint32_t floor = 0;  ///< The first triangle that shows in all of them: those before are covered.
+
+    int Area() const { return (x1 - x0) * (y1 - y0); }
+    bool Overlaps(const TileRect& other) const {
+      return x0 < other.x1 && other.x0 < x1 && y0 < other.y1 && other.y0 < y1;
+    }
+    /// The tiles around both, from the lower floor.
+    TileRect Around(const TileRect& other) const {
+      return {std::min(x0, other.x0), std::min(y0, other.y0), std::max(x1, other.x1), std::max(y1, other.y1),
+              std::min(floor, other.floor)};
+    }
   };
 
   /// Finds the first triangle that shows in each tile.
   void FindFloors(const DrawList& list);
-  void MarkChanges();
+  /// Notes which tiles changed, and within each the pixels around `changed`.
+  void MarkChanges(std::span<const PixelBox> changed);
+  PixelBox TileBox(int x, int y) const;
   bool GatherWanted(int age);
-  void FindRegions(size_t most);
+  void FindRegions(size_t most, bool by_floor);
+  /// Merges regions, at the least cost, until there are no more than `most`.
+  void MergeRegions(size_t most);
+  /// About how many layers of a tile more than the two regions a region around both draws.
+  static int MergeCost(const TileRect& a, const TileRect& b);
+  /// About how many tiles' worth of pixels drawing `regions` takes, clears included.
+  size_t TilesDrawn(std::span<const TileRect> regions) const;
   void CutList();
 
   const DrawList* list_ = nullptr;
@@ -106,12 +127,17 @@ class Damage {
   std::vector<uint64_t> sums_, last_sums_;
   std::vector<uint32_t> floors_;
   std::vector<TileRect> spans_;  ///< The tiles that each triangle touches.
-  std::array<std::vector<uint8_t>, kPicturesKept> changes_;
+  std::vector<PixelBox> boxes_;  ///< And the pixels.
+  TriangleChanges triangles_;
+  std::vector<PixelBox> tile_boxes_;
+  /// The pixels that changed in each tile, for each of the last pictures; none in a tile that did not.
+  std::array<std::vector<PixelBox>, kPicturesKept> changes_;
   int newest_ = 0, known_ = 0;
 
   std::vector<uint8_t> wanted_, coarse_;
+  std::vector<PixelBox> wanted_boxes_, region_boxes_;
   std::vector<uint32_t> wanted_floors_, coarse_floors_;
-  std::vector<TileRect> regions_;
+  std::vector<TileRect> regions_, floored_;
   std::vector<size_t> open_, still_open_;
   std::vector<int16_t> region_of_;
   std::vector<std::vector<uint32_t>> region_indices_;

@@ -138,15 +138,18 @@ void DrawList::Clear() {
   indices_.clear();
   batches_.clear();
   covers_.clear();
+  if (witness) witness->Cleared(*this);
 }
 
 void DrawList::SetView(const Mat4& world_to_pixels, Rect viewport) {
   local_to_pixels_ = world_to_pixels_ = world_to_pixels;
   clips_.assign(1, viewport);
+  if (witness) witness->Entered(*this, nullptr);
 }
 
 void DrawList::SetTransform(const Mat4& local_to_world) {
   local_to_pixels_ = world_to_pixels_ * local_to_world;
+  if (witness) witness->Entered(*this, &local_to_world);
 }
 
 float DrawList::PixelsPerUnit() const {

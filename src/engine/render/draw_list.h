@@ -40,6 +40,21 @@ class DrawList {
   };
   static constexpr Rect kWhole{0, 0, 1, 1};
 
+  /// Told in which space each run of a list's triangles is drawn, so that a tool can tell which object drew
+  /// them: the painter sets each renderer's transform from its object's own matrix, and each GUI element
+  /// sets its object's.
+  class Witness {
+   public:
+    virtual ~Witness() = default;
+    /// The list holds nothing again.
+    virtual void Cleared(const DrawList& list) = 0;
+    /// The triangles added from now on are drawn in the space of the matrix at `local_to_world`, which may be
+    /// an object's or a passing one; null after `SetView`.
+    virtual void Entered(const DrawList& list, const Mat4* local_to_world) = 0;
+  };
+  /// Unset but by tools: a list checks it only as it is cleared or enters a space.
+  static inline Witness* witness = nullptr;
+
   explicit DrawList(Atlas& atlas) : atlas_(atlas) {}
 
   /// Forgets every shape and keeps the memory.

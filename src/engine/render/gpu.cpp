@@ -14,7 +14,9 @@ namespace engine {
 namespace {
 
 // Software GL runs every branch of a shader for every pixel. So there is one shader, as short as can be, and
-// clips, levels and repeats are all cut out of the geometry.
+// clips, levels and repeats are all cut out of the geometry. llvmpipe has a faster path for a 2D texture of
+// BGRA pixels, but it draws a layer tinted by its corners in other colours and a stretched one levels off
+// (bench/layer_cost shows both), so the pages stay one RGBA array.
 constexpr const char* kVertexShader = R"(#version 300 es
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec3 uv;

@@ -85,7 +85,7 @@ TEST_F(DamageTest, ARegionDrawsEverythingThatTouchesItInOrderAndNothingElse) {
   const Repair& repair = Show({{under}, {{42, 40, 10, 10}, Color(0, 1, 0, 1)}, {far}});
   ASSERT_EQ(repair.Regions().size(), 1u);
   const Repair::Region& region = repair.Regions()[0];
-  EXPECT_EQ(region.pixels, (Rect{32, 32, 32, 32})) << "whole tiles";
+  EXPECT_EQ(region.pixels, (Rect{40, 40, 12, 10})) << "around its old and its new place, within the tiles";
   size_t triangles = 0;
   for (const Repair::Piece& piece :
        repair.Pieces().subspan(region.first_piece, region.end_piece - region.first_piece)) {
@@ -131,6 +131,36 @@ TEST_F(DamageTest, WhatAnOpaqueShapeCoversIsNeitherComparedNorDrawnAgain) {
   EXPECT_EQ(list.Covers()[0].pixels, lid);
 }
 
+TEST_F(DamageTest, WhatChangesOverTheEdgeOfACoverIsDrawnFromTheCoverOnWhereItCovers) {
+  const Rect sky{0, 0, 320, 160}, lid{32, 32, 64, 64};
+  // Half over the lid's last column of tiles, and half beside it.
+  const Rect speck{88, 36, 16, 8};
+  Show({{sky}, {lid}, {speck}});
+  Show({{sky}, {lid}, {speck}});
+  const Repair& repair = Show({{sky}, {lid}, {speck, Color(1, 0, 0, 1)}});
+  ASSERT_EQ(repair.Regions().size(), 2u);
+  const auto triangles = [&](const Repair::Region& region) {
+    std::vector<Vec2> firsts;
+    for (const Repair::Piece& piece :
+         repair.Pieces().subspan(region.first_piece, region.end_piece - region.first_piece)) {
+      for (size_t i = piece.first_index; i < piece.first_index + piece.count; i += 6) {
+        firsts.push_back(repair.Vertices()[repair.Indices()[i]].position);
+      }
+    }
+    return firsts;
+  };
+  for (const Repair::Region& region : repair.Regions()) {
+    if (region.pixels == Rect{88, 36, 8, 8}) {
+      EXPECT_FALSE(region.clears) << "the lid covers it";
+      EXPECT_EQ(triangles(region), (std::vector{lid.Min(), speck.Min()})) << "and not the sky";
+    } else {
+      EXPECT_EQ(region.pixels, (Rect{96, 36, 8, 8}));
+      EXPECT_TRUE(region.clears);
+      EXPECT_EQ(triangles(region).front(), sky.Min());
+    }
+  }
+}
+
 TEST_F(DamageTest, APictureDrawnIntoChangesWhatDrawsFromIt) {
   const auto texture = std::make_shared<Texture>(Bitmap({4, 4}));
   const auto sprite = Sprite::Of(texture);
@@ -148,21 +178,32 @@ TEST_F(DamageTest, ManyScatteredChangesAreDrawnInFewerLargerRegionsThanTheDrawCa
   const auto texture = std::make_shared<Texture>(Bitmap({4, 4}));
   const auto sprite = Sprite::Of(texture);
   // Twenty-five specks far apart, all drawn from one texture and then from another: two draw calls whole.
-  const auto specks = [&](Color color) {
+  // Each may lie half on a lid of its own, so that its tiles have two floors.
+  const auto specks = [&](Color color, bool on_lids) {
     std::vector<Shape> shapes;
+    for (int x = 0; x < 5; ++x) {
+      for (int y = 0; y < 5; ++y) {
+        if (on_lids) shapes.push_back({{x * 64.f, y * 32.f, 16, 16}});
+      }
+    }
     for (const Sprite* from : {static_cast<const Sprite*>(nullptr), sprite.get()}) {
       for (int x = 0; x < 5; ++x) {
-        for (int y = 0; y < 5; ++y) shapes.push_back({{x * 64.f + 4, y * 32.f + 4, 6, 6}, color, from});
+        for (int y = 0; y < 5; ++y) shapes.push_back({{x * 64.f + 12, y * 32.f + 4, 8, 6}, color, from});
       }
     }
     return shapes;
   };
-  Show(specks(Color::White()));
-  Show(specks(Color::White()));
-  const Repair& repair = Show(specks(Color(1, 0, 0, 1)));
-  ASSERT_FALSE(repair.IsEverything());
-  EXPECT_LE(repair.Pieces().size(), Damage::kMostPieces);
-  for (const Shape& speck : specks(Color::White())) EXPECT_TRUE(Redraws(repair, speck.area.Center()));
+  for (const bool on_lids : {false, true}) {
+    Show(specks(Color::White(), on_lids));
+    Show(specks(Color::White(), on_lids));
+    const Repair& repair = Show(specks(Color(1, 0, 0, 1), on_lids));
+    ASSERT_FALSE(repair.IsEverything());
+    EXPECT_LE(repair.Pieces().size(), Damage::kMostPieces) << on_lids;
+    for (const Shape& speck : specks(Color::White(), false)) {
+      EXPECT_TRUE(Redraws(repair, speck.area.Min())) << on_lids;
+      EXPECT_TRUE(Redraws(repair, speck.area.Max() - Vec2(1))) << on_lids;
+    }
+  }
 }
 
 TEST_F(DamageTest, BackBuffersOfEachAgeGetWhatChangedSinceTheirPicture) {

@@ -14,6 +14,7 @@
 #include "game/world/objects/gravity_object.h"
 #include "tools/playtest/aiming.h"
 #include "tools/playtest/command.h"
+#include "tools/playtest/game/bench.h"
 #include "tools/playtest/game/enter.h"
 #include "tools/playtest/game/on_view.h"
 #include "tools/playtest/resident_memory.h"
@@ -77,7 +78,7 @@ double PeakMebibytes() {
 /// Plays through all floors with every frame drawn, and keeps the worst of each figure.
 class Bench {
  public:
-  explicit Bench(Vec2i screen) {
+  Bench(Vec2i screen, RestStop at_rest) : at_rest_(std::move(at_rest)) {
     session_.set_up.device.size = screen;
     Screen::SetSize(screen);
   }
@@ -127,6 +128,7 @@ class Bench {
   void NoteRest(const std::string& screen) {
     Painter& painter = session_.GetPainter();
     session_.Wait(kSettling);
+    if (at_rest_) return at_rest_(session_, screen);
     const double cpu_start = ProcessMilliseconds();
     session_.Step(kFramesAtRest);
     Note("rest_cpu_ms_" + screen, (ProcessMilliseconds() - cpu_start) / kFramesAtRest);
@@ -197,23 +199,31 @@ class Bench {
     session_.Wait(1);
   }
 
+  RestStop at_rest_;
   Session session_;
   std::vector<Frame> frames_;
   std::map<std::string, double> worst_;
 };
 
 void RunBench(Words& arguments) {
-  Vec2i screen = app::Device().size;
-  if (arguments.Accept("--size")) {
-    const std::string size = arguments.Next("a size such as 1280x720");
-    screen = app::ParseScreenSize(size).value_or(Vec2i());
-    if (screen == Vec2i()) throw Failure("{} is not a size such as 1280x720", size);
-  }
+  const Vec2i screen = AcceptScreenSize(arguments);
   arguments.RequireEnd();
-  fmt::print("{}\n", WriteJson(Bench(screen).Run(), {.indent = 2}));
+  fmt::print("{}\n", WriteJson(PlayBench(screen), {.indent = 2}));
 }
 
 const Rows<Command> kCommands{{"bench", RunBench}};
 
 }  // namespace
+
+Vec2i AcceptScreenSize(Words& arguments) {
+  if (!arguments.Accept("--size")) return app::Device().size;
+  const std::string size = arguments.Next("a size such as 1280x720");
+  const Vec2i screen = app::ParseScreenSize(size).value_or(Vec2i());
+  if (screen == Vec2i()) throw Failure("{} is not a size such as 1280x720", size);
+  return screen;
+}
+
+Node PlayBench(Vec2i screen, RestStop at_rest) {
+  return Bench(screen, std::move(at_rest)).Run();
+}
 }  // namespace playtest

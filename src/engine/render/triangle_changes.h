@@ -1,0 +1,71 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace engine {
+
+/// Whole pixels, the first ones included and the last ones not.
+struct PixelBox {
+  int16_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+
+  bool operator==(const PixelBox&) const = default;
+  bool IsEmpty() const { return x0 >= x1 || y0 >= y1; }
+  bool Overlaps(const PixelBox& other) const {
+    return x0 < other.x1 && other.x0 < x1 && y0 < other.y1 && other.y0 < y1;
+  }
+  /// Around both; an empty box adds nothing.
+  PixelBox Around(const PixelBox& other) const {
+    if (IsEmpty()) return other;
+    if (other.IsEmpty()) return *this;
+    return {std::min(x0, other.x0), std::min(y0, other.y0), std::max(x1, other.x1), std::max(y1, other.y1)};
+  }
+  PixelBox Within(const PixelBox& other) const {
+    return {std::max(x0, other.x0), std::max(y0, other.y0), std::min(x1, other.x1), std::min(y1, other.y1)};
+  }
+};
+
+/// Tells where a picture's triangles differ from the last picture's. Each triangle is known by a sum of all
+/// that it draws, so one that is in both pictures draws the same pixels in both, unless the others that it
+/// overlaps are drawn in another order around it. What differs is then the triangles of either picture that
+/// are not in the other, and of those in both, the stretch between the longest run that starts both
+/// pictures alike and the longest that ends them alike: every pixel that changes lies in one of these.
+class TriangleChanges {
+ public:
+  /// Begins the next picture.
+  void Begin() { drawn_.clear(); }
+  /// Adds the next triangle of the picture, in the order drawn: `sum` sums up all that it draws, and `box`
+  /// holds every pixel that it covers.
+  void Add(uint64_t sum, PixelBox box) { drawn_.push_back({sum, box}); }
+  /// Finds the boxes of the triangles that differ from the last picture's, and makes this picture the last
+  /// one. Valid until the next `Begin`.
+  std::span<const PixelBox> Finish();
+
+ private:
+  struct Drawn {
+    uint64_t sum;
+    PixelBox box;
+  };
+
+  /// Which sums a picture holds, as a table of open addresses.
+  class Sums {
+   public:
+    void Fill(std::span<const Drawn> drawn);
+    bool Holds(uint64_t sum) const;
+
+   private:
+    std::vector<uint64_t> slots_;
+  };
+
+  /// Notes the triangles of `drawn` that `other` lacks, and lists the rest in `kept`.
+  void Sort(std::span<const Drawn> drawn, const Sums& other, std::vector<const Drawn*>& kept);
+
+  std::vector<Drawn> drawn_, last_drawn_;
+  Sums sums_, last_sums_;
+  std::vector<const Drawn*> kept_, last_kept_;
+  std::vector<PixelBox> changed_;
+};
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#include "engine/render/triangle_changes.h"
+
+#include <gtest/gtest.h>
+
+namespace engine {
+namespace {
+
+/// A triangle by its sum, and a box that tells it apart.
+struct Triangle {
+  uint64_t sum;
+  PixelBox box;
+};
+
+std::vector<PixelBox> Changes(TriangleChanges& changes, const std::vector<Triangle>& picture) {
+  changes.Begin();
+  for (const Triangle& triangle : picture) changes.Add(triangle.sum, triangle.box);
+  const auto changed = changes.Finish();
+  std::vector<PixelBox> boxes(changed.begin(), changed.end());
+  std::ranges::sort(boxes, {}, [](const PixelBox& box) { return std::tuple(box.x0, box.y0); });
+  return boxes;
+}
+
+TEST(TriangleChangesTest, FindsTheTrianglesAddedRemovedChangedOrDrawnInAnotherOrder) {
+  const Triangle a{11, {0, 0, 10, 10}}, b{22, {20, 0, 30, 10}}, c{33, {40, 0, 50, 10}},
+      d{44, {60, 0, 70, 10}}, a_moved{55, {1, 0, 11, 10}};
+  const std::vector<Triangle> before{a, b, c, d};
+  struct Case {
+    const char* change;
+    std::vector<Triangle> after;
+    std::vector<PixelBox> changed;
+  };
+  const Case cases[] = {
+      {"nothing", before, {}},
+      {"moved", {a_moved, b, c, d}, {a.box, a_moved.box}},
+      {"removed", {a, b, d}, {c.box}},
+      {"added", {a, b, c, d, a_moved}, {a_moved.box}},
+      {"two swapped", {a, c, b, d}, {b.box, b.box, c.box, c.box}},
+      {"one drawn last", {b, c, d, a}, {a.box, a.box, b.box, b.box, c.box, c.box, d.box, d.box}},
+      {"drawn twice", {a, b, b, c, d}, {b.box}},
+  };
+  for (const Case& test : cases) {
+    TriangleChanges changes;
+    Changes(changes, before);
+    EXPECT_EQ(Changes(changes, test.after), test.changed) << test.change;
+    EXPECT_EQ(Changes(changes, test.after), std::vector<PixelBox>{}) << test.change << ", and then kept";
+  }
+}
+
+}  // namespace
+}  // namespace engine
