@@ -138,12 +138,14 @@ void Atlas::WriteDue() {
 void Atlas::Tend() {
   WriteDue();
   ++frame_;
+  TakeRemade();
   if (frame_ == sweep_at_) LetGoUnused();
   std::vector<Page*> wanted;
   for (Page& page : pages_) {
     if (page.layer == kNotLoaded && groups_[page.group].Held()) wanted.push_back(&page);
   }
-  Reserve(wanted);
+  ReserveAhead(wanted);
+  if (shrinks_ && wanted.empty() && !remake_) Shrink();
   WriteUnpacked(kBytesAheadPerFrame);
   AskAhead();
 }
@@ -157,16 +159,22 @@ void Atlas::AwaitAhead() {
   }
 }
 
+void Atlas::MakeTexture() {
+  texture_ = std::make_shared<Texture>(Scaled(header_.page_size), 1);
+  texture_->before_use = [this] { WriteDue(); };
+  free_layers_ = {0};
+}
+
 void Atlas::Reserve(std::span<Page* const> pages) {
   if (pages.empty()) return;
-  if (!texture_) {
-    texture_ = std::make_shared<Texture>(Scaled(header_.page_size), 1);
-    texture_->before_use = [this] { WriteDue(); };
-    free_layers_ = {0};
-  }
+  if (!texture_) MakeTexture();
   if (pages.size() > free_layers_.size()) TakeBackUnseen();
+  // The texture growing on the side may be waited for rather than made again.
+  if (pages.size() > free_layers_.size() && remake_ && remake_->grows && texture_->AwaitRepaged())
+    TakeRemade();
   int more = static_cast<int>(pages.size()) - static_cast<int>(free_layers_.size());
   if (more > 0) {
+    DropRemake();
     // Within a place, with room for the largest group besides, so that a ride finds its floor's place free.
     // The places left give their layers back before long, so only what they leave short is added.
     if (AnyHeld()) more += std::max(largest_group_ - PagesOfPlacesLeft(), 0);
@@ -180,6 +188,70 @@ void Atlas::Reserve(std::span<Page* const> pages) {
     page->layer = free_layers_.back();
     free_layers_.pop_back();
   }
+  ++layout_;
+}
+
+void Atlas::ReserveAhead(std::span<Page* const> pages) {
+  if (pages.empty()) return;
+  if (!texture_) MakeTexture();
+  if (pages.size() > free_layers_.size()) TakeBackUnseen();
+  const size_t now = std::min(pages.size(), free_layers_.size());
+  Reserve(pages.first(now));
+  if (now == pages.size() || (remake_ && remake_->grows)) return;
+  DropRemake();
+  std::vector<int> kept(texture_->Pages());
+  std::iota(kept.begin(), kept.end(), 0);
+  const int more = static_cast<int>(pages.size() - now);
+  texture_->RepageAside(texture_->Pages() + more, kept);
+  remake_ = Remake{.kept_from = std::move(kept), .grows = true};
+  // A texture not yet uploaded grows at once.
+  TakeRemade();
+  if (!remake_) Reserve(pages.subspan(now));
+}
+
+void Atlas::Shrink() {
+  shrinks_ = false;
+  std::vector<int> kept_from;
+  for (const Page& page : pages_) {
+    if (page.layer != kNotLoaded) kept_from.push_back(page.layer);
+  }
+  const int pages = std::max<int>(static_cast<int>(kept_from.size()), 1);
+  if (!texture_ || pages == texture_->Pages()) return;
+  texture_->RepageAside(pages, kept_from);
+  remake_ = Remake{.kept_from = std::move(kept_from), .layout = layout_};
+}
+
+void Atlas::TakeRemade() {
+  if (!remake_ || !texture_->RepagedAside()) return;
+  // Pages that have got or lost a layer since would not be where the remade texture has them.
+  if (!remake_->grows && remake_->layout != layout_) return DropRemake();
+  const int before = texture_->Pages();
+  texture_->TakeRepaged();
+  if (remake_->grows) {
+    for (int layer = texture_->Pages() - 1; layer >= before; --layer) free_layers_.push_back(layer);
+  } else {
+    Renumber(remake_->kept_from);
+  }
+  remake_.reset();
+}
+
+void Atlas::Renumber(const std::vector<int>& kept_from) {
+  for (Page& page : pages_) {
+    if (page.layer == kNotLoaded) continue;
+    page.layer = static_cast<int>(std::ranges::find(kept_from, page.layer) - kept_from.begin());
+    for (const int sprite : page.sprites) {
+      if (loaded_layers_[sprite] != kNotLoaded) loaded_layers_[sprite] = page.layer;
+    }
+  }
+  free_layers_.clear();
+  if (kept_from.empty()) free_layers_ = {0};
+}
+
+void Atlas::DropRemake() {
+  if (!remake_) return;
+  texture_->DropRepaged();
+  if (!remake_->grows) shrinks_ = true;
+  remake_.reset();
 }
 
 bool Atlas::AnyHeld() const {
@@ -204,45 +276,26 @@ void Atlas::TakeBackUnseen() {
 
 void Atlas::Free(Page& page) {
   free_layers_.push_back(std::exchange(page.layer, kNotLoaded));
+  ++layout_;
   for (const int sprite : page.sprites) {
     loaded_layers_[sprite] = kNotLoaded;
     is_due_[sprite] = false;
   }
 }
 
-// Building the texture anew takes a while, so within a place the pages that are let go leave their layers to
-// the next ones. Once nothing is held, the texture is built anew from the pages that are kept.
+// The texture shrinks once nothing more is to be loaded, so that a place entered finds the layers of the one
+// left free.
 void Atlas::LetGoUnused() {
   const auto unused = [this](const Page& page) {
     return page.layer != kNotLoaded && !groups_[page.group].Held() && frame_ - page.last_drawn > kFramesKept;
   };
   if (std::ranges::none_of(pages_, unused)) return;
-  if (AnyHeld()) {
-    for (Page& page : pages_) {
-      if (unused(page)) Free(page);
-    }
-  } else {
-    Rebuild(unused);
+  for (Page& page : pages_) {
+    if (unused(page)) Free(page);
   }
+  shrinks_ = true;
   // What the place left has freed would otherwise stay resident.
   malloc_trim(0);
-}
-
-void Atlas::Rebuild(const std::function<bool(const Page&)>& unused) {
-  std::vector<int> kept_from;
-  for (Page& page : pages_) {
-    if (page.layer == kNotLoaded) continue;
-    const int layer = unused(page) ? kNotLoaded : static_cast<int>(kept_from.size());
-    if (layer != kNotLoaded) kept_from.push_back(page.layer);
-    page.layer = layer;
-    for (const int sprite : page.sprites) {
-      if (loaded_layers_[sprite] != kNotLoaded) loaded_layers_[sprite] = layer;
-    }
-  }
-  free_layers_.clear();
-  if (kept_from.empty()) free_layers_ = {0};
-  const int pages = std::max<int>(static_cast<int>(kept_from.size()), 1);
-  texture_->Repage(pages, std::move(kept_from));
 }
 
 // In the order of the pages, so that a place's first pages are whole first.
@@ -295,6 +348,8 @@ void Atlas::FitTo(float pixels_per_unit) {
 }
 
 void Atlas::Unload() {
+  remake_.reset();
+  shrinks_ = false;
   texture_.reset();
   free_layers_.clear();
   for (Page& page : pages_) page.layer = kNotLoaded;

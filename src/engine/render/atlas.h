@@ -2,8 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -16,8 +16,8 @@ class SpriteUnpacker;
 /// Every baked sprite, on pages grouped by the place that shows them (a scene, a floor), held in one texture
 /// so that any mix of them is one batch. Only the index is read at first. The texture holds only the pages in
 /// use: those of the groups that are held, which are loaded ahead a little each frame, and any other page
-/// whose sprites have been drawn lately, which is loaded sprite by sprite as they are first drawn. See
-/// docs/architecture.md, "Drawing".
+/// whose sprites have been drawn lately, which is loaded sprite by sprite as they are first drawn. The
+/// texture is remade larger or smaller off the frame. See docs/architecture.md, "Drawing".
 class Atlas {
  public:
   /// Where a sprite's pixels are.
@@ -86,6 +86,14 @@ class Atlas {
     bool Held() const { return holds > 0; }
   };
 
+  /// Of the texture, made off the frame: page i of the new one holds what layer `kept_from[i]` holds now.
+  struct Remake {
+    std::vector<int> kept_from;
+    /// Whether the layers keep their numbers, and only more are added.
+    bool grows = false;
+    int64_t layout = 0;  ///< When asked for.
+  };
+
   struct Page {
     int group = 0;
     int layer = kNotLoaded;  ///< In the texture.
@@ -103,11 +111,20 @@ class Atlas {
   /// Uploads what has been unpacked, up to `budget` bytes of it.
   void WriteUnpacked(int64_t budget);
   int64_t BytesOf(int sprite, int grid_pixels) const;
-  /// Gives each page a layer, growing the texture once for all.
+  /// Gives each page a layer, growing the texture at once, for all, if there are too few.
   void Reserve(std::span<Page* const> pages);
+  /// Gives layers to as many of the pages as there are free, and has the texture grow off the frame for the
+  /// rest.
+  void ReserveAhead(std::span<Page* const> pages);
   void LetGoUnused();
-  /// Builds the texture anew from the pages that are kept.
-  void Rebuild(const std::function<bool(const Page&)>& unused);
+  /// Has the texture remade off the frame with only the pages in use.
+  void Shrink();
+  /// Takes the texture remade, once it is ready.
+  void TakeRemade();
+  /// Gives the pages the layers that a shrunk texture has them on.
+  void Renumber(const std::vector<int>& kept_from);
+  void DropRemake();
+  void MakeTexture();
   /// Before the texture grows: lets go the pages of places left that are not on view.
   void TakeBackUnseen();
   void Free(Page& page);
@@ -140,7 +157,12 @@ class Atlas {
   int64_t bytes_asked_ = 0;
   std::unique_ptr<SpriteUnpacker> unpacker_;
   int64_t frame_ = kFramesKept + 1;
-  int64_t sweep_at_ = 0;                 ///< The frame at which to let go what is unused.
+  int64_t sweep_at_ = 0;  ///< The frame at which to let go what is unused.
+  std::optional<Remake> remake_;
+  /// Changes whenever a page gets a layer or loses one.
+  int64_t layout_ = 0;
+  /// Whether the texture is to shrink once nothing is to be loaded ahead.
+  bool shrinks_ = false;
   int grid_pixels_ = AtlasEntry::kGrid;  ///< How many pixels stand for `kGrid` baked ones.
 };
 

@@ -1,10 +1,11 @@
 #include "engine/render/gpu.h"
 
-#include <GLES3/gl3.h>
+#include <GLES3/gl32.h>
 
 #include <stdexcept>
 #include <utility>
 
+#include "engine/platform/side_context.h"
 #include "engine/render/damage.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/texture.h"
@@ -69,6 +70,17 @@ void Stream(GLenum buffer, std::span<const T> items) {
   glBufferData(buffer, static_cast<GLsizeiptr>(items.size_bytes()), items.data(), GL_STREAM_DRAW);
 }
 
+/// Copies between textures came with OpenGL ES 3.2.
+bool CopiesWithoutDrawing() {
+  static const bool copies = [] {
+    GLint major = 0, minor = 0;
+    glGetIntegerv(GL_MAJOR_VERSION, &major);
+    glGetIntegerv(GL_MINOR_VERSION, &minor);
+    return major > 3 || (major == 3 && minor >= 2);
+  }();
+  return copies;
+}
+
 void ClearTo(Color color) {
   glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
   glClear(GL_COLOR_BUFFER_BIT);
@@ -77,6 +89,11 @@ void ClearTo(Color color) {
 }  // namespace
 
 GpuTexture::GpuTexture(Vec2i size, int pages, std::weak_ptr<void> owner)
+    : GpuTexture(size, pages, std::move(owner), Unfilled{}) {
+  ClearPages(0, pages);
+}
+
+GpuTexture::GpuTexture(Vec2i size, int pages, std::weak_ptr<void> owner, Unfilled /*unused*/)
     : size_(glm::max(size, 1)), owner_(std::move(owner)) {
   glGenTextures(1, &name_);
   BindAsSource();
@@ -84,8 +101,14 @@ GpuTexture::GpuTexture(Vec2i size, int pages, std::weak_ptr<void> owner)
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  BindAsTarget();
-  ClearTo(Color::Clear());
+}
+
+// Written rather than cleared by drawing: a software driver keeps hold of a texture drawn into for as long
+// as it keeps the picture that did so for reuse, which may be long after the texture is deleted.
+void GpuTexture::ClearPages(int first, int end) {
+  if (first >= end) return;
+  const Bitmap clear(size_);
+  for (int page = first; page < end; ++page) Write({}, page, clear);
 }
 
 GpuTexture::~GpuTexture() {
@@ -100,10 +123,37 @@ void GpuTexture::Write(Vec2i corner, int page, const Bitmap& pixels) {
                   GL_RGBA, GL_UNSIGNED_BYTE, pixels.Data());
 }
 
-void GpuTexture::CopyPage(GpuTexture& from, int from_page, int to_page) {
-  from.BindAsTarget(from_page);
+// Without drawing where the driver can, for the reason given at `ClearPages`. Otherwise through this
+// texture's own framebuffer, as framebuffers are not shared between contexts.
+void GpuTexture::CopyPage(const GpuTexture& from, int from_page, int to_page) {
+  if (CopiesWithoutDrawing()) {
+    glCopyImageSubData(from.name_, GL_TEXTURE_2D_ARRAY, 0, 0, 0, from_page, name_, GL_TEXTURE_2D_ARRAY, 0, 0,
+                       0, to_page, size_.x, size_.y, 1);
+    return;
+  }
+  BindAsTarget();
+  glFramebufferTextureLayer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, from.name_, 0, from_page);
   BindAsSource();
   glCopyTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, to_page, 0, 0, size_.x, size_.y);
+  // Attached, `from` would outlive its deletion.
+  BindAsTarget();
+}
+
+std::unique_ptr<GpuTexture> GpuTexture::Repaged(int pages, std::span<const int> kept_from) const {
+  std::unique_ptr<GpuTexture> made(new GpuTexture(size_, pages, owner_, Unfilled{}));
+  for (int page = 0; page < pages; ++page) {
+    const int from = page < static_cast<int>(kept_from.size()) ? kept_from[page] : -1;
+    from >= 0 ? made->CopyPage(*this, from, page) : made->ClearPages(page, page + 1);
+  }
+  return made;
+}
+
+// Bound in a context, a texture outlives its deletion in another.
+void GpuTexture::LeaveContext() {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glDeleteFramebuffers(1, &framebuffer_);
+  framebuffer_ = 0;
+  glBindTexture(GL_TEXTURE_2D_ARRAY, 0);
 }
 
 Bitmap GpuTexture::Read() {
@@ -160,6 +210,7 @@ Gpu::Gpu() : program_(LinkProgram()), pixels_to_clip_(glGetUniformLocation(progr
 }
 
 Gpu::~Gpu() {
+  side_.reset();
   glDeleteSync(last_picture_);
   glDeleteBuffers(2, buffers_);
   glDeleteVertexArrays(1, &vertex_array_);
@@ -168,6 +219,30 @@ Gpu::~Gpu() {
 
 std::unique_ptr<GpuTexture> Gpu::CreateTexture(Vec2i size, int pages) {
   return std::make_unique<GpuTexture>(size, pages, life_);
+}
+
+std::unique_ptr<GpuTexture::Remade> Gpu::RepageAside(const GpuTexture& from, int pages,
+                                                     std::vector<int> kept_from) {
+  auto remade = std::make_unique<GpuTexture::Remade>();
+  if (!std::exchange(side_tried_, true)) side_ = SideContext::Open();
+  if (!side_) {
+    remade->texture = from.Repaged(pages, kept_from);
+    remade->done = true;
+    return remade;
+  }
+  // What has been written into `from` so far is to be in the copy.
+  GLsync written = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+  glFlush();
+  side_->Run([&from, pages, kept_from = std::move(kept_from), written, result = remade.get()] {
+    glWaitSync(written, 0, GL_TIMEOUT_IGNORED);
+    glDeleteSync(written);
+    result->texture = from.Repaged(pages, kept_from);
+    result->texture->LeaveContext();
+    glFinish();
+    result->done = true;
+    result->done.notify_all();
+  });
+  return remade;
 }
 
 std::unique_ptr<WindowImage> Gpu::CreateWindowImage(Vec2i size) {

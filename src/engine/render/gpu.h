@@ -1,6 +1,9 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
+#include <span>
+#include <vector>
 
 #include "engine/render/bitmap.h"
 
@@ -10,25 +13,43 @@ namespace engine {
 
 class DrawList;
 class Repair;
+class SideContext;
 
 /// A texture's storage on the graphics side. It may outlive its `Gpu`, and is then dead.
 class GpuTexture {
  public:
+  /// Clear.
   GpuTexture(Vec2i size, int pages, std::weak_ptr<void> owner);
   ~GpuTexture();
   GpuTexture(const GpuTexture&) = delete;
   GpuTexture& operator=(const GpuTexture&) = delete;
 
+  /// A texture made on the side, and whether it is ready.
+  struct Remade {
+    std::unique_ptr<GpuTexture> texture;
+    std::atomic<bool> done = false;
+    void Await() const { done.wait(false); }
+  };
+
   bool IsAlive() const { return !owner_.expired(); }
   void Write(Vec2i corner, int page, const Bitmap& pixels);
-  /// Of the same size.
-  void CopyPage(GpuTexture& from, int from_page, int to_page);
+  /// Of the same size. It may be made in any context that shares this texture's.
+  void CopyPage(const GpuTexture& from, int from_page, int to_page);
+  /// A texture of `pages` pages, page i holding what page `kept_from[i]` holds here; one of -1 starts clear.
+  std::unique_ptr<GpuTexture> Repaged(int pages, std::span<const int> kept_from) const;
+  /// Lets go what the current context keeps of this texture's, so that another context can use it alone.
+  void LeaveContext();
   Bitmap Read();
 
   void BindAsSource() const;
   void BindAsTarget(int page = 0);
 
  private:
+  struct Unfilled {};
+  /// With its pixels undefined.
+  GpuTexture(Vec2i size, int pages, std::weak_ptr<void> owner, Unfilled);
+  void ClearPages(int first, int end);
+
   Vec2i size_;
   std::weak_ptr<void> owner_;
   unsigned name_ = 0, framebuffer_ = 0;
@@ -64,6 +85,11 @@ class Gpu {
   Gpu& operator=(const Gpu&) = delete;
 
   std::unique_ptr<GpuTexture> CreateTexture(Vec2i size, int pages);
+  /// `from.Repaged(pages, kept_from)`, made on a thread of its own where the driver allows, so that a large
+  /// texture is remade without holding up frames. `from` must stay until the result is done, and what is
+  /// written into it from now on may not be in the result.
+  std::unique_ptr<GpuTexture::Remade> RepageAside(const GpuTexture& from, int pages,
+                                                  std::vector<int> kept_from);
   std::unique_ptr<WindowImage> CreateWindowImage(Vec2i size);
 
   /// Clears `target`, or without one the window, which is `size` pixels large, and draws `list` there. The
@@ -89,6 +115,8 @@ class Gpu {
   void HandOver();
 
   std::shared_ptr<void> life_ = std::make_shared<char>();
+  std::unique_ptr<SideContext> side_;  ///< Opened when first needed.
+  bool side_tried_ = false;
   unsigned program_ = 0, vertex_array_ = 0, buffers_[2] = {};
   int pixels_to_clip_ = 0;
   __GLsync* last_picture_ = nullptr;

@@ -24,7 +24,13 @@ Texture::Texture(Vec2i size, int pages) : size_(size), pages_(pages), revision_(
 Texture::Texture(Vec2i size, std::function<Bitmap()> source)
     : size_(size), source_(std::move(source)), revision_(NextRevision()) {}
 
-Texture::~Texture() = default;
+Texture::~Texture() {
+  DropRepaged();
+}
+
+bool Texture::IsUploaded() const {
+  return uploaded_ && uploaded_->IsAlive();
+}
 
 void Texture::TakeFromSource() const {
   if (!source_) return;
@@ -40,7 +46,11 @@ void Texture::MarkChanged() const {
 void Texture::Write(Vec2i corner, Bitmap patch, int page) {
   if (patch.Empty()) return;
   MarkChanged();
-  if (uploaded_ && uploaded_->IsAlive() && !kept_from_) return uploaded_->Write(corner, page, patch);
+  if (IsUploaded() && !kept_from_) {
+    uploaded_->Write(corner, page, patch);
+    if (aside_) aside_->written.push_back({corner, page, std::move(patch)});
+    return;
+  }
   // A label that changes while nothing is drawn must not pile up its past.
   std::erase_if(pending_, [&](const Patch& old) {
     return old.page == page && old.corner == corner && old.pixels.Size() == patch.Size();
@@ -59,6 +69,7 @@ void Texture::Replace(Bitmap pixels) {
 }
 
 void Texture::Repage(int pages, std::vector<int> kept_from) {
+  DropRepaged();
   kept_from.resize(pages, -1);
   // Page numbers so far are those of the last `Repage`; the graphics side still has those of the one before.
   const auto earlier = [this](int page) {
@@ -74,6 +85,45 @@ void Texture::Repage(int pages, std::vector<int> kept_from) {
   pages_ = pages;
 }
 
+void Texture::RepageAside(int pages, std::vector<int> kept_from) {
+  DropRepaged();
+  kept_from.resize(pages, -1);
+  aside_ = Aside{.pages = pages, .kept_from = std::move(kept_from)};
+}
+
+// Pages that have not been uploaded are made at once when they are taken. Those that have are made once
+// the texture is next uploaded.
+bool Texture::RepagedAside() const {
+  if (!aside_) return false;
+  return aside_->remade ? aside_->remade->done.load() : !IsUploaded();
+}
+
+bool Texture::AwaitRepaged() const {
+  if (aside_ && aside_->remade) aside_->remade->Await();
+  return RepagedAside();
+}
+
+void Texture::TakeRepaged() {
+  Aside aside = std::move(*aside_);
+  aside_.reset();
+  if (!aside.remade || !IsUploaded()) return Repage(aside.pages, std::move(aside.kept_from));
+  uploaded_ = std::move(aside.remade->texture);
+  pages_ = aside.pages;
+  MarkChanged();
+  for (const Patch& patch : aside.written) {
+    const auto page = std::ranges::find(aside.kept_from, patch.page);
+    if (page != aside.kept_from.end()) {
+      uploaded_->Write(patch.corner, static_cast<int>(page - aside.kept_from.begin()), patch.pixels);
+    }
+  }
+}
+
+// The side's work reads the pixels of the texture uploaded now, so it is awaited.
+void Texture::DropRepaged() {
+  if (aside_ && aside_->remade) aside_->remade->Await();
+  aside_.reset();
+}
+
 Bitmap Texture::Read() const {
   if (before_use) before_use();
   TakeFromSource();
@@ -87,18 +137,19 @@ Bitmap Texture::Read() const {
 GpuTexture& Texture::Upload(Gpu& gpu) const {
   if (before_use) before_use();
   TakeFromSource();
-  if (!uploaded_ || !uploaded_->IsAlive()) {
+  if (!IsUploaded()) {
+    if (aside_) aside_->remade.reset();
     uploaded_ = gpu.CreateTexture(size_, pages_);
   } else if (kept_from_) {
-    std::unique_ptr<GpuTexture> repaged = gpu.CreateTexture(size_, pages_);
-    for (int page = 0; page < pages_; ++page) {
-      if ((*kept_from_)[page] >= 0) repaged->CopyPage(*uploaded_, (*kept_from_)[page], page);
-    }
-    uploaded_ = std::move(repaged);
+    std::unique_ptr<GpuTexture::Remade> remade = gpu.RepageAside(*uploaded_, pages_, *kept_from_);
+    remade->Await();
+    uploaded_ = std::move(remade->texture);
   }
   kept_from_.reset();
   for (const Patch& patch : pending_) uploaded_->Write(patch.corner, patch.page, patch.pixels);
   pending_.clear();
+  if (aside_ && !aside_->remade)
+    aside_->remade = gpu.RepageAside(*uploaded_, aside_->pages, aside_->kept_from);
   return *uploaded_;
 }
 

@@ -6,11 +6,9 @@
 #include <vector>
 
 #include "engine/render/bitmap.h"
+#include "engine/render/gpu.h"
 
 namespace engine {
-
-class Gpu;
-class GpuTexture;
 
 /// Pixels that can be drawn from, and that a camera can draw into. A texture needs no GL until it is first
 /// drawn; from then on its pixels live on the graphics side only.
@@ -39,6 +37,18 @@ class Texture {
   /// Gives it `pages` pages, page i keeping what page `kept_from[i]` held; a page beyond `kept_from`, or of
   /// -1, starts clear. The graphics side copies the pages when the texture is next uploaded.
   void Repage(int pages, std::vector<int> kept_from);
+  /// Starts making the pages of `Repage(pages, kept_from)` on the graphics side, off the frame. Until
+  /// `TakeRepaged`, the pages stay as they are, and what is written into them is written into the new ones
+  /// too.
+  void RepageAside(int pages, std::vector<int> kept_from);
+  /// Whether the pages of `RepageAside` are ready to be taken.
+  bool RepagedAside() const;
+  /// Until the pages of `RepageAside` are made, if they are being made. Whether they are ready.
+  bool AwaitRepaged() const;
+  /// From now on the pages are those of `RepageAside`. Only once they are ready.
+  void TakeRepaged();
+  /// Gives up the pages of `RepageAside`.
+  void DropRepaged();
   int Pages() const { return pages_; }
   /// The first page as it is now.
   Bitmap Read() const;
@@ -57,7 +67,16 @@ class Texture {
     Bitmap pixels;
   };
 
+  /// Of a `RepageAside`.
+  struct Aside {
+    int pages;
+    std::vector<int> kept_from;
+    std::unique_ptr<GpuTexture::Remade> remade;  ///< Once asked for.
+    std::vector<Patch> written;                  ///< Since it was asked for.
+  };
+
   void TakeFromSource() const;
+  bool IsUploaded() const;
 
   mutable Vec2i size_;
   int pages_ = 1;
@@ -66,6 +85,7 @@ class Texture {
   /// Of a `Repage` that the graphics side has still to make.
   mutable std::optional<std::vector<int>> kept_from_;
   mutable std::unique_ptr<GpuTexture> uploaded_;
+  mutable std::optional<Aside> aside_;
   mutable uint64_t revision_ = 0;
 };
 
