@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/shader_program.h"
+
 namespace {
 
 constexpr const char* kVertexShader = R"(#version 300 es
@@ -49,16 +51,7 @@ double CpuSeconds() {
 }
 
 GLuint Program(const char* fragment_shader) {
-  const GLuint program = glCreateProgram();
-  for (const auto& [kind, source] :
-       {std::pair(GL_VERTEX_SHADER, kVertexShader), std::pair(GL_FRAGMENT_SHADER, fragment_shader)}) {
-    const GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    glAttachShader(program, shader);
-  }
-  glLinkProgram(program);
-  return program;
+  return engine::BuildShaderProgram(kVertexShader, fragment_shader);
 }
 
 struct Way {

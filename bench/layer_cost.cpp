@@ -46,6 +46,8 @@
 #include <thread>
 #include <vector>
 
+#include "engine/render/shader_program.h"
+
 namespace {
 
 constexpr GLenum kBgra = 0x80E1;   // GL_BGRA_EXT under OpenGL ES, GL_BGRA in desktop OpenGL
@@ -131,23 +133,7 @@ std::string FragmentShader(const Options& options) {
 }
 
 GLuint LinkProgram(const Options& options) {
-  const GLuint program = glCreateProgram();
-  for (const auto& [kind, text] : {std::pair(GL_VERTEX_SHADER, VertexShader(options)),
-                                   std::pair(GL_FRAGMENT_SHADER, FragmentShader(options))}) {
-    const GLuint shader = glCreateShader(kind);
-    const char* source = text.c_str();
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    glAttachShader(program, shader);
-    glDeleteShader(shader);
-  }
-  glLinkProgram(program);
-  GLint linked = GL_FALSE;
-  glGetProgramiv(program, GL_LINK_STATUS, &linked);
-  if (linked) return program;
-  char reason[512] = "";
-  glGetProgramInfoLog(program, sizeof(reason), nullptr, reason);
-  throw std::runtime_error(std::string("cannot build the shader: ") + reason);
+  return engine::BuildShaderProgram(VertexShader(options).c_str(), FragmentShader(options).c_str());
 }
 
 /// Premultiplied pixels of a picture with hard and soft edges, a fifth of it see-through.

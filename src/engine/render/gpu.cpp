@@ -8,6 +8,7 @@
 #include "engine/platform/side_context.h"
 #include "engine/render/damage.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/shader_program.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -39,25 +40,6 @@ out vec4 result;
 void main() {
   result = texture(pages, texel) * tint;
 })";
-
-GLuint LinkProgram() {
-  const GLuint program = glCreateProgram();
-  for (const auto& [kind, source] :
-       {std::pair(GL_VERTEX_SHADER, kVertexShader), std::pair(GL_FRAGMENT_SHADER, kFragmentShader)}) {
-    const GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    glAttachShader(program, shader);
-    glDeleteShader(shader);
-  }
-  glLinkProgram(program);
-  GLint linked = GL_FALSE;
-  glGetProgramiv(program, GL_LINK_STATUS, &linked);
-  if (linked) return program;
-  char reason[512] = "";
-  glGetProgramInfoLog(program, sizeof(reason), nullptr, reason);
-  throw std::runtime_error(std::string("OpenGL ES 3 cannot build the sprite shader. ") + reason);
-}
 
 void DescribeAttribute(GLuint location, int count, GLenum type, size_t offset) {
   glEnableVertexAttribArray(location);
@@ -193,7 +175,9 @@ void WindowImage::BindAsTarget() const {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
 }
 
-Gpu::Gpu() : program_(LinkProgram()), pixels_to_clip_(glGetUniformLocation(program_, "pixels_to_clip")) {
+Gpu::Gpu()
+    : program_(BuildShaderProgram(kVertexShader, kFragmentShader)),
+      pixels_to_clip_(glGetUniformLocation(program_, "pixels_to_clip")) {
   using Vertex = DrawList::Vertex;
   glUseProgram(program_);
   glGenVertexArrays(1, &vertex_array_);
