@@ -26,35 +26,7 @@ while (($#)); do
 done
 width=${size%x*}
 height=${size#*x}
-scratch=$(mktemp -d)
-server=
-program=
-cleanup() {
-  [[ -n $program ]] && kill "$program" 2>/dev/null || true
-  [[ -n $server ]] && kill "$server" 2>/dev/null || true
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
-
-# A display of its own, on a number that is free.
-Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp 3>"$scratch/display" 2>/dev/null &
-server=$!
-for _ in $(seq 50); do [[ -s $scratch/display ]] && break; sleep 0.1; done
-export DISPLAY=:$(cat "$scratch/display")
-
-# Whole-process processor time over the seconds, as % of one core.
-cpu_of() {
-  local pid=$1 ticks
-  ticks=$(getconf CLK_TCK)
-  local before after start end
-  before=$(awk '{print $14 + $15}' "/proc/$pid/stat")
-  start=$(date +%s.%N)
-  sleep "$seconds"
-  after=$(awk '{print $14 + $15}' "/proc/$pid/stat")
-  end=$(date +%s.%N)
-  awk -v a="$before" -v b="$after" -v s="$start" -v e="$end" -v t="$ticks" \
-    'BEGIN { printf "%.1f", (b - a) / t / (e - s) * 100 }'
-}
+source "$(dirname "$0")/display.sh"
 
 # Taps a place given in pixels of a 1280x720 window: from the middle, or (with "corner") from the lower right.
 tap() {
@@ -83,7 +55,7 @@ bare() {
   "$build/clear_and_present" "$size" &
   program=$!
   sleep 3
-  cpu_of "$program"
+  cpu_of "$program" "$seconds"
   kill "$program"
   wait "$program" 2>/dev/null || true
   program=
@@ -112,20 +84,20 @@ app() {
   sleep 3
   look menu
   local menu picker floors=()
-  menu=$(cpu_of "$program")
+  menu=$(cpu_of "$program" "$seconds")
   tap "$window" middle "${play[@]}"
   sleep 4
   look floor_picker
-  picker=$(cpu_of "$program")
+  picker=$(cpu_of "$program" "$seconds")
   tap "$window" middle "${first_floor[@]}"
   sleep 6
   look floor_0
-  floors+=("$(cpu_of "$program")")
+  floors+=("$(cpu_of "$program" "$seconds")")
   for floor in 1 2 3; do
     tap "$window" corner -62 -160 # up
     sleep 6
     look "floor_$floor"
-    floors+=("$(cpu_of "$program")")
+    floors+=("$(cpu_of "$program" "$seconds")")
   done
   kill "$program"
   wait "$program" 2>/dev/null || true

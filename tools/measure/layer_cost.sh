@@ -20,37 +20,18 @@ while (($#)); do
     *) echo "Usage: $0 [--size WxH] [--seconds N] [--build DIR] [--only REGEX]" >&2; exit 2 ;;
   esac
 done
-scratch=$(mktemp -d)
-server=
-program=
-cleanup() {
-  [[ -n $program ]] && kill "$program" 2>/dev/null || true
-  [[ -n $server ]] && kill "$server" 2>/dev/null || true
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$scratch/display" 2>/dev/null &
-server=$!
-for _ in $(seq 50); do [[ -s $scratch/display ]] && break; sleep 0.1; done
-export DISPLAY=:$(cat "$scratch/display")
+source "$(dirname "$0")/display.sh"
 
 bare() {
   "$build/clear_and_present" "$size" &
   program=$!
   sleep 2
-  local ticks before after start end
-  ticks=$(getconf CLK_TCK)
-  before=$(awk '{print $14 + $15}' "/proc/$program/stat")
-  start=$(date +%s.%N)
-  sleep "$seconds"
-  after=$(awk '{print $14 + $15}' "/proc/$program/stat")
-  end=$(date +%s.%N)
+  local cost
+  cost=$(cpu_of "$program" "$seconds")
   kill "$program"
   wait "$program" 2>/dev/null || true
   program=
-  awk -v a="$before" -v b="$after" -v s="$start" -v e="$end" -v t="$ticks" \
-    'BEGIN { printf "%5.1f %% of a core, bare clear_and_present\n", (b - a) / t / (e - s) * 100 }'
+  printf '%5.1f %% of a core, bare clear_and_present\n' "$cost"
 }
 
 # A label, then environment settings and options for bench/layer_cost.
