@@ -51,7 +51,7 @@ double CpuSeconds() {
 }
 
 GLuint Program(const char* fragment_shader) {
-  return engine::BuildShaderProgram(kVertexShader, fragment_shader);
+  return engine::BuildShaderProgram({kVertexShader}, {fragment_shader});
 }
 
 struct Way {

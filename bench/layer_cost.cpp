@@ -47,6 +47,7 @@
 #include <vector>
 
 #include "engine/render/shader_program.h"
+#include "engine/render/sprite_shader.h"
 
 namespace {
 
@@ -105,21 +106,6 @@ std::string Header(const Options& options) {
   return options.Is("context", "gl") ? "#version 330 core\n" : "#version 300 es\nprecision highp float;\n";
 }
 
-std::string VertexShader(const Options& options) {
-  return Header(options) + R"(
-layout(location = 0) in vec2 position;
-layout(location = 1) in vec3 uv;
-layout(location = 2) in vec4 color;
-uniform vec4 pixels_to_clip;
-out vec3 texel;
-out vec4 tint;
-void main() {
-  gl_Position = vec4(position * pixels_to_clip.xy + pixels_to_clip.zw, 0, 1);
-  texel = uv;
-  tint = color;
-})";
-}
-
 std::string FragmentShader(const Options& options) {
   const bool array = options.Is("sampler", "array");
   std::string source = Header(options);
@@ -133,7 +119,8 @@ std::string FragmentShader(const Options& options) {
 }
 
 GLuint LinkProgram(const Options& options) {
-  return engine::BuildShaderProgram(VertexShader(options).c_str(), FragmentShader(options).c_str());
+  return engine::BuildShaderProgram({Header(options).c_str(), engine::kSpriteVertexBody},
+                                    {FragmentShader(options).c_str()});
 }
 
 /// Premultiplied pixels of a picture with hard and soft edges, a fifth of it see-through.

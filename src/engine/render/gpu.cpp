@@ -3,12 +3,14 @@
 #include <GLES3/gl32.h>
 
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "engine/platform/side_context.h"
 #include "engine/render/damage.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/shader_program.h"
+#include "engine/render/sprite_shader.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -18,18 +20,6 @@ namespace {
 // clips, levels and repeats are all cut out of the geometry. llvmpipe has a faster path for a 2D texture of
 // BGRA pixels, but it draws a layer tinted by its corners in other colours and a stretched one levels off
 // (bench/layer_cost shows both), so the pages stay one RGBA array.
-constexpr const char* kVertexShader = R"(#version 300 es
-layout(location = 0) in vec2 position;
-layout(location = 1) in vec3 uv;
-layout(location = 2) in vec4 color;
-uniform vec4 pixels_to_clip;
-out vec3 texel;
-out vec4 tint;
-void main() {
-  gl_Position = vec4(position * pixels_to_clip.xy + pixels_to_clip.zw, 0, 1);
-  texel = uv;
-  tint = color;
-})";
 
 constexpr const char* kFragmentShader = R"(#version 300 es
 precision highp float;
@@ -176,7 +166,7 @@ void WindowImage::BindAsTarget() const {
 }
 
 Gpu::Gpu()
-    : program_(BuildShaderProgram(kVertexShader, kFragmentShader)),
+    : program_(BuildShaderProgram({"#version 300 es", kSpriteVertexBody}, {kFragmentShader})),
       pixels_to_clip_(glGetUniformLocation(program_, "pixels_to_clip")) {
   using Vertex = DrawList::Vertex;
   glUseProgram(program_);

@@ -8,12 +8,13 @@
 
 namespace engine {
 
-unsigned BuildShaderProgram(const char* vertex_source, const char* fragment_source) {
+unsigned BuildShaderProgram(std::initializer_list<const char*> vertex_source,
+                            std::initializer_list<const char*> fragment_source) {
   const GLuint program = glCreateProgram();
   for (const auto& [kind, source] :
        {std::pair(GL_VERTEX_SHADER, vertex_source), std::pair(GL_FRAGMENT_SHADER, fragment_source)}) {
     const GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
+    glShaderSource(shader, static_cast<GLsizei>(source.size()), source.begin(), nullptr);
     glCompileShader(shader);
     glAttachShader(program, shader);
     glDeleteShader(shader);

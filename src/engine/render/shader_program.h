@@ -1,9 +1,13 @@
 #pragma once
 
+#include <initializer_list>
+
 namespace engine {
 
-/// Builds a GL program of a vertex and a fragment shader from their sources, in the context current here, and
-/// gives its name. Throws, with the driver's reason, if the shaders cannot be built into one.
-unsigned BuildShaderProgram(const char* vertex_source, const char* fragment_source);
+/// Builds a GL program of a vertex and a fragment shader from their sources, each given in parts that are
+/// read one after the other, in the context current here, and gives its name. Throws, with the driver's
+/// reason, if the shaders cannot be built into one.
+unsigned BuildShaderProgram(std::initializer_list<const char*> vertex_source,
+                            std::initializer_list<const char*> fragment_source);
 
 }  // namespace engine
