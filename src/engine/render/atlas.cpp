@@ -161,7 +161,8 @@ void Atlas::AwaitAhead() {
 }
 
 void Atlas::MakeTexture() {
-  texture_ = std::make_shared<Texture>(Scaled(header_.page_size), 1);
+  // Its pages are read only within the cells of sprites written, as are those of a page put apart.
+  texture_ = std::make_shared<Texture>(Scaled(header_.page_size), 1, Texture::Unfilled{});
   texture_->before_use = [this] { WriteDue(); };
   free_layers_ = {0};
 }

@@ -75,6 +75,7 @@ void ClearTo(Color color) {
 
 GpuTexture::GpuTexture(Vec2i size, int pages, std::weak_ptr<void> owner)
     : GpuTexture(size, pages, std::move(owner), Unfilled{}) {
+  cleared_ = true;
   ClearPages(0, pages);
 }
 
@@ -134,9 +135,14 @@ void GpuTexture::CopyPage(const GpuTexture& from, int from_page, int to_page) {
 
 std::unique_ptr<GpuTexture> GpuTexture::Repaged(int pages, std::span<const int> kept_from) const {
   auto made = std::make_unique<GpuTexture>(size_, pages, owner_, Unfilled{});
+  made->cleared_ = cleared_;
   for (int page = 0; page < pages; ++page) {
     const int from = page < static_cast<int>(kept_from.size()) ? kept_from[page] : -1;
-    from >= 0 ? made->CopyPage(*this, from, page) : made->ClearPages(page, page + 1);
+    if (from >= 0) {
+      made->CopyPage(*this, from, page);
+    } else if (cleared_) {
+      made->ClearPages(page, page + 1);
+    }
   }
   return made;
 }

@@ -21,7 +21,7 @@ class GpuTexture {
  public:
   /// Clear.
   GpuTexture(Vec2i size, int pages, std::weak_ptr<void> owner);
-  /// With its pixels undefined.
+  /// With its pixels undefined, and those of the pages that `Repaged` adds too.
   struct Unfilled {};
   GpuTexture(Vec2i size, int pages, std::weak_ptr<void> owner, Unfilled);
   ~GpuTexture();
@@ -42,7 +42,8 @@ class GpuTexture {
   void Write(Vec2i corner, int page, const Bitmap& pixels);
   /// Of the same size. It may be made in any context that shares this texture's.
   void CopyPage(const GpuTexture& from, int from_page, int to_page);
-  /// A texture of `pages` pages, page i holding what page `kept_from[i]` holds here; one of -1 starts clear.
+  /// A texture of `pages` pages, page i holding what page `kept_from[i]` holds here; one of -1 starts clear
+  /// unless this texture was made unfilled.
   std::unique_ptr<GpuTexture> Repaged(int pages, std::span<const int> kept_from) const;
   /// Lets go what the current context keeps of this texture's, so that another context can use it alone.
   void LeaveContext();
@@ -59,6 +60,7 @@ class GpuTexture {
 
   Vec2i size_;
   int pages_;
+  bool cleared_ = false;
   std::weak_ptr<void> owner_;
   unsigned name_ = 0, framebuffer_ = 0;
 };

@@ -17,7 +17,8 @@ class Texture {
   explicit Texture(Bitmap pixels);
   /// A clear texture. Only the atlas has several pages.
   explicit Texture(Vec2i size, int pages = 1);
-  /// Tells that only what has been written is ever read, so that the texture need not be cleared first.
+  /// Tells that only what has been written is ever read, so that neither the texture nor the pages that it
+  /// gains need be cleared first.
   struct Unfilled {};
   Texture(Vec2i size, int pages, Unfilled);
   /// Calls `source` only when the pixels are first needed. They may come at another size, which the texture
@@ -38,7 +39,8 @@ class Texture {
   /// size and place, and shows them at the new resolution.
   void Replace(Bitmap pixels);
   /// Gives it `pages` pages, page i keeping what page `kept_from[i]` held; a page beyond `kept_from`, or of
-  /// -1, starts clear. The graphics side copies the pages when the texture is next uploaded.
+  /// -1, starts clear unless the texture is unfilled. The graphics side copies the pages when the texture is
+  /// next uploaded.
   void Repage(int pages, std::vector<int> kept_from);
   /// Starts making the pages of `Repage(pages, kept_from)` on the graphics side, off the frame. Until
   /// `TakeRepaged`, the pages stay as they are, and what is written into them is written into the new ones
