@@ -6,12 +6,18 @@
 #include <cstring>
 #include <string_view>
 
+#include "engine/platform/screen_copies.h"
+
 namespace engine {
 namespace {
 
 // The few names of EGL and GLX that are needed, without their headers, which would bring X11's macros along.
 constexpr int kEglDraw = 0x3059, kEglExtensions = 0x3055, kEglBufferAge = 0x313D;
 constexpr int kGlxScreen = 0x800C, kGlxBackBufferAge = 0x20F4;
+
+/// A software driver flushes, hands the part to the X server and waits for its answer at each copy, which
+/// costs the program and the server about as much as copying this many pixels more.
+constexpr double kPixelsPerCopy = 30'000;
 
 using EglGetCurrent = void* (*)();
 using EglGetCurrentSurface = void* (*)(int);
@@ -98,13 +104,13 @@ int WindowSurface::BackBufferAge() const {
 }
 
 // The part that is copied stays in the back buffer, which is then never swapped and always holds the newest
-// picture.
+// picture, so copying more than changed shows the same.
 void WindowSurface::Present(SDL_Window* window, Vec2i size, std::span<const Rect> changed) {
   drawn_ = true;
   if (way_ != Way::CopyPart) return SDL_GL_SwapWindow(window);
   const auto copy = reinterpret_cast<GlxCopySubBuffer>(copy_part_);
   if (changed.empty()) return copy(display_, drawable_, 0, 0, size.x, size.y);
-  for (const Rect& part : changed) {
+  for (const Rect& part : FewerCopies(changed, kPixelsPerCopy)) {
     copy(display_, drawable_, static_cast<int>(part.x), static_cast<int>(part.y),
          static_cast<int>(part.width), static_cast<int>(part.height));
   }
