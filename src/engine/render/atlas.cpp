@@ -83,8 +83,11 @@ int Atlas::FindGroup(std::string_view name) const {
   return found == groups_.end() ? -1 : static_cast<int>(found - groups_.begin());
 }
 
+// A place entered has left another, whose pages go once they have not been drawn for a while, as they do when
+// a group is let go: the menu holds none of its own.
 void Atlas::Hold(int group) {
   ++groups_.at(group).holds;
+  sweep_at_ = frame_ + kFramesKept + 1;
 }
 
 void Atlas::LetGo(int group) {

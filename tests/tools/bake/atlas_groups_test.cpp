@@ -190,5 +190,24 @@ TEST_F(AtlasGroups, LoadsWhatNothingHoldsWhenFirstDrawnAndLetsItGoWhenAPlaceIsLe
   EXPECT_FALSE(atlas_->IsLoaded(first));
 }
 
+// The menu's pages are drawn, and nothing holds them: entering a floor, with nothing let go, leaves the menu.
+TEST_F(AtlasGroups, LetsThePagesOfTheMenuGoOnceAFloorIsEntered) {
+  const int menu = Group("scenes/Menu"), first = Group("templates/floors/one");
+  Frames(1);
+  atlas_->Locate(Named("toys/box/menu"));
+  atlas_->Locate(Named("toys/box/loose"));
+  Frames(1);
+  atlas_->Hold(Group("scenes/Game"));
+  atlas_->Hold(first);
+  for (int frame = 0; frame <= Atlas::kFramesKept + 2; ++frame) {
+    Frames(1);
+    atlas_->Locate(Named("toys/box/first"));
+  }
+  EXPECT_FALSE(atlas_->IsLoaded(menu));
+  EXPECT_EQ(atlas_->PagesHeld(), 2) << "the scene's and the floor's, and not the loose sprite's";
+  EXPECT_TRUE(atlas_->IsLoaded(first));
+  EXPECT_EQ(atlas_->Locate(Named("toys/box/first")).texture->Pages(), 2);
+}
+
 }  // namespace
 }  // namespace bake
