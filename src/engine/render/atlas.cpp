@@ -292,6 +292,11 @@ void Atlas::LetGoUnused() {
   const auto unused = [this](const Page& page) {
     return page.layer != kNotLoaded && !groups_[page.group].Held() && frame_ - page.last_drawn > kFramesKept;
   };
+  // A place left that was on view until lately is looked at again once it may be due.
+  for (const Page& page : pages_) {
+    if (OfPlaceLeft(page) && !unused(page))
+      sweep_at_ = std::max(sweep_at_, page.last_drawn + kFramesKept + 1);
+  }
   if (std::ranges::none_of(pages_, unused)) return;
   for (Page& page : pages_) {
     if (unused(page)) Free(page);

@@ -199,9 +199,11 @@ TEST_F(AtlasGroups, LetsThePagesOfTheMenuGoOnceAFloorIsEntered) {
   Frames(1);
   atlas_->Hold(Group("scenes/Game"));
   atlas_->Hold(first);
-  for (int frame = 0; frame <= Atlas::kFramesKept + 2; ++frame) {
+  // The menu stays on view for a while as the floor comes in.
+  for (int frame = 0; frame <= 2 * Atlas::kFramesKept + 2; ++frame) {
     Frames(1);
     atlas_->Locate(Named("toys/box/first"));
+    if (frame < Atlas::kFramesKept / 2) atlas_->Locate(Named("toys/box/menu"));
   }
   EXPECT_FALSE(atlas_->IsLoaded(menu));
   EXPECT_EQ(atlas_->PagesHeld(), 2) << "the scene's and the floor's, and not the loose sprite's";
