@@ -109,7 +109,7 @@ Atlas::Place Atlas::Locate(const Sprite& sprite) {
     layer = page.layer;
     MarkDue(sprite.atlas_index);
   }
-  return {texture_.get(), layer};
+  return {page.apart ? page.apart.get() : texture_.get(), layer};
 }
 
 void Atlas::MarkDue(int sprite) {
@@ -142,13 +142,14 @@ void Atlas::Tend() {
   WriteDue();
   ++frame_;
   TakeRemade();
+  TakeInApart();
   if (frame_ == sweep_at_) LetGoUnused();
   std::vector<Page*> wanted;
   for (Page& page : pages_) {
     if (page.layer == kNotLoaded && groups_[page.group].Held()) wanted.push_back(&page);
   }
   ReserveAhead(wanted);
-  if (shrinks_ && wanted.empty() && !remake_) Shrink();
+  if (shrinks_ && wanted.empty() && !remake_ && !AnyApart()) Shrink();
   WriteUnpacked(kBytesAheadPerFrame);
   AskAhead();
 }
@@ -163,7 +164,8 @@ void Atlas::AwaitAhead() {
 }
 
 void Atlas::MakeTexture() {
-  texture_ = std::make_shared<Texture>(Scaled(header_.page_size), 1);
+  // Its pages are read only within the cells of sprites written, as are those of a page put apart.
+  texture_ = std::make_shared<Texture>(Scaled(header_.page_size), 1, Texture::Unfilled{});
   texture_->before_use = [this] { WriteDue(); };
   free_layers_ = {0};
 }
@@ -172,9 +174,12 @@ void Atlas::Reserve(std::span<Page* const> pages) {
   if (pages.empty()) return;
   if (!texture_) MakeTexture();
   if (pages.size() > free_layers_.size()) TakeBackUnseen();
-  // The texture growing on the side may be waited for rather than made again.
-  if (pages.size() > free_layers_.size() && remake_ && remake_->grows && texture_->AwaitRepaged())
-    TakeRemade();
+  if (pages.size() > free_layers_.size() && remake_ && remake_->grows) TakeRemade();
+  // The texture growing on the side is not waited for, nor made again in the frame.
+  if (pages.size() > free_layers_.size() && remake_ && remake_->grows) {
+    for (Page* page : pages.subspan(free_layers_.size())) PutApart(*page);
+    pages = pages.first(free_layers_.size());
+  }
   int more = static_cast<int>(pages.size()) - static_cast<int>(free_layers_.size());
   if (more > 0) {
     DropRemake();
@@ -200,16 +205,51 @@ void Atlas::ReserveAhead(std::span<Page* const> pages) {
   if (pages.size() > free_layers_.size()) TakeBackUnseen();
   const size_t now = std::min(pages.size(), free_layers_.size());
   Reserve(pages.first(now));
-  if (now == pages.size() || (remake_ && remake_->grows)) return;
+  if (now == pages.size()) return;
+  GrowAside(static_cast<int>(pages.size() - now));
+  // A texture not yet uploaded grows at once.
+  if (!remake_) Reserve(pages.subspan(now));
+}
+
+void Atlas::GrowAside(int more) {
+  if (remake_ && remake_->grows) return;
   DropRemake();
   std::vector<int> kept(texture_->Pages());
   std::iota(kept.begin(), kept.end(), 0);
-  const int more = static_cast<int>(pages.size() - now);
   texture_->RepageAside(texture_->Pages() + more, kept);
   remake_ = Remake{.kept_from = std::move(kept), .grows = true};
-  // A texture not yet uploaded grows at once.
   TakeRemade();
-  if (!remake_) Reserve(pages.subspan(now));
+}
+
+// Its sprites are drawn from the texture of its own until it is copied into the atlas texture. That is made
+// in the frame, and so is not cleared: a sprite is drawn only once its cell, gutter and all, is written, and
+// nothing reads outside the cells.
+void Atlas::PutApart(Page& page) {
+  page.apart = std::make_shared<Texture>(Scaled(header_.page_size), 1, Texture::Unfilled{});
+  page.apart->before_use = [this] { WriteDue(); };
+  page.layer = 0;
+  ++layout_;
+}
+
+// A page is copied once it has been uploaded, and only while the texture is not being remade, which would
+// not have the copy.
+void Atlas::TakeInApart() {
+  int left = 0;
+  for (Page& page : pages_) {
+    if (!page.apart) continue;
+    if (free_layers_.empty() || remake_ || !page.apart->IsUploaded() || !texture_->IsUploaded()) {
+      ++left;
+      continue;
+    }
+    page.layer = free_layers_.back();
+    free_layers_.pop_back();
+    texture_->CopyPage(*std::exchange(page.apart, nullptr), 0, page.layer);
+    for (const int sprite : page.sprites) {
+      if (loaded_layers_[sprite] != kNotLoaded) loaded_layers_[sprite] = page.layer;
+    }
+    ++layout_;
+  }
+  if (left > 0 && !remake_) GrowAside(left);
 }
 
 void Atlas::Shrink() {
@@ -240,7 +280,7 @@ void Atlas::TakeRemade() {
 
 void Atlas::Renumber(const std::vector<int>& kept_from) {
   for (Page& page : pages_) {
-    if (page.layer == kNotLoaded) continue;
+    if (page.layer == kNotLoaded || page.apart) continue;
     page.layer = static_cast<int>(std::ranges::find(kept_from, page.layer) - kept_from.begin());
     for (const int sprite : page.sprites) {
       if (loaded_layers_[sprite] != kNotLoaded) loaded_layers_[sprite] = page.layer;
@@ -255,6 +295,10 @@ void Atlas::DropRemake() {
   texture_->DropRepaged();
   if (!remake_->grows) shrinks_ = true;
   remake_.reset();
+}
+
+bool Atlas::AnyApart() const {
+  return std::ranges::any_of(pages_, [](const Page& page) { return page.apart != nullptr; });
 }
 
 bool Atlas::AnyHeld() const {
@@ -278,7 +322,8 @@ void Atlas::TakeBackUnseen() {
 }
 
 void Atlas::Free(Page& page) {
-  free_layers_.push_back(std::exchange(page.layer, kNotLoaded));
+  const int layer = std::exchange(page.layer, kNotLoaded);
+  if (!std::exchange(page.apart, nullptr)) free_layers_.push_back(layer);
   ++layout_;
   for (const int sprite : page.sprites) {
     loaded_layers_[sprite] = kNotLoaded;
@@ -338,7 +383,7 @@ void Atlas::WriteUnpacked(int64_t budget) {
       Load(sprite);
       continue;
     }
-    texture_->Write(Scaled(entries_[sprite].corner), std::move(unpacked.pixels), page.layer);
+    TextureOf(page).Write(Scaled(entries_[sprite].corner), std::move(unpacked.pixels), page.layer);
   }
 }
 
@@ -360,7 +405,10 @@ void Atlas::Unload() {
   shrinks_ = false;
   texture_.reset();
   free_layers_.clear();
-  for (Page& page : pages_) page.layer = kNotLoaded;
+  for (Page& page : pages_) {
+    page.layer = kNotLoaded;
+    page.apart.reset();
+  }
   std::ranges::fill(loaded_layers_, kNotLoaded);
   due_.clear();
   is_due_.assign(is_due_.size(), false);
@@ -385,7 +433,7 @@ void Atlas::Load(size_t index) {
   const AtlasEntry& entry = entries_[index];
   std::optional<Bitmap> cell = UnpackSprite(file_, pixels_start_, entry, grid_pixels_);
   if (!cell) throw std::runtime_error("The pixels of sprite " + sprites_[index]->name + " are damaged");
-  texture_->Write(Scaled(entry.corner), std::move(*cell), loaded_layers_[index]);
+  TextureOf(pages_[entry.page]).Write(Scaled(entry.corner), std::move(*cell), loaded_layers_[index]);
 }
 
 }  // namespace engine

@@ -17,7 +17,8 @@ class SpriteUnpacker;
 /// so that any mix of them is one batch. Only the index is read at first. The texture holds only the pages in
 /// use: those of the groups that are held, which are loaded ahead a little each frame, and any other page
 /// whose sprites have been drawn lately, which is loaded sprite by sprite as they are first drawn. The
-/// texture is remade larger or smaller off the frame. See docs/architecture.md, "Drawing".
+/// texture is remade larger or smaller off the frame; a page drawn before there is room for it lies in a
+/// texture of its own until there is. See docs/architecture.md, "Drawing".
 class Atlas {
  public:
   /// Where a sprite's pixels are.
@@ -96,9 +97,11 @@ class Atlas {
 
   struct Page {
     int group = 0;
-    int layer = kNotLoaded;  ///< In the texture.
+    int layer = kNotLoaded;  ///< In the texture, or in `apart`.
     int64_t last_drawn = 0;
     std::vector<int> sprites;
+    /// A texture of its own, while the atlas texture grows to make room for it.
+    std::shared_ptr<Texture> apart;
   };
 
   Vec2i Scaled(Vec2i baked) const { return baked / AtlasEntry::kGrid * grid_pixels_; }
@@ -111,11 +114,19 @@ class Atlas {
   /// Uploads what has been unpacked, up to `budget` bytes of it.
   void WriteUnpacked(int64_t budget);
   int64_t BytesOf(int sprite, int grid_pixels) const;
-  /// Gives each page a layer, growing the texture at once, for all, if there are too few.
+  /// Gives each page a layer. Where there are too few, the pages left over are put apart while the texture
+  /// grows off the frame, and otherwise the texture grows at once.
   void Reserve(std::span<Page* const> pages);
   /// Gives layers to as many of the pages as there are free, and has the texture grow off the frame for the
   /// rest.
   void ReserveAhead(std::span<Page* const> pages);
+  /// Has the texture grow off the frame by `more` layers, unless it is growing already.
+  void GrowAside(int more);
+  /// Gives the page a texture of its own.
+  void PutApart(Page& page);
+  /// Copies the pages put apart into the texture as far as it has room, and has it grow for the rest.
+  void TakeInApart();
+  Texture& TextureOf(const Page& page) const { return page.apart ? *page.apart : *texture_; }
   void LetGoUnused();
   /// Has the texture remade off the frame with only the pages in use.
   void Shrink();
@@ -129,6 +140,7 @@ class Atlas {
   void TakeBackUnseen();
   void Free(Page& page);
   bool AnyHeld() const;
+  bool AnyApart() const;
   /// Whether the page is loaded, and belongs to a place that nothing holds now.
   bool OfPlaceLeft(const Page& page) const;
   int PagesOfPlacesLeft() const;

@@ -1,6 +1,9 @@
 #include "engine/render/gpu.h"
 
 #include <GLES3/gl32.h>
+// After the core header, which it needs.
+#include <GLES2/gl2ext.h>
+#include <SDL.h>
 
 #include <stdexcept>
 #include <string>
@@ -53,6 +56,16 @@ bool CopiesWithoutDrawing() {
   return copies;
 }
 
+bool HasExtension(std::string_view name) {
+  GLint count = 0;
+  glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+  for (GLint i = 0; i < count; ++i) {
+    if (reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, static_cast<GLuint>(i))) == name)
+      return true;
+  }
+  return false;
+}
+
 void ClearTo(Color color) {
   glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
   glClear(GL_COLOR_BUFFER_BIT);
@@ -62,11 +75,20 @@ void ClearTo(Color color) {
 
 GpuTexture::GpuTexture(Vec2i size, int pages, std::weak_ptr<void> owner)
     : GpuTexture(size, pages, std::move(owner), Unfilled{}) {
+  cleared_ = true;
   ClearPages(0, pages);
 }
 
+void GpuTexture::Remade::Await() const {
+  for (int left = unfinished.load(); left != 0; left = unfinished.load()) unfinished.wait(left);
+}
+
+void GpuTexture::Remade::Finish() {
+  if (--unfinished == 0) unfinished.notify_all();
+}
+
 GpuTexture::GpuTexture(Vec2i size, int pages, std::weak_ptr<void> owner, Unfilled /*unused*/)
-    : size_(glm::max(size, 1)), owner_(std::move(owner)) {
+    : size_(glm::max(size, 1)), pages_(pages), owner_(std::move(owner)) {
   glGenTextures(1, &name_);
   BindAsSource();
   glTexStorage3D(GL_TEXTURE_2D_ARRAY, 1, GL_RGBA8, size_.x, size_.y, pages);
@@ -112,10 +134,15 @@ void GpuTexture::CopyPage(const GpuTexture& from, int from_page, int to_page) {
 }
 
 std::unique_ptr<GpuTexture> GpuTexture::Repaged(int pages, std::span<const int> kept_from) const {
-  std::unique_ptr<GpuTexture> made(new GpuTexture(size_, pages, owner_, Unfilled{}));
+  auto made = std::make_unique<GpuTexture>(size_, pages, owner_, Unfilled{});
+  made->cleared_ = cleared_;
   for (int page = 0; page < pages; ++page) {
     const int from = page < static_cast<int>(kept_from.size()) ? kept_from[page] : -1;
-    from >= 0 ? made->CopyPage(*this, from, page) : made->ClearPages(page, page + 1);
+    if (from >= 0) {
+      made->CopyPage(*this, from, page);
+    } else if (cleared_) {
+      made->ClearPages(page, page + 1);
+    }
   }
   return made;
 }
@@ -128,9 +155,19 @@ void GpuTexture::LeaveContext() {
   glBindTexture(GL_TEXTURE_2D_ARRAY, 0);
 }
 
-Bitmap GpuTexture::Read() {
+unsigned GpuTexture::ShareStorage() const {
+  static const auto make_view = reinterpret_cast<PFNGLTEXTUREVIEWOESPROC>(
+      HasExtension("GL_OES_texture_view") ? SDL_GL_GetProcAddress("glTextureViewOES") : nullptr);
+  if (!make_view) return 0;
+  GLuint view = 0;
+  glGenTextures(1, &view);
+  make_view(view, GL_TEXTURE_2D_ARRAY, name_, GL_RGBA8, 0, 1, 0, static_cast<GLuint>(pages_));
+  return view;
+}
+
+Bitmap GpuTexture::Read(int page) {
   Bitmap image(size_);
-  BindAsTarget();
+  BindAsTarget(page);
   glReadPixels(0, 0, size_.x, size_.y, GL_RGBA, GL_UNSIGNED_BYTE, image.Data());
   return image;
 }
@@ -185,38 +222,76 @@ Gpu::Gpu()
 
 Gpu::~Gpu() {
   side_.reset();
+  keepers_.insert(keepers_.end(), keepers_drawn_.begin(), keepers_drawn_.end());
+  glDeleteTextures(static_cast<GLsizei>(keepers_.size()), keepers_.data());
   glDeleteSync(last_picture_);
   glDeleteBuffers(2, buffers_);
   glDeleteVertexArrays(1, &vertex_array_);
   glDeleteProgram(program_);
 }
 
-std::unique_ptr<GpuTexture> Gpu::CreateTexture(Vec2i size, int pages) {
-  return std::make_unique<GpuTexture>(size, pages, life_);
+std::unique_ptr<GpuTexture> Gpu::CreateTexture(Vec2i size, int pages, bool cleared) {
+  if (cleared) return std::make_unique<GpuTexture>(size, pages, life_);
+  return std::make_unique<GpuTexture>(size, pages, life_, GpuTexture::Unfilled{});
 }
 
-std::unique_ptr<GpuTexture::Remade> Gpu::RepageAside(const GpuTexture& from, int pages,
-                                                     std::vector<int> kept_from) {
-  auto remade = std::make_unique<GpuTexture::Remade>();
+bool Gpu::HasSide() {
   if (!std::exchange(side_tried_, true)) side_ = SideContext::Open();
-  if (!side_) {
+  return side_ != nullptr;
+}
+
+std::shared_ptr<GpuTexture::Remade> Gpu::RepageAside(const GpuTexture& from, int pages,
+                                                     std::vector<int> kept_from) {
+  auto remade = std::make_shared<GpuTexture::Remade>();
+  if (!HasSide()) {
     remade->texture = from.Repaged(pages, kept_from);
-    remade->done = true;
+    remade->Finish();
     return remade;
   }
   // What has been written into `from` so far is to be in the copy.
   GLsync written = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
   glFlush();
-  side_->Run([&from, pages, kept_from = std::move(kept_from), written, result = remade.get()] {
+  side_->Run([&from, pages, kept_from = std::move(kept_from), written, remade] {
     glWaitSync(written, 0, GL_TIMEOUT_IGNORED);
     glDeleteSync(written);
-    result->texture = from.Repaged(pages, kept_from);
-    result->texture->LeaveContext();
+    remade->texture = from.Repaged(pages, kept_from);
+    remade->texture->LeaveContext();
     glFinish();
-    result->done = true;
-    result->done.notify_all();
+    remade->Finish();
   });
   return remade;
+}
+
+void Gpu::WriteAside(const std::shared_ptr<GpuTexture::Remade>& remade,
+                     std::function<void(GpuTexture&)> write) {
+  if (!side_) return write(*remade->texture);
+  ++remade->unfinished;
+  side_->Run([remade, write = std::move(write)] {
+    write(*remade->texture);
+    remade->texture->LeaveContext();
+    glFinish();
+    remade->Finish();
+  });
+}
+
+// The last owner deletes it, and the side's job may be that.
+void Gpu::Abandon(std::shared_ptr<GpuTexture::Remade> remade) {
+  if (side_) side_->Run([remade = std::move(remade)]() mutable { remade.reset(); });
+}
+
+// The side's jobs run in order, so what it was asked to do with the texture is done before it is deleted
+// there. Until the pictures drawn from it are finished this context still holds its storage, which a view
+// keeps from being freed here; the side deletes the view after them.
+void Gpu::Retire(std::unique_ptr<GpuTexture> texture) {
+  if (!texture || !side_) return;
+  if (const unsigned keeper = texture->ShareStorage()) keepers_.push_back(keeper);
+  texture->LeaveContext();
+  side_->Run([texture = std::shared_ptr<GpuTexture>(std::move(texture))]() mutable { texture.reset(); });
+}
+
+void Gpu::DeleteOnSide(std::vector<unsigned> names) {
+  side_->Run(
+      [names = std::move(names)] { glDeleteTextures(static_cast<GLsizei>(names.size()), names.data()); });
 }
 
 std::unique_ptr<WindowImage> Gpu::CreateWindowImage(Vec2i size) {
@@ -235,6 +310,7 @@ void Gpu::AwaitLastPicture() {
   constexpr GLuint64 kLongestWait = 1'000'000'000;  // in nanoseconds
   glClientWaitSync(last_picture_, 0, kLongestWait);
   glDeleteSync(std::exchange(last_picture_, nullptr));
+  if (!keepers_drawn_.empty()) DeleteOnSide(std::exchange(keepers_drawn_, {}));
 }
 
 void Gpu::Draw(const DrawList& list, const Texture* target, Vec2i size, Color background) {
@@ -300,6 +376,8 @@ void Gpu::DrawRange(const Texture* texture, size_t first_index, size_t count) {
 }
 
 void Gpu::HandOver() {
+  keepers_drawn_.insert(keepers_drawn_.end(), keepers_.begin(), keepers_.end());
+  keepers_.clear();
   glDeleteSync(last_picture_);
   last_picture_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
   glFlush();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -20,37 +21,46 @@ class GpuTexture {
  public:
   /// Clear.
   GpuTexture(Vec2i size, int pages, std::weak_ptr<void> owner);
+  /// With its pixels undefined, and those of the pages that `Repaged` adds too.
+  struct Unfilled {};
+  GpuTexture(Vec2i size, int pages, std::weak_ptr<void> owner, Unfilled);
   ~GpuTexture();
   GpuTexture(const GpuTexture&) = delete;
   GpuTexture& operator=(const GpuTexture&) = delete;
 
-  /// A texture made on the side, and whether it is ready.
+  /// A texture made on the side, ready once every job given for it there is done.
   struct Remade {
     std::unique_ptr<GpuTexture> texture;
-    std::atomic<bool> done = false;
-    void Await() const { done.wait(false); }
+    std::atomic<int> unfinished = 1;  ///< Jobs.
+    bool Done() const { return unfinished.load() == 0; }
+    void Await() const;
+    /// Called by the side when a job is done.
+    void Finish();
   };
 
   bool IsAlive() const { return !owner_.expired(); }
   void Write(Vec2i corner, int page, const Bitmap& pixels);
   /// Of the same size. It may be made in any context that shares this texture's.
   void CopyPage(const GpuTexture& from, int from_page, int to_page);
-  /// A texture of `pages` pages, page i holding what page `kept_from[i]` holds here; one of -1 starts clear.
+  /// A texture of `pages` pages, page i holding what page `kept_from[i]` holds here; one of -1 starts clear
+  /// unless this texture was made unfilled.
   std::unique_ptr<GpuTexture> Repaged(int pages, std::span<const int> kept_from) const;
   /// Lets go what the current context keeps of this texture's, so that another context can use it alone.
   void LeaveContext();
-  Bitmap Read();
+  /// A further texture that shares this one's storage and keeps it while it lives, or 0 where the driver
+  /// has no such views.
+  unsigned ShareStorage() const;
+  Bitmap Read(int page);
 
   void BindAsSource() const;
   void BindAsTarget(int page = 0);
 
  private:
-  struct Unfilled {};
-  /// With its pixels undefined.
-  GpuTexture(Vec2i size, int pages, std::weak_ptr<void> owner, Unfilled);
   void ClearPages(int first, int end);
 
   Vec2i size_;
+  int pages_;
+  bool cleared_ = false;
   std::weak_ptr<void> owner_;
   unsigned name_ = 0, framebuffer_ = 0;
 };
@@ -84,12 +94,22 @@ class Gpu {
   Gpu(const Gpu&) = delete;
   Gpu& operator=(const Gpu&) = delete;
 
-  std::unique_ptr<GpuTexture> CreateTexture(Vec2i size, int pages);
+  /// With its pixels undefined unless `cleared`.
+  std::unique_ptr<GpuTexture> CreateTexture(Vec2i size, int pages, bool cleared = true);
   /// `from.Repaged(pages, kept_from)`, made on a thread of its own where the driver allows, so that a large
-  /// texture is remade without holding up frames. `from` must stay until the result is done, and what is
-  /// written into it from now on may not be in the result.
-  std::unique_ptr<GpuTexture::Remade> RepageAside(const GpuTexture& from, int pages,
+  /// texture is remade without holding up frames. `from` must stay until the result is done, or be given to
+  /// `Retire`, and what is written into it from now on may not be in the result.
+  std::shared_ptr<GpuTexture::Remade> RepageAside(const GpuTexture& from, int pages,
                                                   std::vector<int> kept_from);
+  /// Has `write` write into the texture of `remade` after all asked of it so far, on the side if it is made
+  /// there. It is done before the texture is ready.
+  void WriteAside(const std::shared_ptr<GpuTexture::Remade>& remade, std::function<void(GpuTexture&)> write);
+  /// Deletes the texture of `remade` once it is made, without waiting for it.
+  void Abandon(std::shared_ptr<GpuTexture::Remade> remade);
+  /// Deletes `texture` once what was asked of it on the side is done and the pictures drawn from it are
+  /// finished, on the side where there is one: freeing a large texture's memory takes the software driver
+  /// about 10 ms at 1080 rows, which the frame whose draw let go of it would otherwise wait for.
+  void Retire(std::unique_ptr<GpuTexture> texture);
   std::unique_ptr<WindowImage> CreateWindowImage(Vec2i size);
 
   /// Clears `target`, or without one the window, which is `size` pixels large, and draws `list` there. The
@@ -113,10 +133,17 @@ class Gpu {
                  Color background);
   void DrawRange(const Texture* texture, size_t first_index, size_t count);
   void HandOver();
+  /// Whether there is a side context, opening it if it has not been tried.
+  bool HasSide();
+  /// Has the side delete the textures that kept the storage of those retired.
+  void DeleteOnSide(std::vector<unsigned> names);
 
   std::shared_ptr<void> life_ = std::make_shared<char>();
   std::unique_ptr<SideContext> side_;  ///< Opened when first needed.
   bool side_tried_ = false;
+  /// Textures that keep the storage of those retired, so that the side is the last to let it go: those
+  /// retired since the last picture was handed over, and those retired before it.
+  std::vector<unsigned> keepers_, keepers_drawn_;
   unsigned program_ = 0, vertex_array_ = 0, buffers_[2] = {};
   int pixels_to_clip_ = 0;
   __GLsync* last_picture_ = nullptr;

@@ -21,11 +21,20 @@ Texture::Texture(Bitmap pixels) : size_(pixels.Size()), revision_(NextRevision()
 
 Texture::Texture(Vec2i size, int pages) : size_(size), pages_(pages), revision_(NextRevision()) {}
 
+Texture::Texture(Vec2i size, int pages, Unfilled /*unused*/) : Texture(size, pages) {
+  cleared_ = false;
+}
+
 Texture::Texture(Vec2i size, std::function<Bitmap()> source)
     : size_(size), source_(std::move(source)), revision_(NextRevision()) {}
 
 Texture::~Texture() {
-  DropRepaged();
+  AwaitSide();
+}
+
+void Texture::AwaitSide() const {
+  if (aside_ && aside_->remade) aside_->remade->Await();
+  for (const auto& remade : abandoned_) remade->Await();
 }
 
 bool Texture::IsUploaded() const {
@@ -59,6 +68,9 @@ void Texture::Write(Vec2i corner, Bitmap patch, int page) {
 }
 
 void Texture::Replace(Bitmap pixels) {
+  AwaitSide();
+  aside_.reset();
+  abandoned_.clear();
   source_ = nullptr;
   pending_.clear();
   kept_from_.reset();
@@ -95,7 +107,7 @@ void Texture::RepageAside(int pages, std::vector<int> kept_from) {
 // the texture is next uploaded.
 bool Texture::RepagedAside() const {
   if (!aside_) return false;
-  return aside_->remade ? aside_->remade->done.load() : !IsUploaded();
+  return aside_->remade ? aside_->remade->Done() : !IsUploaded();
 }
 
 bool Texture::AwaitRepaged() const {
@@ -107,29 +119,38 @@ void Texture::TakeRepaged() {
   Aside aside = std::move(*aside_);
   aside_.reset();
   if (!aside.remade || !IsUploaded()) return Repage(aside.pages, std::move(aside.kept_from));
-  uploaded_ = std::move(aside.remade->texture);
+  retired_.push_back(std::exchange(uploaded_, std::move(aside.remade->texture)));
   pages_ = aside.pages;
   MarkChanged();
-  for (const Patch& patch : aside.written) {
-    const auto page = std::ranges::find(aside.kept_from, patch.page);
-    if (page != aside.kept_from.end()) {
-      uploaded_->Write(patch.corner, static_cast<int>(page - aside.kept_from.begin()), patch.pixels);
+  WriteRenumbered(*uploaded_, aside.written, aside.kept_from);
+}
+
+void Texture::WriteRenumbered(GpuTexture& texture, const std::vector<Patch>& patches,
+                              const std::vector<int>& kept_from) {
+  for (const Patch& patch : patches) {
+    const auto page = std::ranges::find(kept_from, patch.page);
+    if (page != kept_from.end()) {
+      texture.Write(patch.corner, static_cast<int>(page - kept_from.begin()), patch.pixels);
     }
   }
 }
 
-// The side's work reads the pixels of the texture uploaded now, so it is awaited.
 void Texture::DropRepaged() {
-  if (aside_ && aside_->remade) aside_->remade->Await();
+  if (aside_ && aside_->remade) abandoned_.push_back(std::move(aside_->remade));
   aside_.reset();
 }
 
-Bitmap Texture::Read() const {
+void Texture::CopyPage(const Texture& from, int from_page, int to_page) {
+  MarkChanged();
+  uploaded_->CopyPage(*from.uploaded_, from_page, to_page);
+}
+
+Bitmap Texture::Read(int page) const {
   if (before_use) before_use();
   TakeFromSource();
-  Bitmap image = uploaded_ && uploaded_->IsAlive() ? uploaded_->Read() : Bitmap(size_);
+  Bitmap image = uploaded_ && uploaded_->IsAlive() ? uploaded_->Read(page) : Bitmap(size_);
   for (const Patch& patch : pending_) {
-    if (patch.page == 0) image.Paste(patch.corner, patch.pixels);
+    if (patch.page == page) image.Paste(patch.corner, patch.pixels);
   }
   return image;
 }
@@ -137,20 +158,40 @@ Bitmap Texture::Read() const {
 GpuTexture& Texture::Upload(Gpu& gpu) const {
   if (before_use) before_use();
   TakeFromSource();
+  LetGoAside(gpu);
   if (!IsUploaded()) {
     if (aside_) aside_->remade.reset();
-    uploaded_ = gpu.CreateTexture(size_, pages_);
+    uploaded_ = gpu.CreateTexture(size_, pages_, cleared_);
   } else if (kept_from_) {
-    std::unique_ptr<GpuTexture::Remade> remade = gpu.RepageAside(*uploaded_, pages_, *kept_from_);
+    const std::shared_ptr<GpuTexture::Remade> remade = gpu.RepageAside(*uploaded_, pages_, *kept_from_);
     remade->Await();
-    uploaded_ = std::move(remade->texture);
+    gpu.Retire(std::exchange(uploaded_, std::move(remade->texture)));
   }
   kept_from_.reset();
   for (const Patch& patch : pending_) uploaded_->Write(patch.corner, patch.page, patch.pixels);
   pending_.clear();
-  if (aside_ && !aside_->remade)
+  if (aside_ && !aside_->remade) {
+    // What has been written so far is in the pages copied.
+    aside_->written.clear();
     aside_->remade = gpu.RepageAside(*uploaded_, aside_->pages, aside_->kept_from);
+  }
+  WriteAgainAside(gpu);
   return *uploaded_;
+}
+
+// On the side, after the copy, so that the frame that takes the pages has little or nothing to write again.
+// Once the pages are ready, what is written waits for that frame.
+void Texture::WriteAgainAside(Gpu& gpu) const {
+  if (!aside_ || !aside_->remade || aside_->remade->Done() || aside_->written.empty()) return;
+  auto written = std::make_shared<std::vector<Patch>>(std::exchange(aside_->written, {}));
+  gpu.WriteAside(aside_->remade, [written, kept_from = aside_->kept_from](GpuTexture& texture) {
+    WriteRenumbered(texture, *written, kept_from);
+  });
+}
+
+void Texture::LetGoAside(Gpu& gpu) const {
+  for (auto& remade : std::exchange(abandoned_, {})) gpu.Abandon(std::move(remade));
+  for (auto& texture : std::exchange(retired_, {})) gpu.Retire(std::move(texture));
 }
 
 }  // namespace engine

@@ -17,6 +17,10 @@ class Texture {
   explicit Texture(Bitmap pixels);
   /// A clear texture. Only the atlas has several pages.
   explicit Texture(Vec2i size, int pages = 1);
+  /// Tells that only what has been written is ever read, so that neither the texture nor the pages that it
+  /// gains need be cleared first.
+  struct Unfilled {};
+  Texture(Vec2i size, int pages, Unfilled);
   /// Calls `source` only when the pixels are first needed. They may come at another size, which the texture
   /// then has: a sprite that shows the whole texture shows them at the same size and place.
   Texture(Vec2i size, std::function<Bitmap()> source);
@@ -35,7 +39,8 @@ class Texture {
   /// size and place, and shows them at the new resolution.
   void Replace(Bitmap pixels);
   /// Gives it `pages` pages, page i keeping what page `kept_from[i]` held; a page beyond `kept_from`, or of
-  /// -1, starts clear. The graphics side copies the pages when the texture is next uploaded.
+  /// -1, starts clear unless the texture is unfilled. The graphics side copies the pages when the texture is
+  /// next uploaded.
   void Repage(int pages, std::vector<int> kept_from);
   /// Starts making the pages of `Repage(pages, kept_from)` on the graphics side, off the frame. Until
   /// `TakeRepaged`, the pages stay as they are, and what is written into them is written into the new ones
@@ -47,11 +52,16 @@ class Texture {
   bool AwaitRepaged() const;
   /// From now on the pages are those of `RepageAside`. Only once they are ready.
   void TakeRepaged();
-  /// Gives up the pages of `RepageAside`.
+  /// Gives up the pages of `RepageAside`, without waiting for them.
   void DropRepaged();
   int Pages() const { return pages_; }
-  /// The first page as it is now.
-  Bitmap Read() const;
+  /// Copies page `from_page` of `from`, which is as large, into page `to_page`, at once on the graphics side.
+  /// Only where both are uploaded and no pages are being made aside.
+  void CopyPage(const Texture& from, int from_page, int to_page);
+  /// Whether it has a copy on the graphics side, and so could be copied from or into.
+  bool IsUploaded() const;
+  /// A page as it is now.
+  Bitmap Read(int page = 0) const;
   std::shared_ptr<Texture> Copy() const { return std::make_shared<Texture>(Read()); }
 
   /// The graphics side's copy, brought up to date.
@@ -71,21 +81,34 @@ class Texture {
   struct Aside {
     int pages;
     std::vector<int> kept_from;
-    std::unique_ptr<GpuTexture::Remade> remade;  ///< Once asked for.
-    std::vector<Patch> written;                  ///< Since it was asked for.
+    std::shared_ptr<GpuTexture::Remade> remade;  ///< Once asked for.
+    /// Since it was asked for, and not yet handed to the graphics side to be written again.
+    std::vector<Patch> written;
   };
 
   void TakeFromSource() const;
-  bool IsUploaded() const;
+  /// Writes `patches` into `texture`, each into the page that `kept_from` has its page go to.
+  static void WriteRenumbered(GpuTexture& texture, const std::vector<Patch>& patches,
+                              const std::vector<int>& kept_from);
+  /// Has the graphics side write again what was written since the pages of `RepageAside` were asked for.
+  void WriteAgainAside(Gpu& gpu) const;
+  /// Hands the graphics side what is to be deleted without holding up a frame.
+  void LetGoAside(Gpu& gpu) const;
+  /// Until nothing on the graphics side reads the pages uploaded now.
+  void AwaitSide() const;
 
   mutable Vec2i size_;
   int pages_ = 1;
+  bool cleared_ = true;
   mutable std::function<Bitmap()> source_;
   mutable std::vector<Patch> pending_;
   /// Of a `Repage` that the graphics side has still to make.
   mutable std::optional<std::vector<int>> kept_from_;
   mutable std::unique_ptr<GpuTexture> uploaded_;
   mutable std::optional<Aside> aside_;
+  /// Pages of `RepageAside` given up, and pages replaced, that are still to be handed to `LetGoAside`.
+  mutable std::vector<std::shared_ptr<GpuTexture::Remade>> abandoned_;
+  mutable std::vector<std::unique_ptr<GpuTexture>> retired_;
   mutable uint64_t revision_ = 0;
 };
 

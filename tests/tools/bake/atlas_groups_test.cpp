@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "engine/platform/files.h"
 #include "engine/platform/temporary_folder.h"
+#include "engine/platform/window.h"
 #include "engine/render/atlas.h"
+#include "engine/render/gpu.h"
 #include "engine/render/texture.h"
 #include "tools/bake/art/atlas_step.h"
 #include "tools/bake/files.h"
@@ -209,6 +213,44 @@ TEST_F(AtlasGroups, LetsThePagesOfTheMenuGoOnceAFloorIsEntered) {
   EXPECT_EQ(atlas_->PagesHeld(), 2) << "the scene's and the floor's, and not the loose sprite's";
   EXPECT_TRUE(atlas_->IsLoaded(first));
   EXPECT_EQ(atlas_->Locate(Named("toys/box/first")).texture->Pages(), 2);
+}
+
+// A texture on the graphics side grows off the frame, so a page drawn while it grows and has no room shows at
+// once from a texture of its own, and moves in once the texture has grown.
+TEST_F(AtlasGroups, DrawsAPageThatFindsNoRoomWhileTheTextureGrowsFromATextureOfItsOwn) {
+  const Window window{{.size = {100, 100}, .headless = true}};
+  Gpu gpu;
+  const Sprite& menu = Named("toys/box/menu");
+  const int first = Group("templates/floors/one");
+  atlas_->Hold(Group("scenes/Game"));
+  Frames(1);
+  const Texture& texture = *atlas_->Locate(Named("toys/box/both")).texture;
+  texture.Upload(gpu);
+  ASSERT_EQ(texture.Pages(), 1);
+  atlas_->Hold(first);
+  atlas_->Tend();
+
+  const Atlas::Place apart = atlas_->Locate(menu);
+  ASSERT_NE(apart.texture, &texture);
+  EXPECT_EQ(texture.Pages(), 1) << "not grown in the frame";
+  const Vec2i inside = Vec2i(menu.region.Center() * Vec2(texture.Size()));
+  const Pixel orange = apart.texture->Read(apart.page).At(inside.x, inside.y);
+  EXPECT_EQ(orange, (Pixel{255, 136, 0, 255}));
+
+  Atlas::Place place = apart;
+  for (int frame = 0; frame < 2000 && (place.texture != &texture || !atlas_->IsLoaded(first)); ++frame) {
+    place.texture->Upload(gpu);
+    texture.Upload(gpu);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    Frames(1);
+    place = atlas_->Locate(menu);
+  }
+  ASSERT_EQ(place.texture, &texture);
+  EXPECT_EQ(texture.Pages(), 3);
+  EXPECT_TRUE(atlas_->IsLoaded(first)) << "the held floor, whose growth the page did not wait for";
+  EXPECT_EQ(texture.Read(place.page).At(inside.x, inside.y), orange);
+  EXPECT_EQ(texture.Read(atlas_->Locate(Named("toys/box/both")).page).At(inside.x, inside.y), orange)
+      << "the page held before keeps its sprite";
 }
 
 }  // namespace
