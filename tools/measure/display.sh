@@ -1,6 +1,7 @@
 # Sourced by the measuring scripts: a scratch folder, an Xvfb display of its own at "$size" on a number that is
-# free, cleaned up on exit with the program under test ($program), and `cpu_of PID SECONDS`, the whole
-# process's processor time over that many seconds, as % of one core.
+# free, cleaned up on exit with the program under test ($program), `cpu_of PID SECONDS`, the whole
+# process's processor time over that many seconds, as % of one core, and `resident_of PID`, the memory that
+# the process holds now by the kernel's record (VmRSS), in MiB.
 scratch=$(mktemp -d)
 server=
 program=
@@ -26,4 +27,8 @@ cpu_of() {
   end=$(date +%s.%N)
   awk -v a="$before" -v b="$after" -v s="$start" -v e="$end" -v t="$ticks" \
     'BEGIN { printf "%.1f", (b - a) / t / (e - s) * 100 }'
+}
+
+resident_of() {
+  awk '/^VmRSS:/ { printf "%.1f", $2 / 1024 }' "/proc/$1/status"
 }

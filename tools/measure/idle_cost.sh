@@ -1,7 +1,8 @@
 #!/bin/bash
 # The processor time of the app at rest in a real window, on the menu, the floor picker and each floor, beside
 # that of bench/clear_and_present, a window that only clears and presents, measured in turns in one run.
-# Software GL under Xvfb, as % of one core for the whole process.
+# Software GL under Xvfb, as % of one core for the whole process, and then the resident memory (VmRSS, MiB) of
+# each at the end of its measurement, the app's after the floors before it as a player would have seen them.
 #
 # Usage: tools/measure/idle_cost.sh [--size WxH] [--seconds 15] [--rounds 1] [--build build/release]
 #        [--shots DIR]
@@ -55,7 +56,7 @@ bare() {
   "$build/clear_and_present" "$size" &
   program=$!
   sleep 3
-  cpu_of "$program" "$seconds"
+  echo "$(cpu_of "$program" "$seconds") $(resident_of "$program")"
   kill "$program"
   wait "$program" 2>/dev/null || true
   program=
@@ -83,35 +84,45 @@ app() {
   tap "$window" middle 368 -244 # the promotion's close button
   sleep 3
   look menu
-  local menu picker floors=()
-  menu=$(cpu_of "$program" "$seconds")
+  local costs=() memory=()
+  measure() {
+    costs+=("$(cpu_of "$program" "$seconds")")
+    memory+=("$(resident_of "$program")")
+  }
+  measure
   tap "$window" middle "${play[@]}"
   sleep 4
   look floor_picker
-  picker=$(cpu_of "$program" "$seconds")
+  measure
   tap "$window" middle "${first_floor[@]}"
   sleep 6
   look floor_0
-  floors+=("$(cpu_of "$program" "$seconds")")
+  measure
   for floor in 1 2 3; do
     tap "$window" corner -62 -160 # up
     sleep 6
     look "floor_$floor"
-    floors+=("$(cpu_of "$program" "$seconds")")
+    measure
   done
   kill "$program"
   wait "$program" 2>/dev/null || true
   program=
-  echo "$menu ${picker} ${floors[*]}"
+  echo "${costs[*]} ${memory[*]}"
 }
 
-echo "size $size, $seconds s a screen: % of one core"
-printf '%6s %6s %6s %6s %6s %6s %6s %6s\n' bare bare menu picker floor0 floor1 floor2 floor3
+columns=(bare bare menu picker floor0 floor1 floor2 floor3)
+row() { printf '%6s %6s %6s %6s %6s %6s %6s %6s\n' "$@"; }
+costs=() memory=()
 for _ in $(seq "$rounds"); do
-  first=$(bare)
-  screens=$(app)
-  second=$(bare)
-  printf '%6s %6s' "$first" "$second"
-  printf ' %6s' $screens
-  echo
+  read -r first_cost first_memory <<<"$(bare)"
+  read -ra screens <<<"$(app)"
+  read -r second_cost second_memory <<<"$(bare)"
+  costs+=("$(row "$first_cost" "$second_cost" "${screens[@]:0:6}")")
+  memory+=("$(row "$first_memory" "$second_memory" "${screens[@]:6:6}")")
 done
+echo "size $size, $seconds s a screen: % of one core"
+row "${columns[@]}"
+printf '%s\n' "${costs[@]}"
+echo "resident memory at the end of each, MiB"
+row "${columns[@]}"
+printf '%s\n' "${memory[@]}"

@@ -12,7 +12,7 @@ namespace engine {
 namespace {
 
 // The few names of EGL and GLX that are needed, without their headers, which would bring X11's macros along.
-constexpr int kEglDraw = 0x3059, kEglExtensions = 0x3055, kEglBufferAge = 0x313D;
+constexpr int kEglDraw = 0x3059, kEglExtensions = 0x3055, kEglBufferAge = 0x313D, kEglLargestPbuffer = 0x3058;
 constexpr int kGlxScreen = 0x800C, kGlxBackBufferAge = 0x20F4;
 
 /// A software driver flushes, hands the part to the X server and waits for its answer at each copy, which
@@ -41,6 +41,13 @@ Function Find(void* library, const char* name) {
   return library ? reinterpret_cast<Function>(dlsym(library, name)) : nullptr;
 }
 
+/// Asked of a window, EGL leaves the answer as it was; of a pbuffer, it gives what the pbuffer was made with.
+bool IsPbuffer(EglQuerySurface query, void* display, void* surface) {
+  constexpr int kUnanswered = -1;
+  int largest = kUnanswered;
+  return query && query(display, surface, kEglLargestPbuffer, &largest) && largest != kUnanswered;
+}
+
 bool Lists(const char* extensions, std::string_view name) {
   for (std::string_view rest = extensions ? extensions : ""; !rest.empty();) {
     const size_t end = std::min(rest.find(' '), rest.size());
@@ -61,6 +68,7 @@ WindowSurface::WindowSurface() {
     const char* extensions = Find<EglQueryString>(egl, "eglQueryString")(display_, kEglExtensions);
     query_ = reinterpret_cast<void*>(Find<EglQuerySurface>(egl, "eglQuerySurface"));
     if (Lists(extensions, "EGL_EXT_buffer_age") && query_) way_ = Way::EglAge;
+    if (IsPbuffer(reinterpret_cast<EglQuerySurface>(query_), display_, surface_)) way_ = Way::Kept;
     return;
   }
   void* glx = Loaded("libGLX.so.0");
@@ -89,6 +97,7 @@ int WindowSurface::BackBufferAge() const {
     case Way::Swap:
       return 0;
     case Way::CopyPart:
+    case Way::Kept:
       return drawn_ ? 1 : 0;
     case Way::EglAge: {
       int age = 0;

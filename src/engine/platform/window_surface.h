@@ -9,8 +9,9 @@ struct SDL_Window;
 namespace engine {
 
 /// What the driver of the current context offers for showing only what changed: a back buffer that says how
-/// many pictures old it is, or a copy of part of the back buffer to the screen that leaves the back buffer
-/// as it was. Without either, the back buffer is of no known age and each picture is swapped in whole.
+/// many pictures old it is, a copy of part of the back buffer to the screen that leaves the back buffer as it
+/// was, or a surface of one buffer that swapping leaves as it is (an EGL pbuffer, as SDL's offscreen driver
+/// draws into). Without any of them, the back buffer is of no known age and each picture is swapped in whole.
 class WindowSurface {
  public:
   /// Looks at the context that is current.
@@ -26,7 +27,7 @@ class WindowSurface {
   void Lose() { drawn_ = false; }
 
  private:
-  enum class Way { Swap, EglAge, GlxAge, CopyPart };
+  enum class Way { Swap, EglAge, GlxAge, CopyPart, Kept };
 
   Way way_ = Way::Swap;
   void* display_ = nullptr;

@@ -83,8 +83,11 @@ int Atlas::FindGroup(std::string_view name) const {
   return found == groups_.end() ? -1 : static_cast<int>(found - groups_.begin());
 }
 
+// A place entered has left another, whose pages go once they have not been drawn for a while, as they do when
+// a group is let go: the menu holds none of its own.
 void Atlas::Hold(int group) {
   ++groups_.at(group).holds;
+  sweep_at_ = frame_ + kFramesKept + 1;
 }
 
 void Atlas::LetGo(int group) {
@@ -334,6 +337,11 @@ void Atlas::LetGoUnused() {
   const auto unused = [this](const Page& page) {
     return page.layer != kNotLoaded && !groups_[page.group].Held() && frame_ - page.last_drawn > kFramesKept;
   };
+  // A place left that was on view until lately is looked at again once it may be due.
+  for (const Page& page : pages_) {
+    if (OfPlaceLeft(page) && !unused(page))
+      sweep_at_ = std::max(sweep_at_, page.last_drawn + kFramesKept + 1);
+  }
   if (std::ranges::none_of(pages_, unused)) return;
   for (Page& page : pages_) {
     if (unused(page)) Free(page);

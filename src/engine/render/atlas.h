@@ -27,8 +27,8 @@ class Atlas {
     int page;
   };
 
-  /// This many frames after a group is let go, each page that nothing holds and that has not been drawn for
-  /// as long is let go. Until then, what has been loaded stays.
+  /// This many frames after a group is held or let go, each page that nothing holds and that has not been
+  /// drawn for as long is let go. Until then, what has been loaded stays.
   static constexpr int kFramesKept = 100;
   /// What loading ahead may upload in one frame, in bytes of pixels. The pixels are unpacked on a thread of
   /// their own.

@@ -138,7 +138,7 @@ void Painter::ShowFrame(Window& window) {
     Repaint(Repair::Everything(), background, nullptr);
     return window.Present();
   }
-  if (!window.KnowsBackBufferAge()) return ShowKeptImage(window, background);
+  if (keeps_own_image || !window.KnowsBackBufferAge()) return ShowKeptImage(window, background);
   kept_.reset();
   shown_from_kept_ = false;
   const Repair& repair = damage_.Since(window.BackBufferAge());

@@ -52,6 +52,9 @@ class Painter {
 
   /// `ShowFrame` draws only what changed; without this it draws everything, as `DrawFrame` does.
   bool draws_only_changes = true;
+  /// For tests: `ShowFrame` keeps the last frame in an image of its own, as for a window whose back buffer
+  /// keeps nothing, even where the window keeps it.
+  bool keeps_own_image = false;
   /// Costs a pass over the triangles drawn, so only measurements set it.
   bool counts_pixels = false;
 

@@ -190,12 +190,13 @@ PictureDecoding::PictureDecoding(std::shared_ptr<Job> job, double claimed_pixels
   AppWide<Decoder>().Add(job_, claimed_pixels);
 }
 
-PictureDecoding PictureDecoding::OfFile(std::filesystem::path path, PictureFit fit) {
+PictureDecoding PictureDecoding::OfFile(std::filesystem::path path, PictureFit fit, bool packs) {
   auto job = std::make_shared<Job>();
   const std::string start = ReadStart(path);
   const double claimed = ClaimedPixels(start, start.size() < kHeaderBytes);
   job->source = std::move(path);
   job->fit = fit;
+  job->packs = packs;
   return PictureDecoding(std::move(job), claimed);
 }
 

@@ -32,13 +32,18 @@ class PictureDecoding {
   static constexpr int64_t kMostPixels = 2048 * 2048;
 
   /// The file is read on that thread as well.
-  static PictureDecoding OfFile(std::filesystem::path path, PictureFit fit);
+  static PictureDecoding OfFile(std::filesystem::path path, PictureFit fit) {
+    return OfFile(std::move(path), fit, false);
+  }
   static PictureDecoding OfBytes(std::string bytes, PictureFit fit) {
     return OfBytes(std::move(bytes), fit, false);
   }
   /// Packed on that thread as well, for a picture that is held long before it is drawn: taken with
   /// `TakePacked`.
   static PictureDecoding PackedOfBytes(std::string bytes, PictureFit fit);
+  static PictureDecoding PackedOfFile(std::filesystem::path path, PictureFit fit) {
+    return OfFile(std::move(path), fit, true);
+  }
 
   PictureDecoding(PictureDecoding&&) noexcept = default;
   PictureDecoding& operator=(PictureDecoding&&) noexcept = default;
@@ -57,6 +62,7 @@ class PictureDecoding {
  private:
   PictureDecoding(std::shared_ptr<Job> job, double claimed_pixels);
   static PictureDecoding OfBytes(std::string bytes, PictureFit fit, bool packs);
+  static PictureDecoding OfFile(std::filesystem::path path, PictureFit fit, bool packs);
 
   std::shared_ptr<Job> job_;
 };

@@ -8,7 +8,10 @@
 namespace engine {
 namespace {
 
-constexpr int kPageSide = 1024;
+/// The first page is small, as most screens show few glyphs; each page that fills up gives way to one twice
+/// as large, up to the largest.
+constexpr int kFirstPageSide = 256;
+constexpr int kLargestPageSide = 1024;
 constexpr float kStepsPerDoubling = 3;
 constexpr float kSmallestEm = 10;
 constexpr float kLargestEm = 256;
@@ -37,20 +40,23 @@ const GlyphCache::Entry& GlyphCache::Find(GlyphId glyph, int step) {
 GlyphCache::Entry GlyphCache::Add(GlyphId glyph, int step) {
   const float em = std::exp2(step / kStepsPerDoubling);
   const GlyphPicture picture = AppWide<Fonts>().Rasterise(glyph, em);
-  if (picture.coverage.empty() || std::max(picture.size.x, picture.size.y) > kPageSide) return {};
+  if (picture.coverage.empty() || std::max(picture.size.x, picture.size.y) > kLargestPageSide) return {};
 
   const Vec2 corner = Reserve(picture.size), size = picture.size;
   page_->Write(corner, InWhite(picture));
-  const Rect region = Rect::FromCorners(corner / Vec2(kPageSide), (corner + size) / Vec2(kPageSide));
+  const Vec2 page = page_->Size();
+  const Rect region = Rect::FromCorners(corner / page, (corner + size) / page);
   const Vec2 lower_left = Vec2(picture.top_left) - Vec2(0, size.y);
   return {std::make_shared<Sprite>(Sprite{.size = size, .region = region, .texture = page_}),
           Rect::FromCorners(lower_left / em, (lower_left + size) / em)};
 }
 
 Vec2i GlyphCache::Reserve(Vec2i size) {
-  if (cursor_.x + size.x > kPageSide) cursor_ = {0, cursor_.y + std::exchange(shelf_height_, 0)};
-  if (!page_ || cursor_.y + size.y > kPageSide) {
-    full_page_ = std::exchange(page_, std::make_shared<Texture>(Vec2i(kPageSide)));
+  if (cursor_.x + size.x > page_side_) cursor_ = {0, cursor_.y + std::exchange(shelf_height_, 0)};
+  if (!page_ || cursor_.y + size.y > page_side_ || size.x > page_side_) {
+    page_side_ = page_ ? std::min(2 * page_side_, kLargestPageSide) : kFirstPageSide;
+    while (page_side_ < std::max(size.x, size.y)) page_side_ *= 2;
+    full_page_ = std::exchange(page_, std::make_shared<Texture>(Vec2i(page_side_)));
     entries_.clear();
     cursor_ = {};
     shelf_height_ = 0;

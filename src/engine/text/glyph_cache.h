@@ -8,8 +8,8 @@
 namespace engine {
 
 /// Rasterised glyphs, white, on one texture that all labels share: a label costs no texture of its own, and
-/// labels drawn one after another are one batch. When the page is full a new one begins, and the old one
-/// lasts as long as some label still shows it.
+/// labels drawn one after another are one batch. When the page is full a new one begins, twice as large up to
+/// a limit, and the old one lasts as long as some label still shows it.
 class GlyphCache {
  public:
   struct Entry {
@@ -29,6 +29,7 @@ class GlyphCache {
   std::map<std::pair<GlyphId, int>, Entry> entries_;
   std::shared_ptr<Texture> page_;
   std::shared_ptr<Texture> full_page_;  ///< The frame being put together may still draw from it.
+  int page_side_ = 0;
   Vec2i cursor_;
   int shelf_height_ = 0;
 };

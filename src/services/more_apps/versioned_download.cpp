@@ -101,7 +101,7 @@ Task<> VersionedDownload<Document>::Show(Document document) {
     const bool found =
         IsPlainFileName(picture.name) && IsConfinedPath(paths.back()) && Files::Exists(paths.back());
     if (!found) co_return Repair();
-    decodings.push_back(PictureDecoding::OfFile(paths.back(), picture.fit));
+    decodings.push_back(PictureDecoding::PackedOfFile(paths.back(), picture.fit));
   }
   is_loading_ = true;
   while (!std::ranges::all_of(decodings, &PictureDecoding::IsDone)) co_await NextFrame();
@@ -109,7 +109,7 @@ Task<> VersionedDownload<Document>::Show(Document document) {
 
   std::vector<SpritePtr> pictures;
   for (size_t i = 0; i < decodings.size(); ++i) {
-    std::optional<Bitmap> picture = decodings[i].Take();
+    std::optional<PackedPixels> picture = decodings[i].TakePacked();
     if (!picture) {
       Log::Error("Cant load image " + paths[i]);
       co_return Repair();

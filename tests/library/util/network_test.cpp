@@ -9,6 +9,7 @@
 #include "library/util/general/encodings.h"
 #include "library/util/network/async_image.h"
 #include "library/util/network/cached_json.h"
+#include "library/util/network/picture_files.h"
 #include "library/util/network/universal_server_adverts.h"
 #include "library/util/network/web_request_helpers.h"
 #include "library/util/resources/resources_listing_manager.h"
@@ -145,6 +146,18 @@ TEST_F(Network, APictureIsMadeATextureOnlyWhenAskedForAndForgottenOnReset) {
   EXPECT_EQ(request->GetTexture(), texture);
   request->Reset();
   EXPECT_EQ(request->GetTexture(), nullptr);
+}
+
+// A picture that waits to be shown holds only its packed pixels, and shows them whole once drawn.
+TEST(PictureFiles, APackedPictureIsUnpackedAtItsSizeWhenFirstNeeded) {
+  Bitmap picture({5, 3});
+  for (int i = 0; i < 15; ++i) picture.Data()[i] = {uint8_t(i * 10), uint8_t(255 - i), 7, 255};
+  const SpritePtr sprite = ToTexture(PackedPixels(picture));
+  EXPECT_EQ(sprite->texture->Size(), Vec2i(5, 3));
+  EXPECT_EQ(sprite->size, Vec2(5, 3));
+  const Bitmap shown = sprite->texture->Read();
+  ASSERT_EQ(shown.Size(), picture.Size());
+  EXPECT_TRUE(std::equal(shown.Data(), shown.Data() + 15, picture.Data()));
 }
 
 TEST_F(Network, ADocumentIsStoredOnlyWithItsPictures) {

@@ -194,6 +194,27 @@ TEST_F(AtlasGroups, LoadsWhatNothingHoldsWhenFirstDrawnAndLetsItGoWhenAPlaceIsLe
   EXPECT_FALSE(atlas_->IsLoaded(first));
 }
 
+// The menu's pages are drawn, and nothing holds them: entering a floor, with nothing let go, leaves the menu.
+TEST_F(AtlasGroups, LetsThePagesOfTheMenuGoOnceAFloorIsEntered) {
+  const int menu = Group("scenes/Menu"), first = Group("templates/floors/one");
+  Frames(1);
+  atlas_->Locate(Named("toys/box/menu"));
+  atlas_->Locate(Named("toys/box/loose"));
+  Frames(1);
+  atlas_->Hold(Group("scenes/Game"));
+  atlas_->Hold(first);
+  // The menu stays on view for a while as the floor comes in.
+  for (int frame = 0; frame <= 2 * Atlas::kFramesKept + 2; ++frame) {
+    Frames(1);
+    atlas_->Locate(Named("toys/box/first"));
+    if (frame < Atlas::kFramesKept / 2) atlas_->Locate(Named("toys/box/menu"));
+  }
+  EXPECT_FALSE(atlas_->IsLoaded(menu));
+  EXPECT_EQ(atlas_->PagesHeld(), 2) << "the scene's and the floor's, and not the loose sprite's";
+  EXPECT_TRUE(atlas_->IsLoaded(first));
+  EXPECT_EQ(atlas_->Locate(Named("toys/box/first")).texture->Pages(), 2);
+}
+
 // A texture on the graphics side grows off the frame, so a page drawn while it grows and has no room shows at
 // once from a texture of its own, and moves in once the texture has grown.
 TEST_F(AtlasGroups, DrawsAPageThatFindsNoRoomWhileTheTextureGrowsFromATextureOfItsOwn) {

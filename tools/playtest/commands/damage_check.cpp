@@ -38,8 +38,9 @@ Difference Compare(const Bitmap& shown, const Bitmap& whole) {
 
 /// Plays a script with every frame shown as the app shows it, drawing only what changed, and compares each
 /// frame with a whole picture drawn afresh. Throws at the first frame that differs, and saves both pictures.
-void PlayComparing(const fs::path& file, const fs::path& shots) {
+void PlayComparing(const fs::path& file, const fs::path& shots, bool own_image) {
   Session session;
+  session.GetPainter().keeps_own_image = own_image;
   session.screenshot_prefix = shots / file.stem() += "-";
   int frame = 0;
   session.play_frame = [&] {
@@ -62,11 +63,12 @@ void PlayComparing(const fs::path& file, const fs::path& shots) {
 
 void CompareDamage(Words& arguments) {
   const fs::path shots = fs::read_symlink("/proc/self/exe").parent_path() / "shots";
+  const bool own_image = arguments.Accept("--own-image");
   int failed = 0;
   do {
     const fs::path file = arguments.Next("a script");
     try {
-      PlayComparing(file, shots);
+      PlayComparing(file, shots, own_image);
     } catch (const std::exception& error) {
       fmt::print(stderr, "{}\n", error.what());
       ++failed;

@@ -27,6 +27,12 @@ SpritePtr ToTexture(Bitmap picture) {
   return Sprite::Of(std::make_shared<Texture>(std::move(picture)));
 }
 
+SpritePtr ToTexture(PackedPixels picture) {
+  const Vec2i size = picture.Size();
+  auto packed = std::make_shared<const PackedPixels>(std::move(picture));
+  return Sprite::Of(std::make_shared<Texture>(size, [packed] { return packed->Unpacked(); }));
+}
+
 SpritePtr ReadPictureOrLog(const std::string& path) {
   try {
     return ToTexture(DecodePicture(Files::Read(path), path));
