@@ -36,9 +36,12 @@ Atlas::Atlas(const std::filesystem::path& file) : file_(file, std::ios::binary) 
 
   pages_.resize(header_.page_count);
   for (const AtlasGroup& baked : groups) {
-    groups_.push_back({.name = names.substr(baked.name.offset, baked.name.size),
+    std::string name = names.substr(baked.name.offset, baked.name.size);
+    const bool place = !name.empty() && name != kSharedGroup;
+    groups_.push_back({.name = std::move(name),
                        .first_page = baked.first_page,
-                       .page_count = baked.page_count});
+                       .page_count = baked.page_count,
+                       .place = place});
     for (int page = baked.first_page; page < baked.first_page + baked.page_count; ++page) {
       pages_.at(page).group = static_cast<int>(groups_.size() - 1);
     }
@@ -64,7 +67,7 @@ Atlas::Atlas(const std::filesystem::path& file) : file_(file, std::ios::binary) 
   is_due_.assign(entries_.size(), false);
   unpacker_ = std::make_unique<SpriteUnpacker>(file, pixels_start_, entries_);
   for (const Group& group : groups_) {
-    if (!group.name.empty()) largest_group_ = std::max(largest_group_, group.page_count);
+    if (group.place) largest_group_ = std::max(largest_group_, group.page_count);
   }
 }
 
@@ -306,7 +309,7 @@ bool Atlas::AnyHeld() const {
 }
 
 bool Atlas::OfPlaceLeft(const Page& page) const {
-  return page.layer != kNotLoaded && page.group != 0 && !groups_[page.group].Held();
+  return page.layer != kNotLoaded && groups_[page.group].place && !groups_[page.group].Held();
 }
 
 int Atlas::PagesOfPlacesLeft() const {

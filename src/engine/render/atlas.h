@@ -27,6 +27,10 @@ class Atlas {
     int page;
   };
 
+  /// The group of the sprites that several scenes show, such as the town and the grown-ups' button: drawn on
+  /// every screen, and so kept apart from those that only dialogs and code show.
+  static constexpr std::string_view kSharedGroup = "shared";
+
   /// This many frames after a group is held or let go, each page that nothing holds and that has not been
   /// drawn for as long is let go. Until then, what has been loaded stays.
   static constexpr int kFramesKept = 100;
@@ -52,8 +56,11 @@ class Atlas {
   const Sprite& White() const { return *white_; }
 
   /// The group that a sprite's page belongs to, or -1 for a sprite outside the atlas. Group 0 is that of no
-  /// one place, and is never held.
+  /// one place.
   int GroupOf(const Sprite& sprite) const;
+  /// Whether the group is that of one place, a scene or a floor. Only those are held: the others are
+  /// loaded as they are drawn.
+  bool IsPlace(int group) const { return group >= 0 && groups_.at(group).place; }
   /// -1 if there is none.
   int FindGroup(std::string_view name) const;
   std::string_view GroupName(int group) const { return groups_.at(group).name; }
@@ -84,6 +91,7 @@ class Atlas {
     std::string name;
     int first_page = 0, page_count = 0;
     int holds = 0;
+    bool place = false;  ///< Whether its sprites are those of one scene or floor.
     bool Held() const { return holds > 0; }
   };
 

@@ -16,24 +16,26 @@ namespace {
 
 using namespace engine;
 
-/// Four large sprites, so that each takes a page of its own in a group: one for the menu, one for each
-/// floor, one shared by both floors, and one that nothing names.
+/// Large sprites, so that each takes a page of its own in a group: one for the menu, one for each floor, one
+/// shared by both floors, one shown by the menu and a floor, and one that nothing names.
 class AtlasGroups : public testing::Test {
  protected:
   AtlasGroups() {
     std::string body;
-    for (const char* id : {"menu", "first", "second", "both", "loose"}) {
+    for (const char* id : {"menu", "first", "second", "both", "shared", "loose"}) {
       body += fmt::format("<g id='{}'><rect width='1200' height='700' fill='#F80'/></g>", id);
     }
     const File svg{"art/toys/box.svg",
                    "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 1200 700'>" + body + "</svg>"};
     const std::vector<File> documents = {
-        {"scenes/Menu.yaml", "children: {Logo: {SpriteRenderer: {sprite: toys/box/menu}}}"},
+        {"scenes/Menu.yaml",
+         "children: {Logo: {SpriteRenderer: {sprite: toys/box/menu}}, Town: {SpriteRenderer: {sprite: "
+         "toys/box/shared}}}"},
         {"scenes/Game.yaml", "children: {One: {template: floors/one}, Two: {template: floors/two}}"},
         {"templates/base/storey.yaml", "Floor: {}\nchildren: {Sign: {SpriteRenderer: {sprite: white}}}"},
         {"templates/floors/one.yaml",
          "template: base/storey\nchildren: {A: {SpriteRenderer: {sprite: toys/box/first}}, B: {template: "
-         "things/both}}"},
+         "things/both}, Town: {SpriteRenderer: {sprite: toys/box/shared}}}"},
         {"templates/floors/two.yaml", "template: base/storey\nDispenser: {made: \"@things/ball\"}"},
         {"templates/things/ball.yaml",
          "children: {Ball: {SpriteRenderer: {sprite: toys/box/second}}}\n"
@@ -65,9 +67,44 @@ TEST_F(AtlasGroups, PutsEachSpriteWithThePlaceThatNamesIt) {
   EXPECT_EQ(GroupOf("toys/box/first"), "templates/floors/one");
   EXPECT_EQ(GroupOf("toys/box/second"), "templates/floors/two") << "through a template and a reference";
   EXPECT_EQ(GroupOf("toys/box/both"), "scenes/Game") << "two floors of one scene, through an animation";
-  EXPECT_EQ(GroupOf("white"), "") << "plain colours are drawn everywhere";
-  EXPECT_EQ(GroupOf("toys/box/loose"), "");
+  EXPECT_EQ(GroupOf("toys/box/shared"), Atlas::kSharedGroup) << "the menu and a floor of the game";
+  EXPECT_EQ(GroupOf("white"), Atlas::kSharedGroup) << "plain colours are drawn everywhere";
+  EXPECT_EQ(GroupOf("toys/box/loose"), "") << "apart from what every screen draws";
   EXPECT_EQ(Group("templates/base/storey"), -1);
+  EXPECT_TRUE(atlas_->IsPlace(Group("templates/floors/one")));
+  EXPECT_TRUE(atlas_->IsPlace(Group("scenes/Game")));
+  EXPECT_FALSE(atlas_->IsPlace(Group(Atlas::kSharedGroup))) << "a floor that shows it does not hold it";
+  EXPECT_FALSE(atlas_->IsPlace(Group("")));
+}
+
+// What every screen draws is loaded as it is drawn, stays through rides while it is drawn, and goes once it
+// is no longer drawn.
+TEST_F(AtlasGroups, KeepsTheSharedPagesWhileDrawnAndLetsThemGoAfter) {
+  const auto draw_shared = [this] {
+    atlas_->Locate(Named("toys/box/shared"));
+    atlas_->Locate(atlas_->White());
+  };
+  const int first = Group("templates/floors/one"), second = Group("templates/floors/two");
+  Frames(1);
+  draw_shared();
+  EXPECT_TRUE(atlas_->IsLoaded(Group(Atlas::kSharedGroup)));
+  atlas_->Hold(Group("scenes/Game"));
+  atlas_->Hold(first);
+  for (const auto& [from, to] : {std::pair(first, second), std::pair(second, first)}) {
+    atlas_->Hold(to);
+    atlas_->LetGo(from);
+    for (int frame = 0; frame <= Atlas::kFramesKept + 1; ++frame) {
+      Frames(1);
+      draw_shared();
+    }
+    EXPECT_TRUE(atlas_->IsLoaded(Group(Atlas::kSharedGroup)));
+    EXPECT_EQ(atlas_->PagesHeld(), 3) << "the scene's, the floor's and the shared page";
+  }
+  atlas_->Hold(second);
+  atlas_->LetGo(first);
+  Frames(Atlas::kFramesKept + 2);
+  EXPECT_FALSE(atlas_->IsLoaded(Group(Atlas::kSharedGroup)));
+  EXPECT_EQ(atlas_->PagesHeld(), 2);
 }
 
 TEST_F(AtlasGroups, LoadsAHeldFloorAheadAndLetsItGoWhenLeft) {

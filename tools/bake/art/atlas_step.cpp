@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "engine/render/atlas.h"
 #include "tools/bake/art/coverage.h"
 #include "tools/bake/art/packing.h"
 #include "tools/bake/art/sprite_uses.h"
@@ -72,7 +73,7 @@ std::vector<File> JoinAtlas(std::span<const File> parts, std::span<const File> d
   std::set<std::string> sprite_names;
   for (const auto& [name, part] : by_name) sprite_names.insert(name);
   std::map<std::string, std::string> places = PlaceSprites(yaml, sprite_names);
-  places[white.path] = "";  // Plain colours are drawn everywhere.
+  places[white.path] = Atlas::kSharedGroup;  // Plain colours are drawn everywhere.
   // The group of no place comes first.
   std::map<std::string, int> group_numbers{{"", 0}};
   for (const auto& [sprite, place] : places) group_numbers.emplace(place, 0);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/data/yaml.h"
+#include "engine/render/atlas.h"
 
 namespace bake {
 
@@ -63,6 +64,7 @@ class Places {
       const std::set<size_t>& roots = reached_by[sprite];
       std::string& place = places[sprite];
       if (roots.size() == 1) place = documents_[*roots.begin()].place;
+      if (roots.size() > 1) place = Atlas::kSharedGroup;
       for (const auto& [scene, floors] : floors_of_scene) {
         const auto within = [&](size_t root) { return root == scene || floors.contains(root); };
         if (roots.size() > 1 && std::ranges::all_of(roots, within)) place = documents_[scene].place;

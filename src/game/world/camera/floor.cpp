@@ -20,8 +20,8 @@ void Floor::OnActivated() {
          Owner().GetComponentsInChildren<SpriteRenderer>(Inactive::Include)) {
       if (renderer->GetSprite()) groups.insert(atlas.GroupOf(*renderer->GetSprite()));
     }
-    // The first holds the pictures of no one place, which are never held.
-    std::erase_if(groups, [](int group) { return group <= 0; });
+    // The pictures shared by all screens or of no one place are loaded as they are drawn.
+    std::erase_if(groups, [&](int group) { return !atlas.IsPlace(group); });
     picture_groups_.emplace(groups.begin(), groups.end());
   }
   if (std::exchange(holding_, true)) return;
