@@ -17,7 +17,8 @@ namespace {
 using namespace engine;
 
 /// Large sprites, so that each takes a page of its own in a group: one for the menu, one for each floor, one
-/// shared by both floors, one shown by the menu and a floor, and one that nothing names.
+/// shared by both floors, one shown by the menu and a floor, and one that nothing names; and a small badge
+/// docked at the screen's edge.
 class AtlasGroups : public testing::Test {
  protected:
   AtlasGroups() {
@@ -41,8 +42,16 @@ class AtlasGroups : public testing::Test {
          "children: {Ball: {SpriteRenderer: {sprite: toys/box/second}}}\n"
          "Animation: {clip: things/both}"},
         {"animation/things/both.yaml", "frames: [toys/box/both]"},
+        {"templates/base/dock.yaml", "Dock: {m_GroupKey: Dock}"},
+        {"templates/services/badge.yaml",
+         "template: base/dock\nchildren: {Face: {Image: {sprite: toys/badge}}}"},
     };
-    Files::Write(folder_.Path() / kAtlasFile, JoinAtlas(BakeSprites(svg), documents).front().bytes);
+    std::vector<File> sprites = BakeSprites(svg);
+    std::ranges::copy(BakeSprites({"art/toys/badge.svg",
+                                   "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 100 100'>"
+                                   "<rect width='100' height='100' fill='#08F'/></svg>"}),
+                      std::back_inserter(sprites));
+    Files::Write(folder_.Path() / kAtlasFile, JoinAtlas(sprites, documents).front().bytes);
     atlas_.emplace(folder_.Path() / kAtlasFile);
   }
 
@@ -69,6 +78,7 @@ TEST_F(AtlasGroups, PutsEachSpriteWithThePlaceThatNamesIt) {
   EXPECT_EQ(GroupOf("toys/box/both"), "scenes/Game") << "two floors of one scene, through an animation";
   EXPECT_EQ(GroupOf("toys/box/shared"), Atlas::kSharedGroup) << "the menu and a floor of the game";
   EXPECT_EQ(GroupOf("white"), Atlas::kSharedGroup) << "plain colours are drawn everywhere";
+  EXPECT_EQ(GroupOf("toys/badge"), Atlas::kSharedGroup) << "docked at the edge of every screen";
   EXPECT_EQ(GroupOf("toys/box/loose"), "") << "apart from what every screen draws";
   EXPECT_EQ(Group("templates/base/storey"), -1);
   EXPECT_TRUE(atlas_->IsPlace(Group("templates/floors/one")));
@@ -83,6 +93,7 @@ TEST_F(AtlasGroups, KeepsTheSharedPagesWhileDrawnAndLetsThemGoAfter) {
   const auto draw_shared = [this] {
     atlas_->Locate(Named("toys/box/shared"));
     atlas_->Locate(atlas_->White());
+    atlas_->Locate(Named("toys/badge"));
   };
   const int first = Group("templates/floors/one"), second = Group("templates/floors/two");
   Frames(1);

@@ -50,7 +50,7 @@ class Places {
     for (const size_t root : roots_) {
       for (const size_t document : Reach(root)) {
         if (document != root && IsRoot(document)) {
-          if (IsScene(documents_[root]) && !IsScene(documents_[document]))
+          if (IsScene(documents_[root]) && IsFloor(documents_[document]))
             floors_of_scene[root].insert(document);
           continue;
         }
@@ -64,7 +64,8 @@ class Places {
       const std::set<size_t>& roots = reached_by[sprite];
       std::string& place = places[sprite];
       if (roots.size() == 1) place = documents_[*roots.begin()].place;
-      if (roots.size() > 1) place = Atlas::kSharedGroup;
+      const auto docked = [&](size_t root) { return IsDocked(documents_[root]); };
+      if (roots.size() > 1 || std::ranges::any_of(roots, docked)) place = Atlas::kSharedGroup;
       for (const auto& [scene, floors] : floors_of_scene) {
         const auto within = [&](size_t root) { return root == scene || floors.contains(root); };
         if (roots.size() > 1 && std::ranges::all_of(roots, within)) place = documents_[scene].place;
@@ -83,18 +84,35 @@ class Places {
     return found != by_name_.end() && found->second != Index(document) ? &documents_[found->second] : nullptr;
   }
 
-  bool IsFloor(const Document& document, int depth = 0) const {
+  /// Whether the template's root, or that of a template it is laid over, passes `test`.
+  template <class Test>
+  bool RootHas(const Document& document, const Test& test, int depth = 0) const {
     constexpr int kDeepestBase = 32;
     if (!document.place.starts_with("templates/") || !document.root.IsMap() || depth > kDeepestBase)
       return false;
-    if (document.root.Find("Floor")) return true;
+    if (test(document.root)) return true;
     const Document* base = BaseOf(document);
-    return base && IsFloor(*base, depth + 1);
+    return base && RootHas(*base, test, depth + 1);
+  }
+
+  bool IsFloor(const Document& document) const {
+    return RootHas(document, [](const Node& root) { return root.Find("Floor") != nullptr; });
+  }
+
+  /// Whether the template is one of the buttons and badges docked at the screen's edge, which the app adds
+  /// over its screens.
+  bool IsDocked(const Document& document) const {
+    return RootHas(document, [](const Node& root) {
+      return std::ranges::any_of(root.Entries(), [](const Node& component) {
+        const Node* group = component.IsMap() ? component.Find("m_GroupKey") : nullptr;
+        return group && group->Is("Dock");
+      });
+    });
   }
 
   size_t Index(const Document& document) const { return static_cast<size_t>(&document - documents_.data()); }
 
-  /// The scenes, and the floors that no other floor is laid over.
+  /// The scenes, the floors that no other floor is laid over, and the docked templates.
   void FindRoots() {
     std::set<size_t> bases;
     for (const Document& document : documents_) {
@@ -102,7 +120,8 @@ class Places {
       if (base) bases.insert(Index(*base));
     }
     for (const Document& document : documents_) {
-      if (IsScene(document) || (IsFloor(document) && !bases.contains(Index(document)))) {
+      if (IsScene(document) || (IsFloor(document) && !bases.contains(Index(document))) ||
+          IsDocked(document)) {
         roots_.push_back(Index(document));
       }
     }

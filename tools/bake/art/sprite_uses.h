@@ -14,9 +14,10 @@ inline const std::vector<std::string> kSpriteUsers = {"scenes", "templates", "an
 /// place is a scene, or a floor within one: a template whose root has a `Floor`, itself or through the
 /// templates it is laid over. A sprite that one place alone names, itself or through the documents that it
 /// names, belongs to that place ("scenes/Intro", "templates/floors/floor0"); one that several places of one
-/// scene name belongs to the scene; one that several scenes name is shared by all (`Atlas::kSharedGroup`),
-/// and one that nothing names, such as a dialog's, belongs to no place (""). Returns the place of each of
-/// `sprites`.
+/// scene name belongs to the scene. One that several scenes name, or a template docked at the screen's edge
+/// (a root component in the dock group "Dock"), which the app adds over its screens, is shared by all
+/// (`Atlas::kSharedGroup`); one that nothing names, such as a dialog's, belongs to no place (""). Returns
+/// the place of each of `sprites`.
 std::map<std::string, std::string> PlaceSprites(std::span<const File> documents,
                                                 const std::set<std::string>& sprites);
 
