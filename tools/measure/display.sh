@@ -1,7 +1,8 @@
 # Sourced by the measuring scripts: a scratch folder, an Xvfb display of its own at "$size" on a number that is
 # free, cleaned up on exit with the program under test ($program), `cpu_of PID SECONDS`, the whole
-# process's processor time over that many seconds, as % of one core, and `resident_of PID`, the memory that
-# the process holds now by the kernel's record (VmRSS), in MiB.
+# process's processor time over that many seconds, as % of one core, `cpu_and_main_of PID SECONDS`, that and
+# then its main thread's alone, and `resident_of PID`, the memory that the process holds now by the kernel's
+# record (VmRSS), in MiB.
 scratch=$(mktemp -d)
 server=
 program=
@@ -17,16 +18,29 @@ server=$!
 for _ in $(seq 50); do [[ -s $scratch/display ]] && break; sleep 0.1; done
 export DISPLAY=:$(cat "$scratch/display")
 
-cpu_of() {
+# The user and system ticks of each stat file given.
+ticks_of() {
+  awk '{ printf "%s ", $14 + $15 }' "$@"
+}
+
+cpu_and_main_of() {
   local pid=$1 seconds=$2 ticks before after start end
   ticks=$(getconf CLK_TCK)
-  before=$(awk '{print $14 + $15}' "/proc/$pid/stat")
+  before=$(ticks_of "/proc/$pid/stat" "/proc/$pid/task/$pid/stat")
   start=$(date +%s.%N)
   sleep "$seconds"
-  after=$(awk '{print $14 + $15}' "/proc/$pid/stat")
+  after=$(ticks_of "/proc/$pid/stat" "/proc/$pid/task/$pid/stat")
   end=$(date +%s.%N)
-  awk -v a="$before" -v b="$after" -v s="$start" -v e="$end" -v t="$ticks" \
-    'BEGIN { printf "%.1f", (b - a) / t / (e - s) * 100 }'
+  awk -v a="$before" -v b="$after" -v s="$start" -v e="$end" -v t="$ticks" 'BEGIN {
+    split(a, x); split(b, y)
+    printf "%.1f %.1f", (y[1] - x[1]) / t / (e - s) * 100, (y[2] - x[2]) / t / (e - s) * 100
+  }'
+}
+
+cpu_of() {
+  local both
+  read -ra both <<<"$(cpu_and_main_of "$@")"
+  echo "${both[0]}"
 }
 
 resident_of() {

@@ -1,8 +1,9 @@
 #!/bin/bash
 # The processor time of the app at rest in a real window, on the menu, the floor picker and each floor, beside
 # that of bench/clear_and_present, a window that only clears and presents, measured in turns in one run.
-# Software GL under Xvfb, as % of one core for the whole process, and then the resident memory (VmRSS, MiB) of
-# each at the end of its measurement, the app's after the floors before it as a player would have seen them.
+# Software GL under Xvfb, as % of one core for the whole process and then for its main thread alone, and then
+# the resident memory (VmRSS, MiB) of each at the end of its measurement, the app's after the floors before it
+# as a player would have seen them.
 #
 # Usage: tools/measure/idle_cost.sh [--size WxH] [--seconds 15] [--rounds 1] [--build build/release]
 #        [--shots DIR]
@@ -56,7 +57,7 @@ bare() {
   "$build/clear_and_present" "$size" &
   program=$!
   sleep 3
-  echo "$(cpu_of "$program" "$seconds") $(resident_of "$program")"
+  echo "$(cpu_and_main_of "$program" "$seconds") $(resident_of "$program")"
   kill "$program"
   wait "$program" 2>/dev/null || true
   program=
@@ -84,9 +85,11 @@ app() {
   tap "$window" middle 368 -244 # the promotion's close button
   sleep 3
   look menu
-  local costs=() memory=()
+  local costs=() mains=() memory=() both
   measure() {
-    costs+=("$(cpu_of "$program" "$seconds")")
+    read -ra both <<<"$(cpu_and_main_of "$program" "$seconds")"
+    costs+=("${both[0]}")
+    mains+=("${both[1]}")
     memory+=("$(resident_of "$program")")
   }
   measure
@@ -107,22 +110,26 @@ app() {
   kill "$program"
   wait "$program" 2>/dev/null || true
   program=
-  echo "${costs[*]} ${memory[*]}"
+  echo "${costs[*]} ${memory[*]} ${mains[*]}"
 }
 
 columns=(bare bare menu picker floor0 floor1 floor2 floor3)
 row() { printf '%6s %6s %6s %6s %6s %6s %6s %6s\n' "$@"; }
-costs=() memory=()
+costs=() mains=() memory=()
 for _ in $(seq "$rounds"); do
-  read -r first_cost first_memory <<<"$(bare)"
+  read -r first_cost first_main first_memory <<<"$(bare)"
   read -ra screens <<<"$(app)"
-  read -r second_cost second_memory <<<"$(bare)"
+  read -r second_cost second_main second_memory <<<"$(bare)"
   costs+=("$(row "$first_cost" "$second_cost" "${screens[@]:0:6}")")
+  mains+=("$(row "$first_main" "$second_main" "${screens[@]:12:6}")")
   memory+=("$(row "$first_memory" "$second_memory" "${screens[@]:6:6}")")
 done
 echo "size $size, $seconds s a screen: % of one core"
 row "${columns[@]}"
 printf '%s\n' "${costs[@]}"
+echo "the main thread alone, % of one core"
+row "${columns[@]}"
+printf '%s\n' "${mains[@]}"
 echo "resident memory at the end of each, MiB"
 row "${columns[@]}"
 printf '%s\n' "${memory[@]}"
