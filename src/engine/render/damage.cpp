@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <numeric>
 #include <utility>
 
 #include "engine/render/texture.h"
@@ -126,14 +127,16 @@ void Damage::Compare(const DrawList& list, Vec2i size, Color background, std::sp
   if (size != size_) {
     size_ = size;
     tiles_ = (glm::max(size, 1) + kTileSide - 1) / kTileSide;
-    for (auto& changes : changes_) changes.assign(static_cast<size_t>(tiles_.x * tiles_.y), PixelBox{});
-    last_sums_.assign(changes_[0].size(), 0);
+    for (Changes& changes : changes_) changes = {};
+    last_sums_.assign(static_cast<size_t>(tiles_.x * tiles_.y), 0);
     known_ = 0;
   }
   uint64_t seed = MixColor(kStart, background);
   for (const Mat4& view : views) seed = MixFloats(seed, &view[0][0], 16);
   spans_.clear();
   boxes_.clear();
+  textures_.clear();
+  listed_ = false;
   // A new view or background changes every tile, so the triangles are not summed up until it holds still,
   // and the first picture after it is drawn whole too.
   if (std::exchange(seed_, seed) != seed) {
@@ -167,6 +170,7 @@ void Damage::Compare(const DrawList& list, Vec2i size, Color background, std::sp
     }
     spans_.push_back(span);
     boxes_.push_back(box);
+    textures_.push_back(drawn_from);
     triangles_.Add(sum, box);
     for (int y = span.y0; y < span.y1; ++y) {
       const auto row = static_cast<size_t>(y * tiles_.x);
@@ -196,25 +200,25 @@ void Damage::FindFloors(const DrawList& list) {
 // A tile whose sum changed although no triangle that differs touches it, which should not be, changes whole.
 void Damage::MarkChanges(std::span<const PixelBox> changed) {
   newest_ = (newest_ + 1) % kPicturesKept;
-  std::vector<PixelBox>& changes = changes_[static_cast<size_t>(newest_)];
-  tile_boxes_.assign(changes.size(), PixelBox{});
-  for (const PixelBox& box : changed) {
-    if (box.IsEmpty() || known_ == 0) continue;
-    for (int y = box.y0 / kTileSide; y <= (box.y1 - 1) / kTileSide; ++y) {
-      for (int x = box.x0 / kTileSide; x <= (box.x1 - 1) / kTileSide; ++x) {
-        PixelBox& within = tile_boxes_[static_cast<size_t>(y * tiles_.x + x)];
-        within = within.Around(box.Within(TileBox(x, y)));
+  Changes& changes = changes_[static_cast<size_t>(newest_)];
+  changes.whole = known_ == 0;
+  changes.tiles.clear();
+  if (!changes.whole) {
+    tile_boxes_.assign(sums_.size(), PixelBox{});
+    for (const PixelBox& box : changed) {
+      if (box.IsEmpty()) continue;
+      for (int y = box.y0 / kTileSide; y <= (box.y1 - 1) / kTileSide; ++y) {
+        for (int x = box.x0 / kTileSide; x <= (box.x1 - 1) / kTileSide; ++x) {
+          PixelBox& within = tile_boxes_[static_cast<size_t>(y * tiles_.x + x)];
+          within = within.Around(box.Within(TileBox(x, y)));
+        }
       }
     }
-  }
-  for (int y = 0; y < tiles_.y; ++y) {
-    for (int x = 0; x < tiles_.x; ++x) {
-      const auto i = static_cast<size_t>(y * tiles_.x + x);
-      if (known_ > 0 && sums_[i] == last_sums_[i]) {
-        changes[i] = {};
-      } else {
-        changes[i] = known_ == 0 || tile_boxes_[i].IsEmpty() ? TileBox(x, y) : tile_boxes_[i];
-      }
+    for (size_t i = 0; i < sums_.size(); ++i) {
+      if (sums_[i] == last_sums_[i]) continue;
+      const auto x = static_cast<int>(i) % tiles_.x, y = static_cast<int>(i) / tiles_.x;
+      changes.tiles.push_back(
+          {static_cast<uint32_t>(i), tile_boxes_[i].IsEmpty() ? TileBox(x, y) : tile_boxes_[i]});
     }
   }
   known_ = std::min(known_ + 1, kPicturesKept);
@@ -233,7 +237,7 @@ const Repair& Damage::Since(int age) {
     return repair_;
   }
   repair_.Clear(false);
-  if (std::ranges::find(wanted_, 1) == wanted_.end()) return repair_;
+  if (wanted_count_ == 0) return repair_;
   // Regions of one floor each draw nothing that a cover hides there, and they are merged down to as many as
   // the draw calls allow. Where that still takes too many calls, as where many textures are drawn from, the
   // floors are let go, and fewer, larger regions draw more pixels but take fewer calls.
@@ -254,16 +258,20 @@ const Repair& Damage::Since(int age) {
   return repair_;
 }
 
+// A picture that changed whole changes more than half of the tiles.
 bool Damage::GatherWanted(int age) {
   wanted_.assign(last_sums_.size(), 0);
   wanted_boxes_.assign(wanted_.size(), PixelBox{});
+  wanted_count_ = 0;
   for (int back = 0; back < age; ++back) {
-    const auto& changes = changes_[static_cast<size_t>((newest_ - back + kPicturesKept) % kPicturesKept)];
-    for (size_t i = 0; i < wanted_.size(); ++i) wanted_boxes_[i] = wanted_boxes_[i].Around(changes[i]);
+    const Changes& changes = changes_[static_cast<size_t>((newest_ - back + kPicturesKept) % kPicturesKept)];
+    if (changes.whole) return false;
+    for (const auto& [tile, pixels] : changes.tiles) {
+      wanted_boxes_[tile] = wanted_boxes_[tile].Around(pixels);
+      wanted_count_ += std::exchange(wanted_[tile], 1) == 0;
+    }
   }
-  for (size_t i = 0; i < wanted_.size(); ++i) wanted_[i] = !wanted_boxes_[i].IsEmpty();
-  const auto count = static_cast<float>(std::ranges::count(wanted_, 1));
-  return count <= kMostOfScreen * static_cast<float>(wanted_.size());
+  return static_cast<float>(wanted_count_) <= kMostOfScreen * static_cast<float>(wanted_.size());
 }
 
 // Runs of wanted tiles along each row, stacked where rows repeat them, with the lowest floor of their tiles,
@@ -335,105 +343,176 @@ int Damage::MergeCost(const TileRect& a, const TileRect& b) {
   return kLayersOfANewTile * (merged.Area() - a.Area() - b.Area()) + hidden;
 }
 
+// Each merge takes the cheapest pair, the first of the list's order where several cost alike; the region
+// that it makes comes last. Only the regions whose cheapest partner was merged away look again at all.
 void Damage::MergeRegions(size_t most) {
-  while (regions_.size() > most) {
-    std::pair<size_t, size_t> best;
-    int best_cost = std::numeric_limits<int>::max();
-    for (size_t a = 0; a < regions_.size(); ++a) {
-      for (size_t b = a + 1; b < regions_.size(); ++b) {
-        const int cost = MergeCost(regions_[a], regions_[b]);
-        if (cost < best_cost) std::tie(best_cost, best) = std::pair(cost, std::pair(a, b));
-      }
+  if (regions_.size() <= most) return;
+  merged_.assign(regions_.begin(), regions_.end());
+  merging_.resize(regions_.size());
+  std::iota(merging_.begin(), merging_.end(), 0u);
+  merge_side_ = 2 * regions_.size();
+  merge_costs_.resize(merge_side_ * merge_side_);
+  for (size_t a = 0; a < merged_.size(); ++a) {
+    for (size_t b = a + 1; b < merged_.size(); ++b) {
+      merge_costs_[a * merge_side_ + b] = MergeCost(merged_[a], merged_[b]);
     }
-    TileRect merged = regions_[best.first].Around(regions_[best.second]);
+  }
+  partners_.resize(merge_side_);
+  for (size_t at = 0; at < merging_.size(); ++at) partners_[merging_[at]] = CheapestAfter(at);
+  while (merging_.size() > most) {
+    size_t first = 0;
+    for (size_t at = 1; at + 1 < merging_.size(); ++at) {
+      if (partners_[merging_[at]].cost < partners_[merging_[first]].cost) first = at;
+    }
+    TileRect merged = merged_[merging_[first]].Around(merged_[partners_[merging_[first]].region]);
     for (int before = 0; before != merged.Area();) {
       before = merged.Area();
-      for (const TileRect& other : regions_) {
-        if (merged.Overlaps(other)) merged = merged.Around(other);
+      for (const uint32_t other : merging_) {
+        if (merged.Overlaps(merged_[other])) merged = merged.Around(merged_[other]);
       }
     }
-    std::erase_if(regions_, [&](const TileRect& region) { return merged.Overlaps(region); });
-    regions_.push_back(merged);
+    std::erase_if(merging_, [&](uint32_t region) { return merged.Overlaps(merged_[region]); });
+    const auto made = static_cast<uint32_t>(merged_.size());
+    merged_.push_back(merged);
+    for (const uint32_t region : merging_) {
+      merge_costs_[region * merge_side_ + made] = MergeCost(merged_[region], merged);
+    }
+    merging_.push_back(made);
+    partners_[made] = CheapestAfter(merging_.size() - 1);
+    for (size_t at = 0; at + 1 < merging_.size(); ++at) {
+      Partner& partner = partners_[merging_[at]];
+      const int cost = merge_costs_[merging_[at] * merge_side_ + made];
+      if (!merged.Overlaps(merged_[partner.region])) {
+        if (cost < partner.cost) partner = {cost, made};
+      } else {
+        partner = CheapestAfter(at);
+      }
+    }
   }
+  regions_.clear();
+  for (const uint32_t region : merging_) regions_.push_back(merged_[region]);
+}
+
+Damage::Partner Damage::CheapestAfter(size_t at) const {
+  Partner best{std::numeric_limits<int>::max(), merging_[at]};
+  for (size_t other = at + 1; other < merging_.size(); ++other) {
+    const int cost = merge_costs_[merging_[at] * merge_side_ + merging_[other]];
+    if (cost < best.cost) best = {cost, merging_[other]};
+  }
+  return best;
 }
 
 // A triangle is taken to cover the tiles around it.
-size_t Damage::TilesDrawn(std::span<const TileRect> regions) const {
+size_t Damage::TilesDrawn(std::span<const TileRect> regions) {
+  ListTriangles();
   size_t tiles = 0;
-  TileRect around = regions.empty() ? TileRect{0, 0, 0, 0} : regions.front();
   for (const TileRect& region : regions) {
     if (region.floor == 0) tiles += static_cast<size_t>(region.Area());
-    around = around.Around(region);
-  }
-  for (uint32_t triangle = 0; triangle < spans_.size(); ++triangle) {
-    const TileRect& span = spans_[triangle];
-    if (!span.Overlaps(around)) continue;
-    for (const TileRect& region : regions) {
-      const int width = std::min(span.x1, region.x1) - std::max(span.x0, region.x0);
-      const int height = std::min(span.y1, region.y1) - std::max(span.y0, region.y0);
-      if (width > 0 && height > 0 && triangle >= region.floor) tiles += static_cast<size_t>(width * height);
+    for (int y = region.y0; y < region.y1; ++y) {
+      for (int x = region.x0; x < region.x1; ++x) tiles += TrianglesIn(x, y, region.floor).size();
     }
   }
   return tiles;
 }
 
-// Each region draws the triangles that touch the pixels of its tiles that changed, and only those.
-void Damage::CutList() {
-  const size_t count = regions_.size();
-  region_of_.assign(last_sums_.size(), -1);
-  region_boxes_.assign(count, PixelBox{});
-  for (size_t r = 0; r < count; ++r) {
-    const TileRect& region = regions_[r];
-    for (int y = region.y0; y < region.y1; ++y) {
-      const auto row = static_cast<size_t>(y * tiles_.x);
-      std::fill_n(&region_of_[row + region.x0], region.x1 - region.x0, static_cast<int16_t>(r));
-      for (int x = region.x0; x < region.x1; ++x)
-        region_boxes_[r] = region_boxes_[r].Around(wanted_boxes_[row + x]);
-    }
-  }
-  if (region_indices_.size() < count) region_indices_.resize(count);
-  if (region_pieces_.size() < count) region_pieces_.resize(count);
-  for (size_t r = 0; r < count; ++r) {
-    region_indices_[r].clear();
-    region_pieces_[r].clear();
-  }
-  region_last_.assign(count, std::numeric_limits<size_t>::max());
-  const auto indices = list_->Indices();
-  size_t triangle = 0;
-  ForEachTriangle(*list_, [&](const Texture* texture, size_t first) {
-    const TileRect& span = spans_[triangle];
+void Damage::ListTriangles() {
+  if (std::exchange(listed_, true)) return;
+  tile_starts_.assign(last_sums_.size() + 1, 0);
+  const auto each_tile = [&](const TileRect& span, const auto& visit) {
     for (int y = span.y0; y < span.y1; ++y) {
-      for (int x = span.x0; x < span.x1; ++x) {
-        const int16_t r = region_of_[static_cast<size_t>(y * tiles_.x + x)];
-        if (r < 0 || region_last_[static_cast<size_t>(r)] == triangle ||
-            triangle < regions_[static_cast<size_t>(r)].floor ||
-            !boxes_[triangle].Overlaps(region_boxes_[static_cast<size_t>(r)])) {
-          continue;
+      const auto row = static_cast<size_t>(y * tiles_.x);
+      for (int x = span.x0; x < span.x1; ++x) visit(row + x);
+    }
+  };
+  for (const TileRect& span : spans_) each_tile(span, [&](size_t tile) { ++tile_starts_[tile + 1]; });
+  std::partial_sum(tile_starts_.begin(), tile_starts_.end(), tile_starts_.begin());
+  tile_triangles_.resize(tile_starts_.back());
+  // Each tile's start moves on as it is filled, and then stands where the next one's does.
+  for (uint32_t triangle = 0; triangle < spans_.size(); ++triangle) {
+    each_tile(spans_[triangle], [&](size_t tile) { tile_triangles_[tile_starts_[tile]++] = triangle; });
+  }
+  std::shift_right(tile_starts_.begin(), tile_starts_.end(), 1);
+  tile_starts_[0] = 0;
+}
+
+std::span<const uint32_t> Damage::TrianglesIn(int x, int y, uint32_t first) const {
+  const auto tile = static_cast<size_t>(y * tiles_.x + x);
+  const auto begin = tile_triangles_.begin() + tile_starts_[tile];
+  const auto end = tile_triangles_.begin() + tile_starts_[tile + 1];
+  return {std::lower_bound(begin, end, first), end};
+}
+
+// A pixel is covered where its centre lies within the triangle, so one that misses the box by less than half
+// a pixel covers none of it. Beside the box's sides, only the triangle's own edges can part them.
+bool Damage::Touches(uint32_t triangle, const PixelBox& box) const {
+  if (!boxes_[triangle].Overlaps(box)) return false;
+  const auto [a, b, c] = TriangleAt(*list_, size_t{triangle} * 3);
+  const float turn = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+  if (turn == 0) return true;
+  const Vec2 corners[] = {{box.x0, box.y0}, {box.x1, box.y0}, {box.x0, box.y1}, {box.x1, box.y1}};
+  const std::array<Vec2, 3> points{a, b, c};
+  for (size_t i = 0; i < 3; ++i) {
+    const Vec2 from = points[i], along = points[(i + 1) % 3] - from;
+    const bool parts = std::ranges::all_of(corners, [&](Vec2 corner) {
+      return (along.x * (corner.y - from.y) - along.y * (corner.x - from.x)) * turn < 0;
+    });
+    if (parts) return false;
+  }
+  return true;
+}
+
+// Each region draws the triangles that touch the pixels of its tiles that changed, and only those, from its
+// floor on.
+void Damage::CutList() {
+  ListTriangles();
+  picked_for_.resize(spans_.size());
+  copy_of_.resize(list_->Vertices().size());
+  copied_for_.resize(copy_of_.size());
+  for (const TileRect& region : regions_) {
+    // Marks start afresh before they could come round to one left from long ago.
+    if (++cutting_ == 0) {
+      std::ranges::fill(picked_for_, 0);
+      std::ranges::fill(copied_for_, 0);
+      cutting_ = 1;
+    }
+    PixelBox box;
+    for (int y = region.y0; y < region.y1; ++y) {
+      for (int x = region.x0; x < region.x1; ++x) box = box.Around(wanted_boxes_[y * tiles_.x + x]);
+    }
+    picked_.clear();
+    for (int y = region.y0; y < region.y1; ++y) {
+      for (int x = region.x0; x < region.x1; ++x) {
+        for (const uint32_t triangle : TrianglesIn(x, y, region.floor)) {
+          if (std::exchange(picked_for_[triangle], cutting_) != cutting_ && Touches(triangle, box))
+            picked_.push_back(triangle);
         }
-        region_last_[static_cast<size_t>(r)] = triangle;
-        auto& pieces = region_pieces_[static_cast<size_t>(r)];
-        auto& own = region_indices_[static_cast<size_t>(r)];
-        if (pieces.empty() || pieces.back().texture != texture) pieces.push_back({texture, own.size(), 0});
-        own.insert(own.end(), indices.begin() + static_cast<ptrdiff_t>(first),
-                   indices.begin() + static_cast<ptrdiff_t>(first + 3));
-        pieces.back().count += 3;
       }
     }
-    ++triangle;
-  });
-  for (size_t r = 0; r < count; ++r) {
-    const PixelBox& box = region_boxes_[r];
-    const Vec2i min(box.x0, box.y0), max(box.x1, box.y1);
-    const size_t first_piece = repair_.pieces_.size(), offset = repair_.indices_.size();
-    for (const Repair::Piece& piece : region_pieces_[r]) {
-      repair_.pieces_.push_back({piece.texture, offset + piece.first_index, piece.count});
+    std::ranges::sort(picked_);
+    const size_t first_piece = repair_.pieces_.size();
+    CopyPicked(first_piece);
+    repair_.regions_.push_back({Rect::FromCorners(Vec2i(box.x0, box.y0), Vec2i(box.x1, box.y1)), first_piece,
+                                repair_.pieces_.size(), region.floor == 0});
+  }
+}
+
+// A corner that several of a region's triangles share is copied once.
+void Damage::CopyPicked(size_t first_piece) {
+  const auto indices = list_->Indices();
+  const auto vertices = list_->Vertices();
+  for (const uint32_t triangle : picked_) {
+    const Texture* texture = textures_[triangle];
+    if (repair_.pieces_.size() == first_piece || repair_.pieces_.back().texture != texture)
+      repair_.pieces_.push_back({texture, repair_.indices_.size(), 0});
+    for (size_t i = size_t{triangle} * 3; i < size_t{triangle} * 3 + 3; ++i) {
+      const uint32_t corner = indices[i];
+      if (std::exchange(copied_for_[corner], cutting_) != cutting_) {
+        copy_of_[corner] = static_cast<uint32_t>(repair_.vertices_.size());
+        repair_.vertices_.push_back(vertices[corner]);
+      }
+      repair_.indices_.push_back(copy_of_[corner]);
     }
-    for (const uint32_t index : region_indices_[r]) {
-      repair_.indices_.push_back(static_cast<uint32_t>(repair_.vertices_.size()));
-      repair_.vertices_.push_back(list_->Vertices()[index]);
-    }
-    repair_.regions_.push_back(
-        {Rect::FromCorners(min, max), first_piece, repair_.pieces_.size(), regions_[r].floor == 0});
+    repair_.pieces_.back().count += 3;
   }
 }
 

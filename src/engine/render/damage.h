@@ -106,6 +106,22 @@ class Damage {
     }
   };
 
+  /// The pixels that changed in a tile.
+  struct TileChange {
+    uint32_t tile;
+    PixelBox pixels;
+  };
+  /// What changed in one picture from the one before it: every tile, or those listed.
+  struct Changes {
+    bool whole = true;
+    std::vector<TileChange> tiles;
+  };
+  /// The best merge of a region with one that comes after it in the list, the first of the cheapest.
+  struct Partner {
+    int cost;
+    uint32_t region;
+  };
+
   /// Finds the first triangle that shows in each tile.
   void FindFloors(const DrawList& list);
   /// Notes which tiles changed, and within each the pixels around `changed`.
@@ -115,34 +131,57 @@ class Damage {
   void FindRegions(size_t most, bool by_floor);
   /// Merges regions, at the least cost, until there are no more than `most`.
   void MergeRegions(size_t most);
+  /// The cheapest merge of the region in `merging_[at]` with one after it, if there is one after it.
+  Partner CheapestAfter(size_t at) const;
   /// About how many layers of a tile more than the two regions a region around both draws.
   static int MergeCost(const TileRect& a, const TileRect& b);
   /// About how many tiles' worth of pixels drawing `regions` takes, clears included.
-  size_t TilesDrawn(std::span<const TileRect> regions) const;
+  size_t TilesDrawn(std::span<const TileRect> regions);
+  /// Lists, for each tile, the triangles that touch it, in the order drawn, once a picture.
+  void ListTriangles();
+  /// The triangles that touch a tile, in the order drawn, from `first` on.
+  std::span<const uint32_t> TrianglesIn(int x, int y, uint32_t first) const;
+  /// Whether a triangle of the list covers any pixel of `box`.
+  bool Touches(uint32_t triangle, const PixelBox& box) const;
   void CutList();
+  /// Adds to the repair the triangles of `picked_`, in order, as the pieces of a region from `first_piece`.
+  void CopyPicked(size_t first_piece);
 
   const DrawList* list_ = nullptr;
   Vec2i size_{}, tiles_{};
   uint64_t seed_ = 0;
   std::vector<uint64_t> sums_, last_sums_;
   std::vector<uint32_t> floors_;
-  std::vector<TileRect> spans_;  ///< The tiles that each triangle touches.
-  std::vector<PixelBox> boxes_;  ///< And the pixels.
+  std::vector<TileRect> spans_;           ///< The tiles that each triangle touches.
+  std::vector<PixelBox> boxes_;           ///< And the pixels.
+  std::vector<const Texture*> textures_;  ///< And the texture that it is drawn from.
   TriangleChanges triangles_;
   std::vector<PixelBox> tile_boxes_;
-  /// The pixels that changed in each tile, for each of the last pictures; none in a tile that did not.
-  std::array<std::vector<PixelBox>, kPicturesKept> changes_;
+  /// What changed in each of the last pictures.
+  std::array<Changes, kPicturesKept> changes_;
   int newest_ = 0, known_ = 0;
 
+  /// Each tile's triangles lie in `tile_triangles_` from `tile_starts_[tile]` to the next tile's start.
+  std::vector<uint32_t> tile_starts_, tile_triangles_;
+  bool listed_ = false;
+
   std::vector<uint8_t> wanted_, coarse_;
-  std::vector<PixelBox> wanted_boxes_, region_boxes_;
+  size_t wanted_count_ = 0;
+  std::vector<PixelBox> wanted_boxes_;
   std::vector<uint32_t> wanted_floors_, coarse_floors_;
   std::vector<TileRect> regions_, floored_;
   std::vector<size_t> open_, still_open_;
-  std::vector<int16_t> region_of_;
-  std::vector<std::vector<uint32_t>> region_indices_;
-  std::vector<std::vector<Repair::Piece>> region_pieces_;
-  std::vector<size_t> region_last_;
+  /// While merging: the regions ever made, the ones left in order, the costs of merging any two of them
+  /// by `merge_costs_[a * merge_side_ + b]`, and each one's cheapest merge.
+  std::vector<TileRect> merged_;
+  std::vector<uint32_t> merging_;
+  std::vector<int> merge_costs_;
+  size_t merge_side_ = 0;
+  std::vector<Partner> partners_;
+  /// While cutting the list: a region's triangles, which region each was last picked for, and for each
+  /// corner of the list its copy in the repair and the region that copied it.
+  std::vector<uint32_t> picked_, picked_for_, copy_of_, copied_for_;
+  uint32_t cutting_ = 0;
   Repair repair_;
 };
 
