@@ -136,7 +136,7 @@ void Damage::Compare(const DrawList& list, Vec2i size, Color background, std::sp
   spans_.clear();
   boxes_.clear();
   textures_.clear();
-  listed_ = false;
+  listed_.assign(last_sums_.size(), 0);
   // A new view or background changes every tile, so the triangles are not summed up until it holds still,
   // and the first picture after it is drawn whole too.
   if (std::exchange(seed_, seed) != seed) {
@@ -246,7 +246,12 @@ const Repair& Damage::Since(int age) {
   floored_.swap(regions_);
   GatherWanted(age);
   FindRegions(kMostRegions, false);
-  if (regions_.size() > kMostPieces || TilesDrawn(floored_) < TilesDrawn(regions_)) regions_.swap(floored_);
+  bool by_floor = regions_.size() > kMostPieces;
+  if (!by_floor) {
+    ListTriangles(floored_, regions_);
+    by_floor = TilesDrawn(floored_) < TilesDrawn(regions_);
+  }
+  if (by_floor) regions_.swap(floored_);
   CutList();
   for (size_t most = kMostRegions; repair_.pieces_.size() > kMostPieces && regions_.size() > 1;
        most = regions_.size() / 2) {
@@ -404,7 +409,7 @@ Damage::Partner Damage::CheapestAfter(size_t at) const {
 
 // A triangle is taken to cover the tiles around it.
 size_t Damage::TilesDrawn(std::span<const TileRect> regions) {
-  ListTriangles();
+  ListTriangles(regions);
   size_t tiles = 0;
   for (const TileRect& region : regions) {
     if (region.floor == 0) tiles += static_cast<size_t>(region.Area());
@@ -415,15 +420,39 @@ size_t Damage::TilesDrawn(std::span<const TileRect> regions) {
   return tiles;
 }
 
-void Damage::ListTriangles() {
-  if (std::exchange(listed_, true)) return;
-  tile_starts_.assign(last_sums_.size() + 1, 0);
+// Only the tiles asked for so far are listed, as runs along each row, which most large triangles cross
+// whole.
+void Damage::ListTriangles(std::span<const TileRect> regions, std::span<const TileRect> more) {
+  bool listing = false;
+  for (const auto& asked : {regions, more}) {
+    for (const TileRect& region : asked) {
+      for (int y = region.y0; y < region.y1; ++y) {
+        for (int x = region.x0; x < region.x1; ++x) listing |= !std::exchange(listed_[y * tiles_.x + x], 1);
+      }
+    }
+  }
+  if (!listing) return;
+  runs_.clear();
+  row_runs_.resize(static_cast<size_t>(tiles_.y) + 1);
+  for (int y = 0; y < tiles_.y; ++y) {
+    row_runs_[y] = runs_.size();
+    const uint8_t* row = &listed_[static_cast<size_t>(y * tiles_.x)];
+    for (int x = 0; x < tiles_.x; ++x) {
+      if (row[x] && (x == 0 || !row[x - 1])) runs_.push_back({x, x + 1});
+      if (row[x]) runs_.back().second = x + 1;
+    }
+  }
+  row_runs_[tiles_.y] = runs_.size();
   const auto each_tile = [&](const TileRect& span, const auto& visit) {
     for (int y = span.y0; y < span.y1; ++y) {
       const auto row = static_cast<size_t>(y * tiles_.x);
-      for (int x = span.x0; x < span.x1; ++x) visit(row + x);
+      for (size_t run = row_runs_[y]; run < row_runs_[y + 1]; ++run) {
+        const int end = std::min(runs_[run].second, span.x1);
+        for (int x = std::max(runs_[run].first, span.x0); x < end; ++x) visit(row + x);
+      }
     }
   };
+  tile_starts_.assign(last_sums_.size() + 1, 0);
   for (const TileRect& span : spans_) each_tile(span, [&](size_t tile) { ++tile_starts_[tile + 1]; });
   std::partial_sum(tile_starts_.begin(), tile_starts_.end(), tile_starts_.begin());
   tile_triangles_.resize(tile_starts_.back());
@@ -464,7 +493,7 @@ bool Damage::Touches(uint32_t triangle, const PixelBox& box) const {
 // Each region draws the triangles that touch the pixels of its tiles that changed, and only those, from its
 // floor on.
 void Damage::CutList() {
-  ListTriangles();
+  ListTriangles(regions_);
   picked_for_.resize(spans_.size());
   copy_of_.resize(list_->Vertices().size());
   copied_for_.resize(copy_of_.size());

@@ -137,8 +137,9 @@ class Damage {
   static int MergeCost(const TileRect& a, const TileRect& b);
   /// About how many tiles' worth of pixels drawing `regions` takes, clears included.
   size_t TilesDrawn(std::span<const TileRect> regions);
-  /// Lists, for each tile, the triangles that touch it, in the order drawn, once a picture.
-  void ListTriangles();
+  /// Lists, for each tile of `regions` and of `more`, the triangles that touch it, in the order drawn, unless
+  /// they are listed already.
+  void ListTriangles(std::span<const TileRect> regions, std::span<const TileRect> more = {});
   /// The triangles that touch a tile, in the order drawn, from `first` on.
   std::span<const uint32_t> TrianglesIn(int x, int y, uint32_t first) const;
   /// Whether a triangle of the list covers any pixel of `box`.
@@ -161,9 +162,12 @@ class Damage {
   std::array<Changes, kPicturesKept> changes_;
   int newest_ = 0, known_ = 0;
 
-  /// Each tile's triangles lie in `tile_triangles_` from `tile_starts_[tile]` to the next tile's start.
+  /// Each listed tile's triangles lie in `tile_triangles_` from `tile_starts_[tile]` to the next tile's
+  /// start, and `runs_` holds the listed tiles of each row from `row_runs_[row]` on.
   std::vector<uint32_t> tile_starts_, tile_triangles_;
-  bool listed_ = false;
+  std::vector<uint8_t> listed_;
+  std::vector<std::pair<int, int>> runs_;
+  std::vector<size_t> row_runs_;
 
   std::vector<uint8_t> wanted_, coarse_;
   size_t wanted_count_ = 0;
