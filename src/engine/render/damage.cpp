@@ -434,6 +434,7 @@ void Damage::ListTriangles(std::span<const TileRect> regions, std::span<const Ti
   if (!listing) return;
   runs_.clear();
   row_runs_.resize(static_cast<size_t>(tiles_.y) + 1);
+  TileRect around{tiles_.x, tiles_.y, 0, 0};
   for (int y = 0; y < tiles_.y; ++y) {
     row_runs_[y] = runs_.size();
     const uint8_t* row = &listed_[static_cast<size_t>(y * tiles_.x)];
@@ -441,10 +442,14 @@ void Damage::ListTriangles(std::span<const TileRect> regions, std::span<const Ti
       if (row[x] && (x == 0 || !row[x - 1])) runs_.push_back({x, x + 1});
       if (row[x]) runs_.back().second = x + 1;
     }
+    if (row_runs_[y] == runs_.size()) continue;
+    around = {std::min(around.x0, runs_[row_runs_[y]].first), std::min(around.y0, y),
+              std::max(around.x1, runs_.back().second), y + 1};
   }
   row_runs_[tiles_.y] = runs_.size();
   const auto each_tile = [&](const TileRect& span, const auto& visit) {
-    for (int y = span.y0; y < span.y1; ++y) {
+    if (!span.Overlaps(around)) return;
+    for (int y = std::max(span.y0, around.y0); y < std::min(span.y1, around.y1); ++y) {
       const auto row = static_cast<size_t>(y * tiles_.x);
       for (size_t run = row_runs_[y]; run < row_runs_[y + 1]; ++run) {
         const int end = std::min(runs_[run].second, span.x1);
