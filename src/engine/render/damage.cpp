@@ -246,10 +246,12 @@ const Repair& Damage::Since(int age) {
   floored_.swap(regions_);
   GatherWanted(age);
   FindRegions(kMostRegions, false);
+  MergeRegions(regions_.size());
   bool by_floor = regions_.size() > kMostPieces;
   if (!by_floor) {
     ListTriangles(floored_, regions_);
-    by_floor = TilesDrawn(floored_) < TilesDrawn(regions_);
+    by_floor = TilesDrawn(floored_) + kCallInTiles * floored_.size() <
+               TilesDrawn(regions_) + kCallInTiles * regions_.size();
   }
   if (by_floor) regions_.swap(floored_);
   CutList();
@@ -351,7 +353,7 @@ int Damage::MergeCost(const TileRect& a, const TileRect& b) {
 // Each merge takes the cheapest pair, the first of the list's order where several cost alike; the region
 // that it makes comes last. Only the regions whose cheapest partner was merged away look again at all.
 void Damage::MergeRegions(size_t most) {
-  if (regions_.size() <= most) return;
+  if (regions_.size() <= 1) return;
   merged_.assign(regions_.begin(), regions_.end());
   merging_.resize(regions_.size());
   std::iota(merging_.begin(), merging_.end(), 0u);
@@ -364,11 +366,12 @@ void Damage::MergeRegions(size_t most) {
   }
   partners_.resize(merge_side_);
   for (size_t at = 0; at < merging_.size(); ++at) partners_[merging_[at]] = CheapestAfter(at);
-  while (merging_.size() > most) {
+  for (;;) {
     size_t first = 0;
     for (size_t at = 1; at + 1 < merging_.size(); ++at) {
       if (partners_[merging_[at]].cost < partners_[merging_[first]].cost) first = at;
     }
+    if (merging_.size() <= most && partners_[merging_[first]].cost >= static_cast<int>(kCallInTiles)) break;
     TileRect merged = merged_[merging_[first]].Around(merged_[partners_[merging_[first]].region]);
     for (int before = 0; before != merged.Area();) {
       before = merged.Area();

@@ -72,6 +72,9 @@ class Damage {
   static constexpr size_t kMostRegions = 48;
   /// Nor may a repair take more draw calls than this (a region's run of triangles from one texture is one).
   static constexpr size_t kMostPieces = 30;
+  /// A region's draw call, and the clear before it, cost a software driver's main thread about as much as
+  /// this many tiles' layers of pixels cost its rasteriser, so regions are merged where that costs less.
+  static constexpr size_t kCallInTiles = 6;
 
   /// Takes the next picture: `list`, drawn over `background` on a surface of `size` pixels, through cameras
   /// that map the world to the screen by `views`. A change of size, background or view changes everything,

@@ -132,9 +132,9 @@ TEST_F(DamageTest, WhatAnOpaqueShapeCoversIsNeitherComparedNorDrawnAgain) {
 }
 
 TEST_F(DamageTest, WhatChangesOverTheEdgeOfACoverIsDrawnFromTheCoverOnWhereItCovers) {
-  const Rect sky{0, 0, 320, 160}, lid{32, 32, 64, 64};
-  // Half over the lid's last column of tiles, and half beside it.
-  const Rect speck{88, 36, 16, 8};
+  const Rect sky{0, 0, 320, 160}, lid{32, 16, 64, 128};
+  // Half over the lid's last column of tiles, and half beside it, over more tiles than a draw call is worth.
+  const Rect speck{88, 20, 16, 100};
   Show({{sky}, {lid}, {speck}});
   Show({{sky}, {lid}, {speck}});
   const Repair& repair = Show({{sky}, {lid}, {speck, Color(1, 0, 0, 1)}});
@@ -150,11 +150,11 @@ TEST_F(DamageTest, WhatChangesOverTheEdgeOfACoverIsDrawnFromTheCoverOnWhereItCov
     return firsts;
   };
   for (const Repair::Region& region : repair.Regions()) {
-    if (region.pixels == Rect{88, 36, 8, 8}) {
+    if (region.pixels == Rect{88, 20, 8, 100}) {
       EXPECT_FALSE(region.clears) << "the lid covers it";
       EXPECT_EQ(triangles(region), (std::vector{lid.Min(), speck.Min()})) << "and not the sky";
     } else {
-      EXPECT_EQ(region.pixels, (Rect{96, 36, 8, 8}));
+      EXPECT_EQ(region.pixels, (Rect{96, 20, 8, 100}));
       EXPECT_TRUE(region.clears);
       EXPECT_EQ(triangles(region).front(), sky.Min());
     }
@@ -204,6 +204,23 @@ TEST_F(DamageTest, ManyScatteredChangesAreDrawnInFewerLargerRegionsThanTheDrawCa
       EXPECT_TRUE(Redraws(repair, speck.area.Max() - Vec2(1))) << on_lids;
     }
   }
+}
+
+TEST_F(DamageTest, ChangesCloserThanADrawCallIsWorthAreDrawnAsOne) {
+  // Each a tile apart from the next, and the last one far from them.
+  const std::vector<Rect> specks{{2, 2, 8, 8}, {34, 2, 8, 8}, {66, 2, 8, 8}, {258, 130, 8, 8}};
+  const auto shapes = [&](Color color) {
+    std::vector<Shape> all;
+    for (const Rect& speck : specks) all.push_back({speck, color});
+    return all;
+  };
+  Show(shapes(Color::White()));
+  Show(shapes(Color::White()));
+  const Repair& repair = Show(shapes(Color(1, 0, 0, 1)));
+  ASSERT_EQ(repair.Regions().size(), 2u);
+  for (const Rect& speck : specks) EXPECT_TRUE(Redraws(repair, speck.Min()));
+  EXPECT_TRUE(Redraws(repair, {20, 5})) << "between the close ones";
+  EXPECT_FALSE(Redraws(repair, {150, 80})) << "between them and the far one";
 }
 
 TEST_F(DamageTest, BackBuffersOfEachAgeGetWhatChangedSinceTheirPicture) {
