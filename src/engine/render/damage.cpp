@@ -129,6 +129,7 @@ void Damage::Compare(const DrawList& list, Vec2i size, Color background, std::sp
     tiles_ = (glm::max(size, 1) + kTileSide - 1) / kTileSide;
     for (Changes& changes : changes_) changes = {};
     last_sums_.assign(static_cast<size_t>(tiles_.x * tiles_.y), 0);
+    tile_boxes_.assign(last_sums_.size(), PixelBox{});
     known_ = 0;
   }
   uint64_t seed = MixColor(kStart, background);
@@ -198,28 +199,32 @@ void Damage::FindFloors(const DrawList& list) {
 }
 
 // A tile whose sum changed although no triangle that differs touches it, which should not be, changes whole.
+// Only the tiles that changed take in the boxes, and give them back empty once read.
 void Damage::MarkChanges(std::span<const PixelBox> changed) {
   newest_ = (newest_ + 1) % kPicturesKept;
   Changes& changes = changes_[static_cast<size_t>(newest_)];
   changes.whole = known_ == 0;
   changes.tiles.clear();
-  if (!changes.whole) {
-    tile_boxes_.assign(sums_.size(), PixelBox{});
-    for (const PixelBox& box : changed) {
-      if (box.IsEmpty()) continue;
-      for (int y = box.y0 / kTileSide; y <= (box.y1 - 1) / kTileSide; ++y) {
-        for (int x = box.x0 / kTileSide; x <= (box.x1 - 1) / kTileSide; ++x) {
-          PixelBox& within = tile_boxes_[static_cast<size_t>(y * tiles_.x + x)];
-          within = within.Around(box.Within(TileBox(x, y)));
-        }
+  TileRect around{tiles_.x, tiles_.y, 0, 0};
+  for (size_t i = 0; i < sums_.size() && !changes.whole; ++i) {
+    if (sums_[i] == last_sums_[i]) continue;
+    const auto x = static_cast<int>(i) % tiles_.x, y = static_cast<int>(i) / tiles_.x;
+    changes.tiles.push_back({static_cast<uint32_t>(i), TileBox(x, y)});
+    around = {std::min(around.x0, x), std::min(around.y0, y), std::max(around.x1, x + 1), y + 1};
+  }
+  for (const PixelBox& box : changes.tiles.empty() ? std::span<const PixelBox>() : changed) {
+    if (box.IsEmpty()) continue;
+    const int y1 = std::min((box.y1 - 1) / kTileSide + 1, around.y1);
+    const int x1 = std::min((box.x1 - 1) / kTileSide + 1, around.x1);
+    for (int y = std::max(box.y0 / kTileSide, around.y0); y < y1; ++y) {
+      for (int x = std::max(box.x0 / kTileSide, around.x0); x < x1; ++x) {
+        const auto i = static_cast<size_t>(y * tiles_.x + x);
+        if (sums_[i] != last_sums_[i]) tile_boxes_[i] = tile_boxes_[i].Around(box.Within(TileBox(x, y)));
       }
     }
-    for (size_t i = 0; i < sums_.size(); ++i) {
-      if (sums_[i] == last_sums_[i]) continue;
-      const auto x = static_cast<int>(i) % tiles_.x, y = static_cast<int>(i) / tiles_.x;
-      changes.tiles.push_back(
-          {static_cast<uint32_t>(i), tile_boxes_[i].IsEmpty() ? TileBox(x, y) : tile_boxes_[i]});
-    }
+  }
+  for (TileChange& change : changes.tiles) {
+    if (!tile_boxes_[change.tile].IsEmpty()) change.pixels = std::exchange(tile_boxes_[change.tile], {});
   }
   known_ = std::min(known_ + 1, kPicturesKept);
   std::swap(sums_, last_sums_);

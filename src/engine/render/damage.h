@@ -160,6 +160,7 @@ class Damage {
   std::vector<PixelBox> boxes_;           ///< And the pixels.
   std::vector<const Texture*> textures_;  ///< And the texture that it is drawn from.
   TriangleChanges triangles_;
+  /// The pixels that changed in each tile, while a picture is compared, and empty otherwise.
   std::vector<PixelBox> tile_boxes_;
   /// What changed in each of the last pictures.
   std::array<Changes, kPicturesKept> changes_;
