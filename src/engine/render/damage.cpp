@@ -244,8 +244,9 @@ const Repair& Damage::Since(int age) {
   repair_.Clear(false);
   if (wanted_count_ == 0) return repair_;
   // Regions of one floor each draw nothing that a cover hides there, and they are merged down to as many as
-  // the draw calls allow. Where that still takes too many calls, as where many textures are drawn from, the
-  // floors are let go, and fewer, larger regions draw more pixels but take fewer calls.
+  // the draw calls allow, and further where a merge costs less than the call it saves. Where that still takes
+  // too many calls, as where many textures are drawn from, the floors are let go, and fewer, larger regions
+  // draw more pixels but take fewer calls.
   FindRegions(kMostRegions, true);
   MergeRegions(kMostPieces);
   floored_.swap(regions_);

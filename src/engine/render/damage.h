@@ -132,7 +132,8 @@ class Damage {
   PixelBox TileBox(int x, int y) const;
   bool GatherWanted(int age);
   void FindRegions(size_t most, bool by_floor);
-  /// Merges regions, at the least cost, until there are no more than `most`.
+  /// Merges regions, the cheapest pair first, until there are no more than `most` and each merge left would
+  /// cost more than the draw call that it saves.
   void MergeRegions(size_t most);
   /// The cheapest merge of the region in `merging_[at]` with one after it, if there is one after it.
   Partner CheapestAfter(size_t at) const;
