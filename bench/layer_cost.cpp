@@ -300,6 +300,19 @@ double ProcessorSeconds() {
   return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
+/// The memory that the process holds now, by the kernel's record.
+double ResidentMiB() {
+  FILE* status = std::fopen("/proc/self/status", "r");
+  if (!status) return 0;
+  char line[256];
+  long kib = 0;
+  while (std::fgets(line, sizeof(line), status)) {
+    if (std::sscanf(line, "VmRSS: %ld kB", &kib) == 1) break;
+  }
+  std::fclose(status);
+  return static_cast<double>(kib) / 1024;
+}
+
 /// Draws the frames of one way.
 class Layers {
  public:
@@ -397,15 +410,19 @@ class Layers {
     return squares;
   }
 
-  /// The kept texture, filled whole with the backdrop's layers, and the quads that copy it: one over the
-  /// window, or one for each square.
+  /// The kept texture, filled with the backdrop's layers in the squares alone, and the quads that copy it:
+  /// one over the window, or one for each square.
   void SetUpBackdrop() {
     copy_program_ = LinkCopyProgram(options_);
     glActiveTexture(GL_TEXTURE1);
     glGenTextures(1, &kept_);
     glBindTexture(GL_TEXTURE_2D, kept_);
-    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(kBgra), width_, height_, 0, kBgra, GL_UNSIGNED_BYTE,
-                 nullptr);
+    if (std::getenv("KEPT_STORAGE")) {
+      glTexStorage2D(GL_TEXTURE_2D, 1, kBgra8, width_, height_);
+    } else {
+      glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(kBgra), width_, height_, 0, kBgra, GL_UNSIGNED_BYTE,
+                   nullptr);
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glActiveTexture(GL_TEXTURE0);
@@ -418,7 +435,8 @@ class Layers {
       glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
     glUseProgram(program_);
-    FillBackdrop({0, 0, width_, height_});
+    if (!std::getenv("KEPT_UNFILLED"))
+      for (const auto& square : Squares()) FillBackdrop(square);
     if (glGetError() != GL_NO_ERROR) throw std::runtime_error("the backdrop cannot be filled");
     copy_vertex_array_ = MakeVertexArray();
     std::vector<Vertex> vertices;
@@ -464,6 +482,7 @@ class Layers {
 
   /// Copies the kept texture into the scissor, or unscissored into all squares.
   void CopyBackdrop() {
+    if (std::getenv("KEPT_UNCOPIED")) return;
     glUseProgram(copy_program_);
     glBindVertexArray(copy_vertex_array_);
     glDisable(GL_BLEND);
@@ -590,8 +609,9 @@ int Run(const Options& options) {
   }
   const double seconds = std::stod(options["seconds"]);
   const GLenum error = glGetError();
-  std::printf("%5.1f %% of a core, %3.0f fps, %dx%d%s%s\n", (ProcessorSeconds() - start_cpu) / seconds * 100,
-              frames / seconds, options.width, options.height, options.Describe().c_str(),
+  std::printf("%5.1f %% of a core, %3.0f fps, %5.1f MiB, %dx%d%s%s\n",
+              (ProcessorSeconds() - start_cpu) / seconds * 100, frames / seconds, ResidentMiB(),
+              options.width, options.height, options.Describe().c_str(),
               error == GL_NO_ERROR ? "" : " (GL ERROR)");
   SDL_Quit();
   return 0;

@@ -1,6 +1,7 @@
 #include "engine/render/backdrop.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -29,7 +30,9 @@ void Copy(Backdrop::Tiles tiles, int row_length, const std::vector<uint64_t>& wa
 
 }  // namespace
 
-void Backdrop::Begin(Vec2i size, Vec2i tiles) {
+// A screen that comes into view is weighed from nothing, so the image is not made for a screen that is
+// hardly worth it; one that was worth it is let go once it is not.
+bool Backdrop::Begin(Vec2i size, Vec2i tiles, float still_layers) {
   if (size != size_) {
     size_ = size;
     tiles_ = tiles;
@@ -37,6 +40,17 @@ void Backdrop::Begin(Vec2i size, Vec2i tiles) {
   }
   fill_left_ = static_cast<int>(kTilesFilledPerPicture * static_cast<float>(tiles.x * tiles.y));
   whole_pictures_ = 0;
+  worth_ += (still_layers - worth_) / kPicturesWeighed;
+  if (worth_ >= least_worth) return true;
+  if (holds_any_) {
+    Forget();
+    lets_go_ = true;
+  }
+  return false;
+}
+
+bool Backdrop::LetsGo() {
+  return std::exchange(lets_go_, false);
 }
 
 void Backdrop::Forget() {
@@ -70,7 +84,9 @@ Backdrop::Use Backdrop::Choose(Tiles tiles, const std::vector<uint64_t>& wanted)
 }
 
 bool Backdrop::NoteWholePicture() {
-  if (++whole_pictures_ < kWholePicturesToLetGo || !holds_any_) return false;
+  if (++whole_pictures_ < kWholePicturesToLetGo) return false;
+  worth_ = 0;
+  if (!holds_any_) return false;
   Forget();
   return true;
 }

@@ -420,6 +420,7 @@ void Damage::CutList() {
   region_last_.assign(count, std::numeric_limits<size_t>::max());
   region_split_.assign(count, std::numeric_limits<uint32_t>::max());
   region_still_.assign(count, 0);
+  region_still_tiles_.assign(count, 0);
   if (keyed_) StartKeys();
   const auto indices = list_->Indices();
   uint32_t triangle = 0;
@@ -436,8 +437,10 @@ void Damage::CutList() {
           region_last_[region] = triangle;
           if (boxes_[triangle].Overlaps(region_boxes_[region])) AddPiece(region, triangle, texture, first);
         }
-        if (keyed_ && region_split_[region] > triangle)
+        if (keyed_ && region_split_[region] > triangle) {
           tile_keys_[tile] = Mix(tile_keys_[tile], triangle_sums_[triangle]);
+          ++region_still_tiles_[region];
+        }
       }
     }
     ++triangle;
@@ -495,7 +498,12 @@ void Damage::StartKeys() {
 void Damage::CopyFromBackdrop(Backdrop& backdrop) {
   if (!keyed_ || repair_.IsEverything() || repair_.IsNothing()) return;
   keyed_ = false;
-  backdrop.Begin(size_, tiles_);
+  size_t still_tiles = 0;
+  for (size_t r = 0; r < regions_.size(); ++r) {
+    if (region_still_[r] > 0) still_tiles += region_still_tiles_[r];
+  }
+  if (!backdrop.Begin(size_, tiles_, static_cast<float>(still_tiles) / static_cast<float>(tile_keys_.size())))
+    return;
   filled_.clear();
   for (size_t r = 0; r < regions_.size(); ++r) {
     if (region_still_[r] == 0) continue;

@@ -183,6 +183,8 @@ class Damage {
   std::vector<uint64_t> tile_keys_;
   std::vector<uint32_t> region_split_;
   std::vector<size_t> region_still_;
+  /// For each region, how many tiles its triangles under its first moving one touch, all together.
+  std::vector<size_t> region_still_tiles_;
   std::vector<size_t> filled_;
   Repair repair_;
 };

@@ -175,6 +175,7 @@ void Painter::ShowKeptImage(Window& window, Color background) {
 
 const Repair& Painter::WithBackdrop(const Repair& repair) {
   damage_.CopyFromBackdrop(backdrop_);
+  if (backdrop_.LetsGo()) gpu_.LetBackdropGo();
   return repair;
 }
 

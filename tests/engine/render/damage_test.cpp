@@ -247,6 +247,7 @@ struct BackdropUse {
 TEST_F(DamageTest, WhatHoldsStillUnderWhatMovesIsCopiedFromTheBackdropAndFilledAgainWhenItChanges) {
   damage.keys_backdrop = true;
   Backdrop backdrop;
+  backdrop.least_worth = 0;
   const Color glass(0.5f, 0, 0, 0.5f);
   int picture = 0;
   // A see-through square that stays, with a speck that moves over it every picture.
