@@ -417,12 +417,8 @@ class Layers {
     glActiveTexture(GL_TEXTURE1);
     glGenTextures(1, &kept_);
     glBindTexture(GL_TEXTURE_2D, kept_);
-    if (std::getenv("KEPT_STORAGE")) {
-      glTexStorage2D(GL_TEXTURE_2D, 1, kBgra8, width_, height_);
-    } else {
-      glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(kBgra), width_, height_, 0, kBgra, GL_UNSIGNED_BYTE,
-                   nullptr);
-    }
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(kBgra), width_, height_, 0, kBgra, GL_UNSIGNED_BYTE,
+                 nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glActiveTexture(GL_TEXTURE0);
@@ -435,8 +431,7 @@ class Layers {
       glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
     glUseProgram(program_);
-    if (!std::getenv("KEPT_UNFILLED"))
-      for (const auto& square : Squares()) FillBackdrop(square);
+    for (const auto& square : Squares()) FillBackdrop(square);
     if (glGetError() != GL_NO_ERROR) throw std::runtime_error("the backdrop cannot be filled");
     copy_vertex_array_ = MakeVertexArray();
     std::vector<Vertex> vertices;
@@ -482,7 +477,6 @@ class Layers {
 
   /// Copies the kept texture into the scissor, or unscissored into all squares.
   void CopyBackdrop() {
-    if (std::getenv("KEPT_UNCOPIED")) return;
     glUseProgram(copy_program_);
     glBindVertexArray(copy_vertex_array_);
     glDisable(GL_BLEND);
