@@ -137,6 +137,8 @@ class Gpu {
   void DrawBound(const DrawList& list, const Repair& repair, const Texture* target, Vec2i size, float up,
                  Color background);
   void DrawRange(const Texture* texture, size_t first_index, size_t count);
+  /// Clears and draws each of `regions` of `repair` within its scissor, or over a copy from the backdrop only
+  /// the rest of its triangles.
   void DrawRegions(std::span<const Repair::Region> regions, const Repair& repair, const Texture* target,
                    Vec2i size, float up, Color background);
   /// Makes the backdrop's image, of undefined pixels, and binds it as the surface drawn into.
