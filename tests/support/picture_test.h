@@ -14,6 +14,9 @@ class PictureTest : public SceneTest {
 
   /// Draws the screen for the probes. Given a name, it also saves build/<preset>/pictures/<name>.png.
   void Shoot(std::string_view name = {});
+  /// Shoots until no page of the atlas is drawn from a texture of its own, as pages that find no room are
+  /// until the atlas texture has grown, off the frame.
+  void ShootUntilSettled();
   /// The colour at a screen point of the last shot.
   engine::Color AtPixel(engine::Vec2 point) const;
   /// The colour where the main camera shows a point of the world.

@@ -93,6 +93,10 @@ void Atlas::Hold(int group) {
   sweep_at_ = frame_ + kFramesKept + 1;
 }
 
+void Atlas::LoadAhead(int group) {
+  groups_.at(group).ahead = true;
+}
+
 void Atlas::LetGo(int group) {
   Group& held = groups_.at(group);
   held.holds = std::max(held.holds - 1, 0);
@@ -115,10 +119,15 @@ Atlas::Place Atlas::Locate(const Sprite& sprite) {
   return {page.apart ? page.apart.get() : texture_.get(), layer};
 }
 
+// One asked for ahead is unpacked next, rather than after all that was asked for before it.
 void Atlas::MarkDue(int sprite) {
   due_.push_back(sprite);
   is_due_[sprite] = true;
-  if (!asked_[sprite] && bytes_asked_ < kBytesDue) Ask(sprite, true);
+  if (asked_[sprite]) {
+    unpacker_->Hurry(sprite);
+  } else if (bytes_asked_ < kBytesDue) {
+    Ask(sprite, true);
+  }
 }
 
 void Atlas::Ask(int sprite, bool urgent) {
@@ -149,11 +158,14 @@ void Atlas::Tend() {
   if (frame_ == sweep_at_) LetGoUnused();
   std::vector<Page*> wanted;
   for (Page& page : pages_) {
-    if (page.layer == kNotLoaded && groups_[page.group].Held()) wanted.push_back(&page);
+    if (page.layer == kNotLoaded && groups_[page.group].Wanted()) wanted.push_back(&page);
   }
   ReserveAhead(wanted);
   if (shrinks_ && wanted.empty() && !remake_ && !AnyApart()) Shrink();
   WriteUnpacked(kBytesAheadPerFrame);
+  for (int group = 0; group < static_cast<int>(groups_.size()); ++group) {
+    if (groups_[group].ahead && IsLoaded(group)) groups_[group].ahead = false;
+  }
   AskAhead();
 }
 
@@ -185,21 +197,33 @@ void Atlas::Reserve(std::span<Page* const> pages) {
   }
   int more = static_cast<int>(pages.size()) - static_cast<int>(free_layers_.size());
   if (more > 0) {
-    DropRemake();
     // Within a place, with room for the largest group besides, so that a ride finds its floor's place free.
     // The places left give their layers back before long, so only what they leave short is added.
     if (AnyHeld()) more += std::max(largest_group_ - PagesOfPlacesLeft(), 0);
-    const int before = texture_->Pages();
-    std::vector<int> kept(before);
-    std::iota(kept.begin(), kept.end(), 0);
-    texture_->Repage(before + more, std::move(kept));
-    for (int layer = before + more - 1; layer >= before; --layer) free_layers_.push_back(layer);
+    // Remaking a texture on the graphics side would hold up the frame, and one not yet there is made as it
+    // is first uploaded.
+    if (texture_->IsUploaded()) {
+      for (Page* page : pages.subspan(free_layers_.size())) PutApart(*page);
+      pages = pages.first(free_layers_.size());
+      GrowAside(more);
+    } else {
+      GrowAtOnce(more);
+    }
   }
   for (Page* page : pages) {
     page->layer = free_layers_.back();
     free_layers_.pop_back();
   }
   ++layout_;
+}
+
+void Atlas::GrowAtOnce(int more) {
+  DropRemake();
+  const int before = texture_->Pages();
+  std::vector<int> kept(before);
+  std::iota(kept.begin(), kept.end(), 0);
+  texture_->Repage(before + more, std::move(kept));
+  for (int layer = before + more - 1; layer >= before; --layer) free_layers_.push_back(layer);
 }
 
 void Atlas::ReserveAhead(std::span<Page* const> pages) {
@@ -309,7 +333,7 @@ bool Atlas::AnyHeld() const {
 }
 
 bool Atlas::OfPlaceLeft(const Page& page) const {
-  return page.layer != kNotLoaded && groups_[page.group].place && !groups_[page.group].Held();
+  return page.layer != kNotLoaded && groups_[page.group].place && !groups_[page.group].Wanted();
 }
 
 int Atlas::PagesOfPlacesLeft() const {
@@ -338,7 +362,8 @@ void Atlas::Free(Page& page) {
 // left free.
 void Atlas::LetGoUnused() {
   const auto unused = [this](const Page& page) {
-    return page.layer != kNotLoaded && !groups_[page.group].Held() && frame_ - page.last_drawn > kFramesKept;
+    return page.layer != kNotLoaded && !groups_[page.group].Wanted() &&
+           frame_ - page.last_drawn > kFramesKept;
   };
   // A place left that was on view until lately is looked at again once it may be due.
   for (const Page& page : pages_) {
@@ -354,15 +379,35 @@ void Atlas::LetGoUnused() {
   malloc_trim(0);
 }
 
-// In the order of the pages, so that a place's first pages are whole first.
+void Atlas::LoadFirst(std::span<const Sprite* const> sprites) {
+  first_.clear();
+  for (const Sprite* sprite : sprites) {
+    if (GroupOf(*sprite) >= 0) first_.push_back(sprite->atlas_index);
+  }
+}
+
+// What is wanted first, then in the order of the pages, so that a place's first pages are whole first.
 void Atlas::AskAhead() {
-  for (Page& page : pages_) {
-    if (page.layer == kNotLoaded || !groups_[page.group].Held()) continue;
+  std::erase_if(first_, [this](int sprite) { return loaded_layers_[sprite] != kNotLoaded; });
+  for (const int sprite : first_) {
+    if (!AskAheadFor(sprite)) return;
+  }
+  for (const Page& page : pages_) {
+    if (page.layer == kNotLoaded || !groups_[page.group].Wanted()) continue;
     for (const int sprite : page.sprites) {
-      if (bytes_asked_ >= kBytesAsked) return;
-      if (loaded_layers_[sprite] == kNotLoaded && !asked_[sprite]) Ask(sprite, false);
+      if (!AskAheadFor(sprite)) return;
     }
   }
+}
+
+bool Atlas::AskAheadFor(int sprite) {
+  if (bytes_asked_ >= kBytesAsked) return false;
+  const Page& page = pages_[entries_[sprite].page];
+  if (page.layer != kNotLoaded && groups_[page.group].Wanted() && loaded_layers_[sprite] == kNotLoaded &&
+      !asked_[sprite]) {
+    Ask(sprite, false);
+  }
+  return true;
 }
 
 // The pixels are the sprite's wherever its page lies now, and are wanted as long as the page has a layer,

@@ -15,9 +15,9 @@ class SpriteUnpacker;
 
 /// Every baked sprite, on pages grouped by the place that shows them (a scene, a floor), held in one texture
 /// so that any mix of them is one batch. Only the index is read at first. The texture holds only the pages in
-/// use: those of the groups that are held, which are loaded ahead a little each frame, and any other page
-/// whose sprites have been drawn lately, which is loaded sprite by sprite as they are first drawn. The
-/// texture is remade larger or smaller off the frame; a page drawn before there is room for it lies in a
+/// use: those of the groups that are held or loaded ahead, which are loaded a little each frame, and any
+/// other page whose sprites have been drawn lately, which is loaded sprite by sprite as they are first drawn.
+/// The texture is remade larger or smaller off the frame; a page drawn before there is room for it lies in a
 /// texture of its own until there is. See docs/architecture.md, "Drawing".
 class Atlas {
  public:
@@ -67,12 +67,19 @@ class Atlas {
   /// Holds count: a group is held until it has been let go as often as it was held.
   void Hold(int group);
   void LetGo(int group);
+  /// Loads the group ahead as if it were held, until it is loaded, without holding it: its pages stay as
+  /// long as they are drawn, as those of groups that nothing holds do. Unlike a hold, it makes no room for
+  /// a ride.
+  void LoadAhead(int group);
 
   /// Also sees to it that the pixels are there by the time the texture is drawn from, and counts the page as
   /// drawn.
   Place Locate(const Sprite& sprite);
   /// Once a frame, before anything is drawn: lets go the pages that are no longer in use, and loads ahead.
   void Tend();
+  /// Has loading ahead take these sprites first, in this order, as far as their groups are held: what a ride
+  /// brings into view first, say. Until it is next called.
+  void LoadFirst(std::span<const Sprite* const> sprites);
   /// Until all that the held groups want is loaded.
   void AwaitAhead();
   /// Shrinks the pages to no more than a picture of this many pixels to a world unit can show. That saves
@@ -81,10 +88,13 @@ class Atlas {
   /// Lets the pages go. They are filled again as sprites are drawn.
   void Unload();
 
+  /// Whether a page is drawn from a texture of its own, as one is while the texture grows to make room.
+  bool AnyApart() const;
   /// The pages that the texture holds now.
   int PagesHeld() const;
   /// Whether all the sprites of this group are loaded.
   bool IsLoaded(int group) const;
+  bool IsLoaded(const Sprite& sprite) const { return loaded_layers_.at(sprite.atlas_index) != kNotLoaded; }
 
  private:
   struct Group {
@@ -92,7 +102,10 @@ class Atlas {
     int first_page = 0, page_count = 0;
     int holds = 0;
     bool place = false;  ///< Whether its sprites are those of one scene or floor.
+    bool ahead = false;  ///< Of `LoadAhead`, until it is loaded.
     bool Held() const { return holds > 0; }
+    /// Whether it is to be loaded ahead and kept.
+    bool Wanted() const { return Held() || ahead; }
   };
 
   /// Of the texture, made off the frame: page i of the new one holds what layer `kept_from[i]` holds now.
@@ -114,6 +127,8 @@ class Atlas {
 
   Vec2i Scaled(Vec2i baked) const { return baked / AtlasEntry::kGrid * grid_pixels_; }
   void AskAhead();
+  /// Asks for the sprite if a held group wants it. Whether there was room to ask.
+  bool AskAheadFor(int sprite);
   void Ask(int sprite, bool urgent);
   /// The sprite is drawn, and its pixels must be written before the texture is used.
   void MarkDue(int sprite);
@@ -123,8 +138,10 @@ class Atlas {
   void WriteUnpacked(int64_t budget);
   int64_t BytesOf(int sprite, int grid_pixels) const;
   /// Gives each page a layer. Where there are too few, the pages left over are put apart while the texture
-  /// grows off the frame, and otherwise the texture grows at once.
+  /// grows off the frame, unless it is not yet on the graphics side, where it grows at once.
   void Reserve(std::span<Page* const> pages);
+  /// Adds `more` layers to a texture that is not yet on the graphics side.
+  void GrowAtOnce(int more);
   /// Gives layers to as many of the pages as there are free, and has the texture grow off the frame for the
   /// rest.
   void ReserveAhead(std::span<Page* const> pages);
@@ -148,7 +165,6 @@ class Atlas {
   void TakeBackUnseen();
   void Free(Page& page);
   bool AnyHeld() const;
-  bool AnyApart() const;
   /// Whether the page is loaded, and belongs to a place that nothing holds now.
   bool OfPlaceLeft(const Page& page) const;
   int PagesOfPlacesLeft() const;
@@ -175,6 +191,8 @@ class Atlas {
   std::vector<bool> is_due_;
   std::vector<int> due_;
   int64_t bytes_asked_ = 0;
+  /// Of `LoadFirst`, less those loaded since.
+  std::vector<int> first_;
   std::unique_ptr<SpriteUnpacker> unpacker_;
   int64_t frame_ = kFramesKept + 1;
   int64_t sweep_at_ = 0;  ///< The frame at which to let go what is unused.

@@ -46,6 +46,8 @@ class Renderer : public Component {
 
   /// Adds its shapes; the list's transform is its object's. It must not change the scene.
   virtual void Draw(DrawList& list) = 0;
+  /// Appends the sprites that it draws now, so that they can be loaded before it comes into view.
+  virtual void AppendSprites(std::vector<const Sprite*>& /*sprites*/) const {}
 
   void OnActivated() override;
   void OnDeactivated() override;

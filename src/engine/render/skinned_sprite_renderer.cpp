@@ -100,6 +100,12 @@ std::array<const Sprite*, 3> SkinnedSpriteRenderer::Layers() const {
   return layers;
 }
 
+void SkinnedSpriteRenderer::AppendSprites(std::vector<const Sprite*>& sprites) const {
+  for (const Sprite* layer : Layers()) {
+    if (layer) sprites.push_back(layer);
+  }
+}
+
 Mat4 SkinnedSpriteRenderer::PictureToWorld(size_t bone) const {
   return bones[bone] ? bones[bone]->LocalToWorld() * rest_pose_[bone].picture_to_bone
                      : Owner().LocalToWorld();

@@ -24,6 +24,7 @@ class SkinnedSpriteRenderer : public Renderer {
   std::optional<Rect> LocalBounds() const override;
   std::optional<Rect> WorldBounds() const override;
   void Draw(DrawList& list) override;
+  void AppendSprites(std::vector<const Sprite*>& sprites) const override;
   void OnLoaded() override;
 
  private:

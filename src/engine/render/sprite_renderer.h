@@ -28,6 +28,9 @@ class SpriteRenderer : public Renderer {
   std::optional<Rect> LocalBounds() const override;
   bool KeepsBounds() const override { return true; }
   void Draw(DrawList& list) override;
+  void AppendSprites(std::vector<const Sprite*>& sprites) const override {
+    if (sprite) sprites.push_back(sprite.get());
+  }
 
  private:
   // What the bounds are made of, set through the above so that the cameras hear of it. They keep the names

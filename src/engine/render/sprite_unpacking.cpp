@@ -3,6 +3,7 @@
 #include <sys/mman.h>
 #include <zstd.h>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -114,6 +115,7 @@ SpriteUnpacker::SpriteUnpacker(const std::filesystem::path& file, std::streamoff
                                std::vector<AtlasEntry> entries)
     : pixels_start_(pixels_start), entries_(std::move(entries)) {
   const int threads = Clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 1, kMostThreads);
+  most_ahead_ = std::max(threads - 1, 1);
   for (int i = 0; i < threads; ++i) files_.emplace_back(file, std::ios::binary);
   for (std::ifstream& own : files_) {
     threads_.emplace_back([this, &own](const std::stop_token& stop) { Work(stop, own); });
@@ -129,12 +131,23 @@ SpriteUnpacker::~SpriteUnpacker() {
 void SpriteUnpacker::Ask(int sprite, int grid_pixels, bool urgent) {
   Unpacked job{.sprite = sprite,
                .grid_pixels = grid_pixels,
-               .pixels = Bitmap(ShrunkSize(entries_[sprite], grid_pixels))};
+               .pixels = Bitmap(ShrunkSize(entries_[sprite], grid_pixels)),
+               .urgent = urgent};
   {
     const std::lock_guard lock(lock_);
     urgent ? asked_.push_front(std::move(job)) : asked_.push_back(std::move(job));
   }
   changed_.notify_all();
+}
+
+void SpriteUnpacker::Hurry(int sprite) {
+  const std::lock_guard lock(lock_);
+  const auto found = std::ranges::find(asked_, sprite, &Unpacked::sprite);
+  if (found == asked_.end()) return;
+  Unpacked job = std::move(*found);
+  job.urgent = true;
+  asked_.erase(found);
+  asked_.push_front(std::move(job));
 }
 
 std::vector<SpriteUnpacker::Unpacked> SpriteUnpacker::Take(int64_t most_bytes) {
@@ -163,21 +176,24 @@ void SpriteUnpacker::AwaitAny() const {
   changed_.wait(lock, [this] { return !done_.empty() || (asked_.empty() && busy_ == 0); });
 }
 
+// Urgent jobs are at the front.
 void SpriteUnpacker::Work(const std::stop_token& stop, std::ifstream& file) {
   const std::unique_ptr<ZSTD_DCtx, size_t (*)(ZSTD_DCtx*)> decoder(ZSTD_createDCtx(), ZSTD_freeDCtx);
   Scratch scratch;
   std::unique_lock lock(lock_);
   while (changed_.wait(lock, stop, [&] {
     if (asked_.empty()) scratch.Release();
-    return !asked_.empty();
+    return !asked_.empty() && (asked_.front().urgent || busy_ahead_ < most_ahead_);
   })) {
     Unpacked job = std::move(asked_.front());
     asked_.pop_front();
     ++busy_;
+    busy_ahead_ += !job.urgent;
     lock.unlock();
     job.damaged = !UnpackInto(file, pixels_start_, entries_[job.sprite], job.pixels, scratch, *decoder);
     lock.lock();
     --busy_;
+    busy_ahead_ -= !job.urgent;
     done_.push_back(std::move(job));
     changed_.notify_all();
   }

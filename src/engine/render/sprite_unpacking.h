@@ -24,13 +24,15 @@ std::optional<Bitmap> UnpackSprite(std::istream& file, std::streamoff pixels_sta
 /// its upload, and the sprites that a frame draws first are unpacked side by side. Sprites are unpacked in
 /// the order asked for, urgent ones first, and each result waits until it is taken. The asking thread makes
 /// each result's pixels, so that their memory goes back to its heap, and the threads keep what they need
-/// besides only while they have work.
+/// besides only while they have work. Of several threads, one is kept for urgent sprites, so that a frame
+/// that draws one does not wait for sprites asked for ahead to be done first.
 class SpriteUnpacker {
  public:
   struct Unpacked {
     int sprite = 0, grid_pixels = 0;
     Bitmap pixels;
     bool damaged = false;
+    bool urgent = false;
   };
 
   SpriteUnpacker(const std::filesystem::path& file, std::streamoff pixels_start,
@@ -40,6 +42,8 @@ class SpriteUnpacker {
   SpriteUnpacker& operator=(const SpriteUnpacker&) = delete;
 
   void Ask(int sprite, int grid_pixels, bool urgent = false);
+  /// Has a sprite asked for, and not yet being unpacked, unpacked before the others.
+  void Hurry(int sprite);
   /// The results so far, oldest first, until their pixels come to `most_bytes`; at least one if any is
   /// there.
   std::vector<Unpacked> Take(int64_t most_bytes);
@@ -63,7 +67,9 @@ class SpriteUnpacker {
   mutable std::condition_variable_any changed_;
   std::deque<Unpacked> asked_;  ///< Their pixels are still to be filled.
   std::deque<Unpacked> done_;
-  int busy_ = 0;  ///< Jobs taken from `asked_` and not yet in `done_`.
+  int busy_ = 0;        ///< Jobs taken from `asked_` and not yet in `done_`.
+  int busy_ahead_ = 0;  ///< Of those, the ones not urgent.
+  int most_ahead_ = 1;  ///< How many threads may unpack what is not urgent at once.
   std::vector<std::jthread> threads_;
 };
 

@@ -88,7 +88,7 @@ TEST_F(GuiGallery, LabelsInARowShareADrawCall) {
     Make(fmt::format("Text: {{text: Plaster, font_size: {}}}", size), Scenes::FindObject("OnScreen"));
   };
   add_label(20);
-  Shoot();
+  ShootUntilSettled();
   const int with_one = painter.DrawCalls();
   for (int size = 21; size < 50; ++size) add_label(size);
   Shoot();

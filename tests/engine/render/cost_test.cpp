@@ -1,8 +1,11 @@
 #include <malloc.h>
 
 #include <cstdlib>
+#include <thread>
 
+#include "engine/base/app_wide.h"
 #include "engine/input/input_feed.h"
+#include "engine/render/atlas.h"
 #include "engine/scene/scenes.h"
 #include "tests/support/picture_test.h"
 
@@ -66,7 +69,13 @@ class DrawingCost : public tests::PictureTest {
 };
 
 TEST_F(DrawingCost, OnlyATextureOfItsOwnCostsDrawCallsAndOnlyInView) {
+  // Pages that find no room in the first frame are drawn from textures of their own until the atlas texture
+  // has grown, off the frame.
   Frame();
+  for (int frame = 0; frame < 2000 && AppWide<Atlas>().AnyApart(); ++frame) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    Frame();
+  }
   EXPECT_EQ(painter.DrawCalls(), 4) << "into the monitor; behind it; the monitor; in front of it";
   Scenes::FindObject("Monitor")->SetPosition({6, 0, 0});
   Frame();

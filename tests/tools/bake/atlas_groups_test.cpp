@@ -243,6 +243,19 @@ TEST_F(AtlasGroups, LoadsWhatNothingHoldsWhenFirstDrawnAndLetsItGoWhenAPlaceIsLe
   EXPECT_FALSE(atlas_->IsLoaded(first));
 }
 
+// As the menu's pages are, while the splash covers the screen.
+TEST_F(AtlasGroups, LoadsAGroupAheadWithoutHoldingIt) {
+  const int menu = Group("scenes/Menu"), first = Group("templates/floors/one");
+  atlas_->LoadAhead(menu);
+  Frames(1);
+  EXPECT_TRUE(atlas_->IsLoaded(menu));
+  EXPECT_EQ(atlas_->PagesHeld(), 1);
+  atlas_->Hold(first);
+  Frames(Atlas::kFramesKept + 2);
+  EXPECT_FALSE(atlas_->IsLoaded(menu)) << "let go as the page of a place left, once not drawn";
+  EXPECT_EQ(atlas_->PagesHeld(), 1);
+}
+
 // The menu's pages are drawn, and nothing holds them: entering a floor, with nothing let go, leaves the menu.
 TEST_F(AtlasGroups, LetsThePagesOfTheMenuGoOnceAFloorIsEntered) {
   const int menu = Group("scenes/Menu"), first = Group("templates/floors/one");
@@ -264,42 +277,48 @@ TEST_F(AtlasGroups, LetsThePagesOfTheMenuGoOnceAFloorIsEntered) {
   EXPECT_EQ(atlas_->Locate(Named("toys/box/first")).texture->Pages(), 2);
 }
 
-// A texture on the graphics side grows off the frame, so a page drawn while it grows and has no room shows at
-// once from a texture of its own, and moves in once the texture has grown.
-TEST_F(AtlasGroups, DrawsAPageThatFindsNoRoomWhileTheTextureGrowsFromATextureOfItsOwn) {
+// A texture on the graphics side grows off the frame, so a page drawn with no room shows at once from a
+// texture of its own, and moves in once the texture has grown: whether the texture was growing already for a
+// floor held, or nothing was growing.
+TEST_F(AtlasGroups, DrawsAPageThatFindsNoRoomFromATextureOfItsOwnWhileTheTextureGrows) {
   const Window window{{.size = {100, 100}, .headless = true}};
   Gpu gpu;
-  const Sprite& menu = Named("toys/box/menu");
   const int first = Group("templates/floors/one");
-  atlas_->Hold(Group("scenes/Game"));
-  Frames(1);
-  const Texture& texture = *atlas_->Locate(Named("toys/box/both")).texture;
-  texture.Upload(gpu);
-  ASSERT_EQ(texture.Pages(), 1);
-  atlas_->Hold(first);
-  atlas_->Tend();
-
-  const Atlas::Place apart = atlas_->Locate(menu);
-  ASSERT_NE(apart.texture, &texture);
-  EXPECT_EQ(texture.Pages(), 1) << "not grown in the frame";
-  const Vec2i inside = Vec2i(menu.region.Center() * Vec2(texture.Size()));
-  const Pixel orange = apart.texture->Read(apart.page).At(inside.x, inside.y);
-  EXPECT_EQ(orange, (Pixel{255, 136, 0, 255}));
-
-  Atlas::Place place = apart;
-  for (int frame = 0; frame < 2000 && (place.texture != &texture || !atlas_->IsLoaded(first)); ++frame) {
-    place.texture->Upload(gpu);
-    texture.Upload(gpu);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  for (const bool growing : {true, false}) {
+    SCOPED_TRACE(growing ? "growing for a floor" : "nothing growing");
+    atlas_.emplace(folder_.Path() / kAtlasFile);
+    const Sprite& menu = Named("toys/box/menu");
+    atlas_->Hold(Group("scenes/Game"));
     Frames(1);
-    place = atlas_->Locate(menu);
+    const Texture& texture = *atlas_->Locate(Named("toys/box/both")).texture;
+    texture.Upload(gpu);
+    ASSERT_EQ(texture.Pages(), 1);
+    if (growing) atlas_->Hold(first);
+    atlas_->Tend();
+
+    const Atlas::Place apart = atlas_->Locate(menu);
+    ASSERT_NE(apart.texture, &texture);
+    EXPECT_EQ(texture.Pages(), 1) << "not grown in the frame";
+    const Vec2i inside = Vec2i(menu.region.Center() * Vec2(texture.Size()));
+    const Pixel orange = apart.texture->Read(apart.page).At(inside.x, inside.y);
+    EXPECT_EQ(orange, (Pixel{255, 136, 0, 255}));
+
+    Atlas::Place place = apart;
+    for (int frame = 0; frame < 2000 && (place.texture != &texture || (growing && !atlas_->IsLoaded(first)));
+         ++frame) {
+      place.texture->Upload(gpu);
+      texture.Upload(gpu);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      Frames(1);
+      place = atlas_->Locate(menu);
+    }
+    ASSERT_EQ(place.texture, &texture);
+    EXPECT_EQ(texture.Pages(), 3) << "with room for a floor besides";
+    EXPECT_EQ(atlas_->IsLoaded(first), growing) << "the held floor, whose growth the page did not wait for";
+    EXPECT_EQ(texture.Read(place.page).At(inside.x, inside.y), orange);
+    EXPECT_EQ(texture.Read(atlas_->Locate(Named("toys/box/both")).page).At(inside.x, inside.y), orange)
+        << "the page held before keeps its sprite";
   }
-  ASSERT_EQ(place.texture, &texture);
-  EXPECT_EQ(texture.Pages(), 3);
-  EXPECT_TRUE(atlas_->IsLoaded(first)) << "the held floor, whose growth the page did not wait for";
-  EXPECT_EQ(texture.Read(place.page).At(inside.x, inside.y), orange);
-  EXPECT_EQ(texture.Read(atlas_->Locate(Named("toys/box/both")).page).At(inside.x, inside.y), orange)
-      << "the page held before keeps its sprite";
 }
 
 }  // namespace

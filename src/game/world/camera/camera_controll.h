@@ -93,6 +93,8 @@ class CameraControll : public MainComponent {
   Vec3 CameraPositionOn(int floor) const;
   Vec3 PlatformPositionOn(int floor) const;
   void ActivateFloorsBetween(int from, int to);
+  /// Has the atlas load first what a ride from floor `from` to the current one brings into view first.
+  void LoadAheadOfRide(int from) const;
   void MoveCamera(int floor, float seconds, Callback then);
   void MovePlatform(int floor);
   void SettleRiders();

@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "game/world/app.h"
 #include "game/world/camera/camera_controll.h"
+#include "game/world/camera/ride_view.h"
 #include "game/world/input/input_process.h"
 #include "game/world/objects/ordered_object.h"
 #include "game/world/shortcuts.h"
@@ -80,6 +81,7 @@ void CameraControll::SwitchFloor(int floor, float delay, Callback on_arrive) {
   const int old_floor = std::exchange(m_CurrentFloor, NearestFloor(floor));
   on_arrive_ = std::move(on_arrive);
   ActivateFloorsBetween(old_floor, m_CurrentFloor);
+  LoadAheadOfRide(old_floor);
   on_floor_change.Invoke();
 
   const Callback travel(this, [this] {
@@ -112,6 +114,16 @@ Vec3 CameraControll::PlatformPositionOn(int floor) const {
 /// Not only the new floor: a ride past a sleeping floor would show its bare walls on the way.
 void CameraControll::ActivateFloorsBetween(int from, int to) {
   for (int floor = std::min(from, to); floor <= std::max(from, to); ++floor) ActivateCurrentFloor(floor);
+}
+
+void CameraControll::LoadAheadOfRide(int from) const {
+  std::vector<SceneObject*> floors;
+  for (int floor = std::min(from, m_CurrentFloor); floor <= std::max(from, m_CurrentFloor); ++floor) {
+    floors.push_back(&GetFloorObject(floor));
+  }
+  const Vec2 size = m_Camera->WorldRect().Size();
+  const auto view = [&](int floor) { return Rect::FromCenter(Vec2(CameraPositionOn(floor)), size); };
+  LoadInOrderSeen(floors, view(from), view(m_CurrentFloor));
 }
 
 void CameraControll::MoveCamera(int floor, float seconds, Callback then) {

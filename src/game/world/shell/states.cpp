@@ -1,6 +1,8 @@
 #include "game/world/shell/states.h"
 
+#include "engine/base/app_wide.h"
 #include "engine/engine.h"
+#include "engine/render/atlas.h"
 #include "engine/scene/scenes.h"
 #include "game/world/app.h"
 #include "game/world/audio/sound_manager2.h"
@@ -55,6 +57,13 @@ struct MenuLoops {
       Sounds::kMenuNoise, SceneObject::Create("Noise"), {std::make_shared<AudioVolume>(kNoiseVolume)});
 };
 
+/// Has the atlas load the sprites of a scene or a floor ahead, such as "scenes/Intro".
+void LoadPicturesAhead(const std::string& place) {
+  Atlas& atlas = AppWide<Atlas>();
+  const int group = atlas.FindGroup(place);
+  if (group >= 0) atlas.LoadAhead(group);
+}
+
 /// True once, when the scene has arrived. A load that failed throws its error.
 bool TakeFinished(std::optional<Task<>>& load) {
   if (!load || !load->IsDone()) return false;
@@ -71,9 +80,12 @@ void ScenePreloader::OnStart() {
   EnterState<InitialState>("InitialState");
 }
 
+// The menu's pictures are loaded ahead while the splash covers the screen, so that the frame that first shows
+// the menu need not wait for them.
 void InitialState::Start() {
   for (const Keys keys : {Keys(kTitleElements), Keys(kFloorChoiceElements), Keys(kGameElements)}) Hide(keys);
   SplashScreen::Instance()->StartSplash();
+  LoadPicturesAhead("scenes/Intro");
   LoadMenu(std::static_pointer_cast<InitialState>(shared_from_this()));
 }
 
@@ -118,7 +130,11 @@ void LevelSelectState::OnBack() {
   Intro::Instance()->OnBack();
 }
 
+// The game's pictures and the floor's are loaded ahead while the screen fades to the wallpaper and the game
+// loads.
 void LevelSelectState::OnLevel(int id, FloorSide side) {
+  LoadPicturesAhead("scenes/Game");
+  LoadPicturesAhead(fmt::format("templates/floors/floor{}", id));
   MenuLoops::Pause(true);
   Hide(kFloorChoiceElements);
   HospitalFader::Cover([id, side] {
