@@ -26,6 +26,16 @@
 //   regions=0           if more than 0: no layers, but this many scissored squares a frame, each cleared and
 //                       drawn with `layers` layers
 //   region=32           a square's side in pixels
+//   backdrop=0          with regions: this many of each square's lower layers, with its clear, are instead
+//                       copied from a kept window-sized 2D BGRA texture as a quad drawn 1:1, nearest,
+//                       unblended and untinted, and only the other `layers` are drawn over it
+//   fill=draw|copy      how the kept texture gets its picture: drawn into as a framebuffer's colour
+//                       attachment, or drawn in the window and copied from there with glCopyTexSubImage2D
+//   refills=0           with a backdrop: this many squares a frame are drawn again in the window up to the
+//                       backdrop's layers and copied into the kept texture first, as tiles whose still part
+//                       changed would be
+//   quads=each|one      with a backdrop: one quad a square within its scissor, or all squares' quads in one
+//                       draw call without a scissor
 //   present=swap|part   swapping buffers, or copying only what was drawn with GLX_MESA_copy_sub_buffer
 //   depth=none|16       the window's depth buffer: none, as the app's, or SDL's default
 //   seconds=8           how long to measure
@@ -93,7 +103,8 @@ class Options {
       {"format", "rgba"}, {"tint", "varying"}, {"blend", "premultiplied"}, {"filter", "linear"},
       {"map", "1:1"},     {"shape", "rect"},   {"scissor", "off"},         {"pieces", "1"},
       {"regions", "0"},   {"region", "32"},    {"present", "swap"},        {"depth", "none"},
-      {"seconds", "8"},   {"shot", ""},        {"color", "bytes"}};
+      {"seconds", "8"},   {"shot", ""},        {"color", "bytes"},         {"backdrop", "0"},
+      {"fill", "draw"},   {"refills", "0"},    {"quads", "each"}};
 };
 
 struct Vertex {
@@ -121,6 +132,20 @@ std::string FragmentShader(const Options& options) {
 GLuint LinkProgram(const Options& options) {
   return engine::BuildShaderProgram({Header(options).c_str(), engine::kSpriteVertexBody},
                                     {FragmentShader(options).c_str()});
+}
+
+/// What the kept backdrop is copied with: its own texel, untinted, from a 2D texture on unit 1.
+GLuint LinkCopyProgram(const Options& options) {
+  const std::string fragment = Header(options) +
+                               "uniform highp sampler2D kept;\nin vec3 texel;\nout vec4 result;\n"
+                               "void main() {\n  result = texture(kept, texel.xy);\n}\n";
+  const GLuint program =
+      engine::BuildShaderProgram({Header(options).c_str(), engine::kSpriteVertexBody}, {fragment.c_str()});
+  glUseProgram(program);
+  glUniform4f(glGetUniformLocation(program, "pixels_to_clip"), 2.f / options.width, 2.f / options.height, -1,
+              -1);
+  glUniform1i(glGetUniformLocation(program, "kept"), 1);
+  return program;
 }
 
 /// Premultiplied pixels of a picture with hard and soft edges, a fifth of it see-through.
@@ -275,6 +300,19 @@ double ProcessorSeconds() {
   return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
+/// The memory that the process holds now, by the kernel's record.
+double ResidentMiB() {
+  FILE* status = std::fopen("/proc/self/status", "r");
+  if (!status) return 0;
+  char line[256];
+  long kib = 0;
+  while (std::fgets(line, sizeof(line), status)) {
+    if (std::sscanf(line, "VmRSS: %ld kB", &kib) == 1) break;
+  }
+  std::fclose(status);
+  return static_cast<double>(kib) / 1024;
+}
+
 /// Draws the frames of one way.
 class Layers {
  public:
@@ -283,6 +321,7 @@ class Layers {
     const std::string way = options["way"];
     if (way == "draw") {
       SetUpDrawing();
+      if (options.Number("backdrop") > 0) SetUpBackdrop();
       return;
     }
     if (way == "blit" || way == "copyimage") {
@@ -305,7 +344,7 @@ class Layers {
   /// Draws a frame and says which parts of the window it changed.
   std::vector<std::array<int, 4>> Frame() {
     const int regions = options_.Number("regions");
-    if (regions > 0) return FrameOfRegions(regions);
+    if (regions > 0) return FrameOfRegions();
     glClearColor(0.5f, 0.5f, 0.5f, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     const bool scissor = options_.Is("scissor", "on");
@@ -331,10 +370,19 @@ class Layers {
   }
 
   void SetUpDrawing() {
-    const GLuint program = LinkProgram(options_);
-    glUseProgram(program);
-    glUniform4f(glGetUniformLocation(program, "pixels_to_clip"), 2.f / width_, 2.f / height_, -1, -1);
-    if (options_.Is("tint", "uniform")) glUniform4f(glGetUniformLocation(program, "tint"), 1, 1, 1, 1);
+    program_ = LinkProgram(options_);
+    glUseProgram(program_);
+    glUniform4f(glGetUniformLocation(program_, "pixels_to_clip"), 2.f / width_, 2.f / height_, -1, -1);
+    if (options_.Is("tint", "uniform")) glUniform4f(glGetUniformLocation(program_, "tint"), 1, 1, 1, 1);
+    vertex_array_ = MakeVertexArray();
+    index_count_ = StreamShape(options_, width_, height_);
+    const bool scaled = options_.Is("map", "scaled");
+    MakeTexture(options_, scaled ? width_ * 2 / 3 : width_, scaled ? height_ * 2 / 3 : height_);
+    SetBlend(options_);
+    glDisable(GL_DITHER);
+  }
+
+  GLuint MakeVertexArray() const {
     GLuint vertex_array = 0, buffers[2] = {};
     glGenVertexArrays(1, &vertex_array);
     glBindVertexArray(vertex_array);
@@ -348,11 +396,94 @@ class Layers {
     } else {
       Describe(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
     }
-    index_count_ = StreamShape(options_, width_, height_);
-    const bool scaled = options_.Is("map", "scaled");
-    MakeTexture(options_, scaled ? width_ * 2 / 3 : width_, scaled ? height_ * 2 / 3 : height_);
+    return vertex_array;
+  }
+
+  /// The squares, as x, y, width, height from the lower left corner.
+  std::vector<std::array<int, 4>> Squares() const {
+    const int regions = options_.Number("regions"), side = options_.Number("region");
+    std::vector<std::array<int, 4>> squares;
+    for (int i = 0; i < regions; ++i) {
+      squares.push_back({(width_ - side) * (i + 1) / (regions + 1),
+                         (height_ - side) * (i + 1) / (regions + 1), side, side});
+    }
+    return squares;
+  }
+
+  /// The kept texture, filled with the backdrop's layers in the squares alone, and the quads that copy it:
+  /// one over the window, or one for each square.
+  void SetUpBackdrop() {
+    copy_program_ = LinkCopyProgram(options_);
+    glActiveTexture(GL_TEXTURE1);
+    glGenTextures(1, &kept_);
+    glBindTexture(GL_TEXTURE_2D, kept_);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(kBgra), width_, height_, 0, kBgra, GL_UNSIGNED_BYTE,
+                 nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glActiveTexture(GL_TEXTURE0);
+    if (options_.Is("fill", "draw")) {
+      glGenFramebuffers(1, &kept_framebuffer_);
+      glBindFramebuffer(GL_FRAMEBUFFER, kept_framebuffer_);
+      glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, kept_, 0);
+      if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        throw std::runtime_error("a BGRA texture cannot be drawn into here");
+      glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+    glUseProgram(program_);
+    for (const auto& square : Squares()) FillBackdrop(square);
+    if (glGetError() != GL_NO_ERROR) throw std::runtime_error("the backdrop cannot be filled");
+    copy_vertex_array_ = MakeVertexArray();
+    std::vector<Vertex> vertices;
+    std::vector<uint32_t> indices;
+    const auto quad = [&](float x0, float y0, float x1, float y1) {
+      const auto first = static_cast<uint32_t>(vertices.size());
+      for (const auto& [x, y] : {std::array{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}})
+        vertices.push_back({x, y, x / width_, y / height_, 0, {255, 255, 255, 255}, {1, 1, 1, 1}});
+      indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    };
+    if (options_.Is("quads", "one")) {
+      for (const auto& [x, y, w, h] : Squares()) quad(float(x), float(y), float(x + w), float(y + h));
+    } else {
+      quad(0, 0, float(width_), float(height_));
+    }
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
+                 GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)),
+                 indices.data(), GL_STATIC_DRAW);
+    copy_index_count_ = static_cast<GLsizei>(indices.size());
+    glBindVertexArray(vertex_array_);
+  }
+
+  /// Clears `part` and draws the backdrop's layers there, into the kept texture or into the window and then
+  /// copied into it. Leaves the window bound, the scissor on `part`, and the layers' program in use.
+  void FillBackdrop(const std::array<int, 4>& part) {
+    const auto& [x, y, w, h] = part;
+    const bool draws = options_.Is("fill", "draw");
+    if (draws) glBindFramebuffer(GL_FRAMEBUFFER, kept_framebuffer_);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, y, w, h);
+    glClearColor(0.5f, 0.5f, 0.5f, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    for (int layer = 0; layer < options_.Number("backdrop"); ++layer) DrawLayer();
+    if (draws) {
+      glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    } else {
+      glActiveTexture(GL_TEXTURE1);
+      glCopyTexSubImage2D(GL_TEXTURE_2D, 0, x, y, x, y, w, h);
+      glActiveTexture(GL_TEXTURE0);
+    }
+  }
+
+  /// Copies the kept texture into the scissor, or unscissored into all squares.
+  void CopyBackdrop() {
+    glUseProgram(copy_program_);
+    glBindVertexArray(copy_vertex_array_);
+    glDisable(GL_BLEND);
+    glDrawElements(GL_TRIANGLES, copy_index_count_, GL_UNSIGNED_INT, nullptr);
     SetBlend(options_);
-    glDisable(GL_DITHER);
+    glBindVertexArray(vertex_array_);
+    glUseProgram(program_);
   }
 
   void DrawLayer() {
@@ -385,26 +516,46 @@ class Layers {
 
   void DrawShape() { glDrawElements(GL_TRIANGLES, index_count_, GL_UNSIGNED_INT, nullptr); }
 
-  std::vector<std::array<int, 4>> FrameOfRegions(int regions) {
-    const int side = options_.Number("region");
-    std::vector<std::array<int, 4>> parts;
+  std::vector<std::array<int, 4>> FrameOfRegions() {
+    const std::vector<std::array<int, 4>> squares = Squares();
+    if (kept_) return FrameOverBackdrop(squares);
     glEnable(GL_SCISSOR_TEST);
     glClearColor(0.5f, 0.5f, 0.5f, 1);
-    for (int i = 0; i < regions; ++i) {
-      const int x = (width_ - side) * (i + 1) / (regions + 1), y = (height_ - side) * (i + 1) / (regions + 1);
-      glScissor(x, y, side, side);
+    for (const auto& [x, y, w, h] : squares) {
+      glScissor(x, y, w, h);
       glClear(GL_COLOR_BUFFER_BIT);
       for (int layer = 0; layer < options_.Number("layers"); ++layer) DrawLayer();
-      parts.push_back({x, y, side, side});
     }
     glDisable(GL_SCISSOR_TEST);
-    return parts;
+    return squares;
+  }
+
+  std::vector<std::array<int, 4>> FrameOverBackdrop(const std::vector<std::array<int, 4>>& squares) {
+    const bool one_call = options_.Is("quads", "one");
+    const size_t refills = std::min<size_t>(options_.Number("refills"), squares.size());
+    for (size_t i = 0; i < refills; ++i) FillBackdrop(squares[(next_refill_ + i) % squares.size()]);
+    next_refill_ += refills;
+    glDisable(GL_SCISSOR_TEST);
+    if (one_call) CopyBackdrop();
+    glEnable(GL_SCISSOR_TEST);
+    for (const auto& [x, y, w, h] : squares) {
+      glScissor(x, y, w, h);
+      if (!one_call) CopyBackdrop();
+      for (int layer = 0; layer < options_.Number("layers"); ++layer) DrawLayer();
+    }
+    glDisable(GL_SCISSOR_TEST);
+    return squares;
   }
 
   const Options& options_;
   int width_, height_;
   GLsizei index_count_ = 6;
   GLuint source_ = 0, framebuffer_ = 0, copy_target_ = 0;
+  GLuint program_ = 0, vertex_array_ = 0;
+  /// The kept backdrop, and what copies it.
+  GLuint kept_ = 0, kept_framebuffer_ = 0, copy_program_ = 0, copy_vertex_array_ = 0;
+  GLsizei copy_index_count_ = 0;
+  size_t next_refill_ = 0;
   CopyImage copy_image_ = nullptr;
 };
 
@@ -452,8 +603,9 @@ int Run(const Options& options) {
   }
   const double seconds = std::stod(options["seconds"]);
   const GLenum error = glGetError();
-  std::printf("%5.1f %% of a core, %3.0f fps, %dx%d%s%s\n", (ProcessorSeconds() - start_cpu) / seconds * 100,
-              frames / seconds, options.width, options.height, options.Describe().c_str(),
+  std::printf("%5.1f %% of a core, %3.0f fps, %5.1f MiB, %dx%d%s%s\n",
+              (ProcessorSeconds() - start_cpu) / seconds * 100, frames / seconds, ResidentMiB(),
+              options.width, options.height, options.Describe().c_str(),
               error == GL_NO_ERROR ? "" : " (GL ERROR)");
   SDL_Quit();
   return 0;

@@ -95,6 +95,13 @@ way "30 regions of 32, 1 layer" regions=30
 way "30 regions of 32, 3 layers" regions=30 layers=3
 way "30 regions, 3 layers, part" regions=30 layers=3 present=part
 way "30 regions, 2D BGRA, part" regions=30 layers=3 present=part "${fast[@]}"
+kept=(regions=30 region=128 present=part)
+way "30x128, 3 layers, part" "${kept[@]}" layers=3
+way "30x128, backdrop of 2 + 1" "${kept[@]}" backdrop=2 layers=1
+way "30x128, backdrop, one call" "${kept[@]}" backdrop=2 layers=1 quads=one
+way "30x128, 1 layer, part" "${kept[@]}" layers=1
+way "backdrop, 6 drawn again" "${kept[@]}" backdrop=2 layers=1 refills=6
+way "backdrop, 6 copied again" "${kept[@]}" backdrop=2 layers=1 refills=6 fill=copy
 way "layer, copy part" present=part
 way "LP_PERF=no_rast_linear" LP_PERF=no_rast_linear
 way "2D BGRA, no_rast_linear" LP_PERF=no_rast_linear "${fast[@]}"

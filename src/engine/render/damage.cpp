@@ -74,6 +74,15 @@ std::array<Vec2, 3> TriangleAt(const DrawList& list, size_t first) {
           vertices[indices[first + 2]].position};
 }
 
+/// Adds the triangle whose corners' indices begin at `first` to a region's own pieces and indices.
+void AddTriangle(std::vector<Repair::Piece>& pieces, std::vector<uint32_t>& own,
+                 std::span<const uint32_t> indices, const Texture* texture, size_t first) {
+  if (pieces.empty() || pieces.back().texture != texture) pieces.push_back({texture, own.size(), 0});
+  own.insert(own.end(), indices.begin() + static_cast<ptrdiff_t>(first),
+             indices.begin() + static_cast<ptrdiff_t>(first + 3));
+  pieces.back().count += 3;
+}
+
 /// The area of the part of a triangle that lies within `clip`.
 double AreaWithin(const std::array<Vec2, 3>& triangle, Rect clip) {
   std::array<Vec2, 9> polygon, cut;
@@ -116,7 +125,9 @@ const Repair& Repair::Everything() {
 void Repair::Clear(bool everything) {
   everything_ = everything;
   regions_.clear();
+  fills_.clear();
   pieces_.clear();
+  copies_ = {nullptr, 0, 0};
   indices_.clear();
   vertices_.clear();
 }
@@ -129,17 +140,22 @@ void Damage::Compare(const DrawList& list, Vec2i size, Color background, std::sp
     for (auto& changes : changes_) changes.assign(static_cast<size_t>(tiles_.x * tiles_.y), PixelBox{});
     last_sums_.assign(changes_[0].size(), 0);
     known_ = 0;
+    ages_.Forget();
   }
   uint64_t seed = MixColor(kStart, background);
   for (const Mat4& view : views) seed = MixFloats(seed, &view[0][0], 16);
   spans_.clear();
   boxes_.clear();
+  triangle_sums_.clear();
+  still_.clear();
   // A new view or background changes every tile, so the triangles are not summed up until it holds still,
   // and the first picture after it is drawn whole too.
   if (std::exchange(seed_, seed) != seed) {
     known_ = 0;
+    ages_.Forget();
     return;
   }
+  ages_.Begin(list.Indices().size() / 3);
   sums_.assign(last_sums_.size(), seed);
   FindFloors(list);
   triangles_.Begin();
@@ -167,6 +183,8 @@ void Damage::Compare(const DrawList& list, Vec2i size, Color background, std::sp
     }
     spans_.push_back(span);
     boxes_.push_back(box);
+    triangle_sums_.push_back(sum);
+    still_.push_back(ages_.Add(sum) >= kPicturesStill);
     triangles_.Add(sum, box);
     for (int y = span.y0; y < span.y1; ++y) {
       const auto row = static_cast<size_t>(y * tiles_.x);
@@ -228,12 +246,14 @@ PixelBox Damage::TileBox(int x, int y) const {
 }
 
 const Repair& Damage::Since(int age) {
+  keyed_ = false;
   if (age <= 0 || age > known_ || !GatherWanted(age)) {
     repair_.Clear(true);
     return repair_;
   }
   repair_.Clear(false);
   if (std::ranges::find(wanted_, 1) == wanted_.end()) return repair_;
+  keyed_ = keys_backdrop;
   // Regions of one floor each draw nothing that a cover hides there, and they are merged down to as many as
   // the draw calls allow. Where that still takes too many calls, as where many textures are drawn from, the
   // floors are let go, and fewer, larger regions draw more pixels but take fewer calls.
@@ -398,42 +418,148 @@ void Damage::CutList() {
     region_pieces_[r].clear();
   }
   region_last_.assign(count, std::numeric_limits<size_t>::max());
+  region_split_.assign(count, std::numeric_limits<uint32_t>::max());
+  region_still_.assign(count, 0);
+  region_still_tiles_.assign(count, 0);
+  if (keyed_) StartKeys();
   const auto indices = list_->Indices();
-  size_t triangle = 0;
+  uint32_t triangle = 0;
   ForEachTriangle(*list_, [&](const Texture* texture, size_t first) {
     const TileRect& span = spans_[triangle];
     for (int y = span.y0; y < span.y1; ++y) {
       for (int x = span.x0; x < span.x1; ++x) {
-        const int16_t r = region_of_[static_cast<size_t>(y * tiles_.x + x)];
-        if (r < 0 || region_last_[static_cast<size_t>(r)] == triangle ||
-            triangle < regions_[static_cast<size_t>(r)].floor ||
-            !boxes_[triangle].Overlaps(region_boxes_[static_cast<size_t>(r)])) {
-          continue;
+        const auto tile = static_cast<size_t>(y * tiles_.x + x);
+        const int16_t r = region_of_[tile];
+        if (r < 0) continue;
+        const auto region = static_cast<size_t>(r);
+        if (triangle < regions_[region].floor) continue;
+        if (region_last_[region] != triangle) {
+          region_last_[region] = triangle;
+          if (boxes_[triangle].Overlaps(region_boxes_[region])) AddPiece(region, triangle, texture, first);
         }
-        region_last_[static_cast<size_t>(r)] = triangle;
-        auto& pieces = region_pieces_[static_cast<size_t>(r)];
-        auto& own = region_indices_[static_cast<size_t>(r)];
-        if (pieces.empty() || pieces.back().texture != texture) pieces.push_back({texture, own.size(), 0});
-        own.insert(own.end(), indices.begin() + static_cast<ptrdiff_t>(first),
-                   indices.begin() + static_cast<ptrdiff_t>(first + 3));
-        pieces.back().count += 3;
+        if (keyed_ && region_split_[region] > triangle) {
+          tile_keys_[tile] = Mix(tile_keys_[tile], triangle_sums_[triangle]);
+          ++region_still_tiles_[region];
+        }
       }
     }
     ++triangle;
   });
   for (size_t r = 0; r < count; ++r) {
+    if (region_split_[r] == std::numeric_limits<uint32_t>::max())
+      region_still_[r] = region_indices_[r].size();
+  }
+  for (size_t r = 0; r < count; ++r) {
     const PixelBox& box = region_boxes_[r];
     const Vec2i min(box.x0, box.y0), max(box.x1, box.y1);
-    const size_t first_piece = repair_.pieces_.size(), offset = repair_.indices_.size();
-    for (const Repair::Piece& piece : region_pieces_[r]) {
-      repair_.pieces_.push_back({piece.texture, offset + piece.first_index, piece.count});
-    }
-    for (const uint32_t index : region_indices_[r]) {
-      repair_.indices_.push_back(static_cast<uint32_t>(repair_.vertices_.size()));
-      repair_.vertices_.push_back(list_->Vertices()[index]);
-    }
+    const size_t first_piece = repair_.pieces_.size();
+    AddPieces(region_pieces_[r], region_indices_[r]);
     repair_.regions_.push_back(
         {Rect::FromCorners(min, max), first_piece, repair_.pieces_.size(), regions_[r].floor == 0});
+  }
+}
+
+// Where the triangles that a region draws from the first that does not hold still on begin is noted as the
+// pieces are cut.
+void Damage::AddPiece(size_t region, uint32_t triangle, const Texture* texture, size_t first) {
+  auto& own = region_indices_[region];
+  if (region_split_[region] > triangle && !still_[triangle]) {
+    region_split_[region] = triangle;
+    region_still_[region] = own.size();
+  }
+  AddTriangle(region_pieces_[region], own, list_->Indices(), texture, first);
+}
+
+void Damage::AddPieces(std::span<const Repair::Piece> pieces, std::span<const uint32_t> indices) {
+  const size_t offset = repair_.indices_.size();
+  for (const Repair::Piece& piece : pieces) {
+    repair_.pieces_.push_back({piece.texture, offset + piece.first_index, piece.count});
+  }
+  for (const uint32_t index : indices) {
+    repair_.indices_.push_back(static_cast<uint32_t>(repair_.vertices_.size()));
+    repair_.vertices_.push_back(list_->Vertices()[index]);
+  }
+}
+
+// A key begins with whether its region is cleared, and the background and views are in the seed.
+void Damage::StartKeys() {
+  tile_keys_.assign(last_sums_.size(), 0);
+  for (size_t r = 0; r < regions_.size(); ++r) {
+    const TileRect& region = regions_[r];
+    const uint64_t start = Mix(seed_, region.floor == 0 ? 1 : 2);
+    for (int y = region.y0; y < region.y1; ++y) {
+      std::fill_n(&tile_keys_[static_cast<size_t>(y * tiles_.x + region.x0)], region.x1 - region.x0, start);
+    }
+  }
+}
+
+// A region gains nothing from the backdrop unless some triangle lies under its first that moves. The keys
+// are kept odd, as a tile that holds nothing holds 0.
+void Damage::CopyFromBackdrop(Backdrop& backdrop) {
+  if (!keyed_ || repair_.IsEverything() || repair_.IsNothing()) return;
+  keyed_ = false;
+  size_t still_tiles = 0;
+  for (size_t r = 0; r < regions_.size(); ++r) {
+    if (region_still_[r] > 0) still_tiles += region_still_tiles_[r];
+  }
+  if (!backdrop.Begin(size_, tiles_, static_cast<float>(still_tiles) / static_cast<float>(tile_keys_.size())))
+    return;
+  filled_.clear();
+  for (size_t r = 0; r < regions_.size(); ++r) {
+    if (region_still_[r] == 0) continue;
+    const TileRect& tiles = regions_[r];
+    for (int y = tiles.y0; y < tiles.y1; ++y) {
+      for (int x = tiles.x0; x < tiles.x1; ++x) tile_keys_[static_cast<size_t>(y * tiles_.x + x)] |= 1;
+    }
+    const Backdrop::Use use = backdrop.Choose({tiles.x0, tiles.y0, tiles.x1, tiles.y1}, tile_keys_);
+    if (use == Backdrop::Use::kDrawn) continue;
+    if (use == Backdrop::Use::kFilledAndCopied) filled_.push_back(r);
+    Repair::Region& region = repair_.regions_[r];
+    region.from_backdrop = true;
+    const std::span<const Repair::Piece> pieces = repair_.pieces_;
+    region.rest_piece = region.first_piece;
+    const size_t rest = pieces[region.first_piece].first_index + region_still_[r];
+    while (region.rest_piece < region.end_piece &&
+           pieces[region.rest_piece].first_index + pieces[region.rest_piece].count <= rest) {
+      ++region.rest_piece;
+    }
+    region.rest_index = rest;
+    AddCopy(region.pixels);
+  }
+  CutFills(filled_);
+}
+
+void Damage::AddCopy(const Rect& pixels) {
+  Repair::Piece& copies = repair_.copies_;
+  if (copies.count == 0) copies.first_index = repair_.indices_.size();
+  const auto first = static_cast<uint32_t>(repair_.vertices_.size());
+  const Vec2 size = size_;
+  for (const Vec2& corner :
+       {pixels.Min(), Vec2(pixels.Max().x, pixels.y), pixels.Max(), Vec2(pixels.x, pixels.Max().y)}) {
+    repair_.vertices_.push_back({corner, Vec3(corner / size, 0), Pixel{255, 255, 255, 255}});
+  }
+  for (const uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u}) repair_.indices_.push_back(first + corner);
+  copies.count += 6;
+}
+
+// A fill covers its region's whole tiles, so that each holds what its key says, and draws every triangle
+// that touches them from the region's floor up to its first that moves.
+void Damage::CutFills(std::span<const size_t> filled) {
+  for (const size_t r : filled) {
+    const TileRect& tiles = regions_[r];
+    region_pieces_[r].clear();
+    region_indices_[r].clear();
+    uint32_t triangle = 0;
+    ForEachTriangle(*list_, [&](const Texture* texture, size_t first) {
+      if (triangle >= tiles.floor && triangle < region_split_[r] && spans_[triangle].Overlaps(tiles))
+        AddTriangle(region_pieces_[r], region_indices_[r], list_->Indices(), texture, first);
+      ++triangle;
+    });
+    const PixelBox lower = TileBox(tiles.x0, tiles.y0), upper = TileBox(tiles.x1 - 1, tiles.y1 - 1);
+    const size_t first_piece = repair_.pieces_.size();
+    AddPieces(region_pieces_[r], region_indices_[r]);
+    repair_.fills_.push_back({Rect::FromCorners(Vec2(lower.x0, lower.y0), Vec2(upper.x1, upper.y1)),
+                              first_piece, repair_.pieces_.size(), tiles.floor == 0});
   }
 }
 
@@ -453,18 +579,28 @@ double Damage::PixelsDrawn(const DrawList& list, const Repair& repair, Vec2i siz
         list, [&](const Texture*, size_t first) { pixels += AreaWithin(TriangleAt(list, first), screen); });
     return pixels;
   }
+  double pixels = 0;
+  for (const Repair::Region& fill : repair.Fills()) pixels += PixelsDrawn(repair, fill, fill.first_piece, 0);
+  for (const Repair::Region& region : repair.Regions()) {
+    pixels += region.from_backdrop ? PixelsDrawn(repair, region, region.rest_piece, region.rest_index)
+                                   : PixelsDrawn(repair, region, region.first_piece, 0);
+  }
+  return pixels;
+}
+
+// A copy from the backdrop counts as much as a clear.
+double Damage::PixelsDrawn(const Repair& repair, const Repair::Region& region, size_t first_piece,
+                           size_t first_index) {
   const auto vertices = repair.Vertices();
   const auto indices = repair.Indices();
   double pixels = 0;
-  for (const Repair::Region& region : repair.Regions()) {
-    if (region.clears) pixels += static_cast<double>(region.pixels.width) * region.pixels.height;
-    for (const Repair::Piece& piece :
-         repair.Pieces().subspan(region.first_piece, region.end_piece - region.first_piece)) {
-      for (size_t i = piece.first_index; i < piece.first_index + piece.count; i += 3) {
-        pixels += AreaWithin({vertices[indices[i]].position, vertices[indices[i + 1]].position,
-                              vertices[indices[i + 2]].position},
-                             region.pixels);
-      }
+  if (region.clears || region.from_backdrop)
+    pixels += static_cast<double>(region.pixels.width) * region.pixels.height;
+  for (const Repair::Piece& piece : repair.Pieces().subspan(first_piece, region.end_piece - first_piece)) {
+    for (size_t i = std::max(piece.first_index, first_index); i < piece.first_index + piece.count; i += 3) {
+      pixels += AreaWithin({vertices[indices[i]].position, vertices[indices[i + 1]].position,
+                            vertices[indices[i + 2]].position},
+                           region.pixels);
     }
   }
   return pixels;

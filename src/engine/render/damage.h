@@ -5,7 +5,9 @@
 #include <span>
 #include <vector>
 
+#include "engine/render/backdrop.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/triangle_ages.h"
 #include "engine/render/triangle_changes.h"
 
 namespace engine {
@@ -24,11 +26,14 @@ class Repair {
     size_t first_index, count;
   };
   /// Whole pixels from the lower left corner, and its pieces in `Pieces`. It is cleared first unless an
-  /// opaque shape covers it wholly.
+  /// opaque shape covers it wholly, or copied from the backdrop, over which only the rest of its triangles
+  /// are drawn: from index `rest_index` of piece `rest_piece` on.
   struct Region {
     Rect pixels;
     size_t first_piece, end_piece;
     bool clears;
+    bool from_backdrop = false;
+    size_t rest_piece = 0, rest_index = 0;
   };
 
   /// The repair of a surface that holds nothing of use.
@@ -40,6 +45,11 @@ class Repair {
   std::span<const Piece> Pieces() const { return pieces_; }
   std::span<const uint32_t> Indices() const { return indices_; }
   std::span<const DrawList::Vertex> Vertices() const { return vertices_; }
+  /// What is drawn into the backdrop before the regions, each scissored to whole tiles, as regions are.
+  std::span<const Region> Fills() const { return fills_; }
+  /// The quads that copy the backdrop into the regions drawn from it, exact rectangles of pixels that map
+  /// the backdrop one to one; `texture` is null.
+  const Piece& Copies() const { return copies_; }
 
  private:
   friend class Damage;
@@ -47,8 +57,9 @@ class Repair {
   void Clear(bool everything);
 
   bool everything_ = false;
-  std::vector<Region> regions_;
+  std::vector<Region> regions_, fills_;
   std::vector<Piece> pieces_;
+  Piece copies_{nullptr, 0, 0};
   std::vector<uint32_t> indices_;
   std::vector<DrawList::Vertex> vertices_;
 };
@@ -68,6 +79,9 @@ class Damage {
   static constexpr int kPicturesKept = 4;
   /// A change of more than this share of the tiles is drawn whole.
   static constexpr float kMostOfScreen = 0.5f;
+  /// A triangle drawn in this many pictures in a row holds still, and what lies under a region's first
+  /// triangle that does not may be kept in a backdrop.
+  static constexpr int kPicturesStill = 8;
   /// Regions are merged coarser until there are no more than this many.
   static constexpr size_t kMostRegions = 48;
   /// Nor may a repair take more draw calls than this (a region's run of triangles from one texture is one).
@@ -83,13 +97,23 @@ class Damage {
   /// What a surface that holds the picture of `age` pictures ago must draw to show the newest: 1 is the last
   /// picture before it, and 0 one that is unknown. Valid until the next call.
   const Repair& Since(int age);
+  /// Has the regions of the last repair given whose backdrop holds what lies under their first triangle that
+  /// does not hold still, or can be filled with it now, copied from it, if `keys_backdrop` was set then.
+  /// Call it only for a repair that is drawn, as `backdrop` takes the fills to be done.
+  void CopyFromBackdrop(Backdrop& backdrop);
+
+  /// Whether repairs note what they need for `CopyFromBackdrop`, at some cost.
+  bool keys_backdrop = false;
 
   /// Sums up a whole picture, so that a texture drawn into can tell whether its pixels have changed.
   static uint64_t Fingerprint(const DrawList& list, Color background);
-  /// How many pixels drawing `repair` of `list` touches, its clears included.
+  /// How many pixels drawing `repair` of `list` touches, its clears, fills and copies included.
   static double PixelsDrawn(const DrawList& list, const Repair& repair, Vec2i size);
 
  private:
+  /// Of `region`, from index `first_index` of piece `first_piece` on.
+  static double PixelsDrawn(const Repair& repair, const Repair::Region& region, size_t first_piece,
+                            size_t first_index);
   /// Tiles, the first ones included and the last ones not.
   struct TileRect {
     int x0, y0, x1, y1;
@@ -120,6 +144,13 @@ class Damage {
   /// About how many tiles' worth of pixels drawing `regions` takes, clears included.
   size_t TilesDrawn(std::span<const TileRect> regions) const;
   void CutList();
+  void AddPiece(size_t region, uint32_t triangle, const Texture* texture, size_t first);
+  void AddPieces(std::span<const Repair::Piece> pieces, std::span<const uint32_t> indices);
+  void StartKeys();
+  /// What fills the backdrop under each of `filled` regions: its clear and its triangles that touch its
+  /// tiles, up to its first moving one.
+  void CutFills(std::span<const size_t> filled);
+  void AddCopy(const Rect& pixels);
 
   const DrawList* list_ = nullptr;
   Vec2i size_{}, tiles_{};
@@ -129,6 +160,9 @@ class Damage {
   std::vector<TileRect> spans_;  ///< The tiles that each triangle touches.
   std::vector<PixelBox> boxes_;  ///< And the pixels.
   TriangleChanges triangles_;
+  TriangleAges ages_;
+  std::vector<uint64_t> triangle_sums_;
+  std::vector<uint8_t> still_;  ///< Whether each triangle holds still.
   std::vector<PixelBox> tile_boxes_;
   /// The pixels that changed in each tile, for each of the last pictures; none in a tile that did not.
   std::array<std::vector<PixelBox>, kPicturesKept> changes_;
@@ -143,6 +177,15 @@ class Damage {
   std::vector<std::vector<uint32_t>> region_indices_;
   std::vector<std::vector<Repair::Piece>> region_pieces_;
   std::vector<size_t> region_last_;
+  /// What lies under each region's first triangle that does not hold still: in `tile_keys_`, the key of
+  /// each tile, and for each region, that triangle and how many of its own come before it.
+  bool keyed_ = false;
+  std::vector<uint64_t> tile_keys_;
+  std::vector<uint32_t> region_split_;
+  std::vector<size_t> region_still_;
+  /// For each region, how many tiles its triangles under its first moving one touch, all together.
+  std::vector<size_t> region_still_tiles_;
+  std::vector<size_t> filled_;
   Repair repair_;
 };
 

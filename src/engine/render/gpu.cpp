@@ -34,6 +34,20 @@ void main() {
   result = texture(pages, texel) * tint;
 })";
 
+/// A pixel of the backdrop, one to one, unblended and untinted: the only way that llvmpipe copies fast.
+constexpr const char* kCopyShader = R"(#version 300 es
+precision highp float;
+uniform highp sampler2D kept;
+in vec3 texel;
+out vec4 result;
+void main() {
+  result = texture(kept, texel.xy);
+})";
+
+constexpr GLenum kBgra = 0x80E1;  // GL_BGRA_EXT, as internal format and as format
+/// The unit that the backdrop is bound to, apart from the sprites' pages.
+constexpr GLint kBackdropUnit = 1;
+
 void DescribeAttribute(GLuint location, int count, GLenum type, size_t offset) {
   glEnableVertexAttribArray(location);
   glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(DrawList::Vertex),
@@ -228,6 +242,8 @@ Gpu::~Gpu() {
   glDeleteBuffers(2, buffers_);
   glDeleteVertexArrays(1, &vertex_array_);
   glDeleteProgram(program_);
+  LetBackdropGo();
+  glDeleteProgram(copy_program_);
 }
 
 std::unique_ptr<GpuTexture> Gpu::CreateTexture(Vec2i size, int pages, bool cleared) {
@@ -352,21 +368,97 @@ void Gpu::DrawBound(const DrawList& list, const Repair& repair, const Texture* t
   } else {
     Stream(GL_ARRAY_BUFFER, repair.Vertices());
     Stream(GL_ELEMENT_ARRAY_BUFFER, repair.Indices());
-    glEnable(GL_SCISSOR_TEST);
-    for (const Repair::Region& region : repair.Regions()) {
-      const Rect& pixels = region.pixels;
-      const float bottom = up < 0 ? static_cast<float>(size.y) - pixels.Max().y : pixels.y;
-      glScissor(RoundToInt(pixels.x), RoundToInt(bottom), RoundToInt(pixels.width),
-                RoundToInt(pixels.height));
-      if (region.clears) ClearTo(background);
-      for (size_t i = region.first_piece; i < region.end_piece; ++i) {
-        const Repair::Piece& piece = repair.Pieces()[i];
-        if (piece.texture != target) DrawRange(piece.texture, piece.first_index, piece.count);
-      }
-    }
-    glDisable(GL_SCISSOR_TEST);
+    // The backdrop is laid out as the screen is, whose rows run upwards.
+    if (!repair.Fills().empty()) FillBackdrop(repair, size, background);
+    if (repair.Copies().count > 0) CopyBackdrop(repair.Copies(), size);
+    DrawRegions(repair.Regions(), repair, target, size, up, background);
   }
   HandOver();
+}
+
+// A region copied from the backdrop draws only the rest of its triangles.
+void Gpu::DrawRegions(std::span<const Repair::Region> regions, const Repair& repair, const Texture* target,
+                      Vec2i size, float up, Color background) {
+  glEnable(GL_SCISSOR_TEST);
+  for (const Repair::Region& region : regions) {
+    const Rect& pixels = region.pixels;
+    const float bottom = up < 0 ? static_cast<float>(size.y) - pixels.Max().y : pixels.y;
+    glScissor(RoundToInt(pixels.x), RoundToInt(bottom), RoundToInt(pixels.width), RoundToInt(pixels.height));
+    if (region.clears && !region.from_backdrop) ClearTo(background);
+    const size_t first_piece = region.from_backdrop ? region.rest_piece : region.first_piece;
+    const size_t first_index = region.from_backdrop ? region.rest_index : 0;
+    for (size_t i = first_piece; i < region.end_piece; ++i) {
+      const Repair::Piece& piece = repair.Pieces()[i];
+      const size_t first = std::max(piece.first_index, first_index);
+      if (piece.texture != target) DrawRange(piece.texture, first, piece.first_index + piece.count - first);
+    }
+  }
+  glDisable(GL_SCISSOR_TEST);
+}
+
+// A small image tells whether the driver takes one.
+bool Gpu::KeepsBackdrop() {
+  if (keeps_backdrop_ < 0) {
+    keeps_backdrop_ = HasExtension("GL_EXT_texture_format_BGRA8888");
+    if (keeps_backdrop_) {
+      MakeBackdrop(Vec2i(Damage::kTileSide));
+      keeps_backdrop_ = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+      LetBackdropGo();
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  }
+  return keeps_backdrop_ == 1;
+}
+
+void Gpu::LetBackdropGo() {
+  glDeleteFramebuffers(1, &backdrop_.framebuffer);
+  glDeleteTextures(1, &backdrop_.texture);
+  backdrop_ = {};
+}
+
+// Never cleared whole: a software driver holds only the pages of it that are drawn.
+void Gpu::MakeBackdrop(Vec2i size) {
+  LetBackdropGo();
+  backdrop_.size = size;
+  glGenTextures(1, &backdrop_.texture);
+  glActiveTexture(GL_TEXTURE0 + kBackdropUnit);
+  glBindTexture(GL_TEXTURE_2D, backdrop_.texture);
+  glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(kBgra), size.x, size.y, 0, kBgra, GL_UNSIGNED_BYTE,
+               nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glActiveTexture(GL_TEXTURE0);
+  glGenFramebuffers(1, &backdrop_.framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, backdrop_.framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, backdrop_.texture, 0);
+}
+
+void Gpu::FillBackdrop(const Repair& repair, Vec2i size, Color background) {
+  GLint surface = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &surface);
+  if (backdrop_.size != size) MakeBackdrop(size);
+  glBindFramebuffer(GL_FRAMEBUFFER, backdrop_.framebuffer);
+  DrawRegions(repair.Fills(), repair, nullptr, size, 1, background);
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(surface));
+}
+
+void Gpu::CopyBackdrop(const Repair::Piece& copies, Vec2i size) {
+  if (!copy_program_) {
+    copy_program_ = BuildShaderProgram({"#version 300 es", kSpriteVertexBody}, {kCopyShader});
+    copy_pixels_to_clip_ = glGetUniformLocation(copy_program_, "pixels_to_clip");
+    glUseProgram(copy_program_);
+    glUniform1i(glGetUniformLocation(copy_program_, "kept"), kBackdropUnit);
+  }
+  glUseProgram(copy_program_);
+  glUniform4f(copy_pixels_to_clip_, 2.f / size.x, 2.f / size.y, -1, -1);
+  glActiveTexture(GL_TEXTURE0 + kBackdropUnit);
+  glBindTexture(GL_TEXTURE_2D, backdrop_.texture);
+  glActiveTexture(GL_TEXTURE0);
+  glDisable(GL_BLEND);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(copies.count), GL_UNSIGNED_INT,
+                 reinterpret_cast<const void*>(copies.first_index * sizeof(uint32_t)));
+  glEnable(GL_BLEND);
+  glUseProgram(program_);
 }
 
 void Gpu::DrawRange(const Texture* texture, size_t first_index, size_t count) {

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "engine/render/bitmap.h"
+#include "engine/render/damage.h"
 
 struct __GLsync;  // what OpenGL calls a GLsync
 
 namespace engine {
 
 class DrawList;
-class Repair;
 class SideContext;
 
 /// A texture's storage on the graphics side. It may outlive its `Gpu`, and is then dead.
@@ -119,6 +119,11 @@ class Gpu {
   void Draw(const DrawList& list, const Repair& repair, const Texture* target, Vec2i size, Color background);
   /// The same into an image that stands in for the window.
   void Draw(const DrawList& list, const Repair& repair, const WindowImage& image, Color background);
+  /// Whether the driver can keep a backdrop for `Repair::Fills` and `Repair::Copies`: a 2D texture of BGRA
+  /// pixels that can be drawn into, which a software driver copies one to one far faster than it draws.
+  bool KeepsBackdrop();
+  /// Lets go the backdrop's image, which the next fill makes again.
+  void LetBackdropGo();
   /// Copies `image` whole onto the window, which is as large.
   void ShowOnWindow(const WindowImage& image);
   /// What `image`, or without one the window, which is `size` pixels large, holds now.
@@ -132,6 +137,17 @@ class Gpu {
   void DrawBound(const DrawList& list, const Repair& repair, const Texture* target, Vec2i size, float up,
                  Color background);
   void DrawRange(const Texture* texture, size_t first_index, size_t count);
+  /// Clears and draws each of `regions` of `repair` within its scissor, or over a copy from the backdrop only
+  /// the rest of its triangles.
+  void DrawRegions(std::span<const Repair::Region> regions, const Repair& repair, const Texture* target,
+                   Vec2i size, float up, Color background);
+  /// Makes the backdrop's image, of undefined pixels, and binds it as the surface drawn into.
+  void MakeBackdrop(Vec2i size);
+  /// Draws the fills of `repair` into the backdrop, made as large as the screen if it is not, and binds
+  /// again the surface bound before.
+  void FillBackdrop(const Repair& repair, Vec2i size, Color background);
+  /// Copies the backdrop into the regions drawn from it.
+  void CopyBackdrop(const Repair::Piece& copies, Vec2i size);
   void HandOver();
   /// Whether there is a side context, opening it if it has not been tried.
   bool HasSide();
@@ -147,6 +163,15 @@ class Gpu {
   unsigned program_ = 0, vertex_array_ = 0, buffers_[2] = {};
   int pixels_to_clip_ = 0;
   __GLsync* last_picture_ = nullptr;
+  /// The backdrop's image, as the screen is laid out, and what copies it.
+  struct BackdropImage {
+    unsigned texture = 0, framebuffer = 0;
+    Vec2i size{};
+  };
+  BackdropImage backdrop_;
+  unsigned copy_program_ = 0;
+  int copy_pixels_to_clip_ = 0;
+  int keeps_backdrop_ = -1;  ///< Unknown until asked.
 };
 
 }  // namespace engine

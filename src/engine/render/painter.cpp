@@ -132,6 +132,7 @@ void Painter::ShowFrame(Window& window) {
   DrawTargets();
   const auto start = ThreadClock::now();
   const Color background = Compose(nullptr);
+  damage_.keys_backdrop = keeps_backdrop && draws_only_changes && gpu_.KeepsBackdrop();
   damage_.Compare(AppWide<Composer>().list, Screen::Size(), background, ScreenViews());
   composing_time_ += ThreadClock::now() - start;
   layers_drawn_ = share_redrawn_ = 0;
@@ -146,7 +147,7 @@ void Painter::ShowFrame(Window& window) {
   shown_from_kept_ = false;
   const Repair& repair = damage_.Since(window.BackBufferAge());
   if (repair.IsNothing() && window.ShowsLastPicture()) return;
-  Repaint(repair, background, nullptr);
+  Repaint(WithBackdrop(repair), background, nullptr);
   regions_shown_.clear();
   for (const Repair::Region& region : repair.Regions()) regions_shown_.push_back(region.pixels);
   window.Present(regions_shown_);
@@ -168,14 +169,22 @@ void Painter::ShowKeptImage(Window& window, Color background) {
     kept_ = gpu_.CreateWindowImage(Screen::Size());
     kept_age_ = 0;
   }
-  Repaint(kept_age_ == 1 ? latest : damage_.Since(0), background, kept_.get());
+  Repaint(kept_age_ == 1 ? WithBackdrop(latest) : damage_.Since(0), background, kept_.get());
   kept_age_ = 1;
   shown_from_kept_ = true;
   gpu_.ShowOnWindow(*kept_);
   window.Present();
 }
 
+const Repair& Painter::WithBackdrop(const Repair& repair) {
+  damage_.CopyFromBackdrop(backdrop_);
+  if (backdrop_.LetsGo()) gpu_.LetBackdropGo();
+  return repair;
+}
+
+// A screen that changes whole for a while, as in a ride, lets the backdrop go.
 void Painter::Repaint(const Repair& repair, Color background, const WindowImage* surface) {
+  if (repair.IsEverything() && backdrop_.NoteWholePicture()) gpu_.LetBackdropGo();
   if (repair.IsNothing()) return;
   const DrawList& list = AppWide<Composer>().list;
   const Vec2i size = Screen::Size();

@@ -52,6 +52,9 @@ class Painter {
 
   /// `ShowFrame` draws only what changed; without this it draws everything, as `DrawFrame` does.
   bool draws_only_changes = true;
+  /// `ShowFrame` copies what holds still under what moves from a backdrop where the driver allows, rather
+  /// than draw it again.
+  bool keeps_backdrop = true;
   /// For tests: `ShowFrame` keeps the last frame in an image of its own, as for a window whose back buffer
   /// keeps nothing, even where the window keeps it.
   bool keeps_own_image = false;
@@ -68,6 +71,8 @@ class Painter {
   Color Compose(const Texture* target);
   /// Draws `repair` of the composed screen into the window, or into the kept image if there is one.
   void Repaint(const Repair& repair, Color background, const WindowImage* surface);
+  /// The last repair given, with what is to be copied from the backdrop.
+  const Repair& WithBackdrop(const Repair& repair);
   /// Shows the frame on a window whose back buffer keeps nothing: drawn whole straight into the window while
   /// most of the screen changes, and otherwise in parts into the kept image, which is then copied onto it.
   void ShowKeptImage(Window& window, Color background);
@@ -78,6 +83,7 @@ class Painter {
 
   Gpu gpu_;
   Damage damage_;
+  Backdrop backdrop_;
   /// The last frame, where the window's back buffer cannot be trusted to hold it; valid if `kept_age_` is 1.
   std::unique_ptr<WindowImage> kept_;
   int kept_age_ = 0;

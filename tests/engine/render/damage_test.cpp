@@ -238,5 +238,72 @@ TEST_F(DamageTest, ANewSizeOrViewOrAChangeOfMostOfTheScreenIsDrawnWhole) {
   EXPECT_TRUE(Show({{box}}, 1, {400, 160}, moved).IsEverything()) << "a lost surface";
 }
 
+/// What the backdrop does with each picture: how many regions it fills and how many it copies, as a frame
+/// with the painter's backdrop would draw them.
+struct BackdropUse {
+  size_t filled = 0, copied = 0;
+};
+
+TEST_F(DamageTest, WhatHoldsStillUnderWhatMovesIsCopiedFromTheBackdropAndFilledAgainWhenItChanges) {
+  damage.keys_backdrop = true;
+  Backdrop backdrop;
+  backdrop.least_worth = 0;
+  const Color glass(0.5f, 0, 0, 0.5f);
+  int picture = 0;
+  // A see-through square that stays, with a speck that moves over it every picture.
+  const auto show = [&](Rect under) {
+    const Rect speck{50.f + static_cast<float>(picture++ % 2), 50, 6, 6};
+    const Repair& repair = Show({{under, glass}, {speck}});
+    damage.CopyFromBackdrop(backdrop);
+    BackdropUse use{repair.Fills().size(), 0};
+    for (const Repair::Region& region : repair.Regions()) {
+      use.copied += region.from_backdrop;
+      if (!region.from_backdrop) continue;
+      EXPECT_EQ(region.rest_index, repair.Pieces()[region.first_piece].first_index + 6)
+          << "over the copy, only the speck";
+    }
+    return use;
+  };
+  const Rect under{40, 40, 40, 40};
+  EXPECT_TRUE(Show({{under, glass}}).IsEverything()) << "the first picture";
+  Show({{under, glass}});
+  for (int i = 2; i < Damage::kPicturesStill; ++i) {
+    const BackdropUse use = show(under);
+    EXPECT_EQ(use.filled + use.copied, 0u) << "before the square has held still for long";
+  }
+  BackdropUse filling = show(under);
+  if (filling.filled == 0) filling = show(under);
+  EXPECT_EQ(filling.filled, 1u) << "once it held still for a picture before";
+  EXPECT_EQ(filling.copied, 1u) << "and copied at once";
+  for (int i = 0; i < 3; ++i) {
+    const BackdropUse use = show(under);
+    EXPECT_EQ(use.filled, 0u);
+    EXPECT_EQ(use.copied, 1u) << "copied as it was filled";
+  }
+
+  // Moved a pixel, the square is drawn again with the speck until it holds still again, and then its new
+  // place is filled before it is copied.
+  const Rect moved{41, 40, 40, 40};
+  bool filled = false;
+  for (int i = 0; i < 3 * Damage::kPicturesStill; ++i) {
+    const BackdropUse use = show(moved);
+    if (i < Damage::kPicturesStill - 1) {
+      EXPECT_EQ(use.filled + use.copied, 0u) << i;
+    }
+    filled = filled || use.filled > 0;
+    if (use.copied > 0) {
+      EXPECT_TRUE(filled) << "copied at " << i << " before it was filled";
+    }
+  }
+  EXPECT_TRUE(filled);
+
+  backdrop.Forget();
+  const BackdropUse forgotten = show(moved);
+  EXPECT_EQ(forgotten.copied + forgotten.filled, 0u) << "a backdrop let go holds nothing";
+  const BackdropUse refilled = show(moved);
+  EXPECT_EQ(refilled.filled, 1u) << "and is filled again";
+  EXPECT_EQ(refilled.copied, 1u);
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/math/vector.h"
+
+namespace engine {
+
+/// Keeps, for the tiles drawn again at rest, which picture of what lies under the first thing that moves the
+/// backdrop image holds, so that a region is copied from it rather than drawn again from the bottom up. Each
+/// tile is known by a key, the sum of what lies under a region's first moving triangle there; the backdrop
+/// notes the key that each tile was filled with, and chooses which regions to fill: those whose tiles have
+/// wanted the same key for a picture before, as many tiles a picture as `kTilesFilledPerPicture` of the
+/// screen allows. It only keeps the books: the image itself is the `Gpu`'s.
+class Backdrop {
+ public:
+  /// Tiles, the first ones included and the last ones not.
+  struct Tiles {
+    int x0, y0, x1, y1;
+  };
+  enum class Use { kDrawn, kCopied, kFilledAndCopied };
+
+  /// At most this share of the screen's tiles is filled in a picture.
+  static constexpr float kTilesFilledPerPicture = 1.f / 16;
+  /// The least that copying must save, on average, as screens of tiles (see `Begin`).
+  static constexpr float kLeastWorth = 0.5f;
+  /// Pictures over which that average is taken, about.
+  static constexpr float kPicturesWeighed = 50;
+  /// Pictures in a row drawn whole before the image is let go.
+  static constexpr int kWholePicturesToLetGo = 25;
+
+  /// The least that copying must save, on average, for the backdrop to be used.
+  float least_worth = kLeastWorth;
+
+  /// Begins a picture drawn in parts, on a screen of `size` pixels cut into `tiles` tiles; a new size forgets
+  /// every tile, as the image is made anew. `still_layers` is about how much the picture's regions could
+  /// copy, in screens of tiles: the tiles that each triangle under a region's first moving one touches, all
+  /// together. Gives whether the backdrop is used for the picture: only on a screen where it saves more, over
+  /// the last pictures, than `least_worth`, as it takes a screenful of memory.
+  bool Begin(Vec2i size, Vec2i tiles, float still_layers);
+  /// Whether a region over `tiles`, which want the keys in `wanted` (one for each of the screen's tiles, row
+  /// by row), is copied from the image as it is, filled and then copied, or drawn as it would be without it.
+  Use Choose(Tiles tiles, const std::vector<uint64_t>& wanted);
+  /// Notes a picture drawn whole. Gives true once it is time to let the image go, and forgets every tile.
+  bool NoteWholePicture();
+  /// Gives true once the image has not been worth keeping for a while, and forgets every tile.
+  bool LetsGo();
+  /// Makes every tile hold nothing of use, as after the image is lost.
+  void Forget();
+
+ private:
+  bool Holds(Tiles tiles, const std::vector<uint64_t>& wanted) const;
+  bool WantedBefore(Tiles tiles, const std::vector<uint64_t>& wanted) const;
+
+  Vec2i size_{}, tiles_{};
+  /// The key that each tile was filled with, and that it wanted in the last picture; 0 for none.
+  std::vector<uint64_t> held_, last_wanted_;
+  int fill_left_ = 0, whole_pictures_ = 0;
+  float worth_ = 0;
+  bool holds_any_ = false, lets_go_ = false;
+};
+
+}  // namespace engine
