@@ -12,8 +12,8 @@ namespace {
 /// as large, up to the largest.
 constexpr int kFirstPageSide = 256;
 constexpr int kLargestPageSide = 1024;
-/// A page begun again has this many times the pixels of the glyphs held, so that they find room on its shelves
-/// and it does not fill and grow at once, only to begin again small.
+/// A page begun again has this many times the pixels of the glyphs held, so that they find room on its
+/// shelves and it does not fill and grow at once, only to begin again small.
 constexpr int kRoomPerGlyphPixel = 4;
 constexpr int kFramesBetweenTidying = 50;
 /// The frame being put together when a page begins, and the one before it, which damage compares it with.
