@@ -10,6 +10,7 @@
 #include "engine/render/overlay.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
+#include "engine/text/glyph_cache.h"
 
 namespace engine {
 namespace {
@@ -110,12 +111,14 @@ std::pair<Bitmap, Bitmap> Painter::ShownAndWhole() {
   return {std::move(shown), gpu_.Read(surface, size)};
 }
 
-// With the pages on the graphics side, each sprite goes there as it is read instead of waiting in memory.
+// With the pages on the graphics side, each sprite goes there as it is read instead of waiting in memory. The
+// glyphs' page is tended here too, before anything is drawn.
 void Painter::PrepareAtlas(float pixels_per_unit) {
   Atlas& atlas = AppWide<Atlas>();
   atlas.FitTo(pixels_per_unit);
   atlas.Tend();
   atlas.Locate(atlas.White()).texture->Upload(gpu_);
+  AppWide<GlyphCache>().Tidy();
 }
 
 void Painter::DrawScreen(const Texture* stand_in) {

@@ -12,6 +12,12 @@ namespace {
 /// as large, up to the largest.
 constexpr int kFirstPageSide = 256;
 constexpr int kLargestPageSide = 1024;
+/// A page begun again has this many times the pixels of the glyphs held, so that they find room on its
+/// shelves and it does not fill and grow at once, only to begin again small.
+constexpr int kRoomPerGlyphPixel = 4;
+constexpr int kFramesBetweenTidying = 50;
+/// The frame being put together when a page begins, and the one before it, which damage compares it with.
+constexpr int kFramesDrawingTheFullPage = 2;
 constexpr float kStepsPerDoubling = 3;
 constexpr float kSmallestEm = 10;
 constexpr float kLargestEm = 256;
@@ -47,22 +53,52 @@ GlyphCache::Entry GlyphCache::Add(GlyphId glyph, int step) {
   const Vec2 page = page_->Size();
   const Rect region = Rect::FromCorners(corner / page, (corner + size) / page);
   const Vec2 lower_left = Vec2(picture.top_left) - Vec2(0, size.y);
-  return {std::make_shared<Sprite>(Sprite{.size = size, .region = region, .texture = page_}),
-          Rect::FromCorners(lower_left / em, (lower_left + size) / em)};
+  auto sprite = std::make_shared<Sprite>(Sprite{.size = size, .region = region, .texture = page_});
+  made_.push_back(sprite);
+  return {std::move(sprite), Rect::FromCorners(lower_left / em, (lower_left + size) / em)};
 }
 
 Vec2i GlyphCache::Reserve(Vec2i size) {
   if (cursor_.x + size.x > page_side_) cursor_ = {0, cursor_.y + std::exchange(shelf_height_, 0)};
   if (!page_ || cursor_.y + size.y > page_side_ || size.x > page_side_) {
-    page_side_ = page_ ? std::min(2 * page_side_, kLargestPageSide) : kFirstPageSide;
-    while (page_side_ < std::max(size.x, size.y)) page_side_ *= 2;
-    full_page_ = std::exchange(page_, std::make_shared<Texture>(Vec2i(page_side_)));
-    entries_.clear();
-    cursor_ = {};
-    shelf_height_ = 0;
+    int side = page_ ? std::min(2 * page_side_, kLargestPageSide) : kFirstPageSide;
+    while (side < std::max(size.x, size.y)) side *= 2;
+    BeginPage(side);
   }
   shelf_height_ = std::max(shelf_height_, size.y);
   return std::exchange(cursor_, cursor_ + Vec2i(size.x, 0));
+}
+
+void GlyphCache::BeginPage(int side) {
+  page_side_ = side;
+  full_page_ = std::exchange(page_, std::make_shared<Texture>(Vec2i(side)));
+  full_page_frame_ = frames_;
+  entries_.clear();
+  cursor_ = {};
+  shelf_height_ = 0;
+}
+
+void GlyphCache::Tidy() {
+  // From now on only the labels that still show it hold the page before.
+  if (++frames_ - full_page_frame_ > kFramesDrawingTheFullPage) full_page_.reset();
+  if (frames_ % kFramesBetweenTidying != 0 || page_side_ <= kFirstPageSide) return;
+  const int side = SideInUse();
+  if (side >= page_side_) return;
+  BeginPage(side);
+  ++generation_;
+}
+
+// Those of this page are held by the cache too, and those of pages before only by labels.
+int GlyphCache::SideInUse() {
+  std::erase_if(made_, [](const std::weak_ptr<const Sprite>& sprite) { return sprite.expired(); });
+  double pixels = 0;
+  for (const std::weak_ptr<const Sprite>& made : made_) {
+    const std::shared_ptr<const Sprite> sprite = made.lock();
+    if (sprite.use_count() > (sprite->texture == page_ ? 2 : 1)) pixels += sprite->size.x * sprite->size.y;
+  }
+  int side = kFirstPageSide;
+  while (side < kLargestPageSide && static_cast<double>(side) * side < kRoomPerGlyphPixel * pixels) side *= 2;
+  return side;
 }
 
 }  // namespace engine

@@ -48,12 +48,14 @@ void TextBlock::Paint(DrawList& list, Color color, bool with_tag_colors) {
     list.AddQuad(nullptr, underline.area, chosen(underline.color));
 
   const float pixels_per_unit = list.PixelsPerUnit();
+  GlyphCache& cache = AppWide<GlyphCache>();
   for (size_t i = 0; i < layout_.glyphs.size(); ++i) {
     const TextLayout::Glyph& glyph = layout_.glyphs[i];
     if (!list.Shows(Rect::FromCenter(glyph.pen, Vec2(glyph.font_size * kWidestGlyph)))) continue;
     Picture& picture = pictures_[i];
     const int step = GlyphCache::StepFor(glyph.font_size * pixels_per_unit);
-    if (picture.step != step) picture = {step, AppWide<GlyphCache>().Find(glyph.id, step)};
+    if (picture.step != step || picture.generation != cache.Generation())
+      picture = {step, cache.Generation(), cache.Find(glyph.id, step)};
     if (picture.glyph.sprite) AddGlyph(list, glyph, picture.glyph, chosen(glyph.color));
   }
 }

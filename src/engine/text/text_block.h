@@ -21,6 +21,7 @@ class TextBlock {
  private:
   struct Picture {
     int step = -1;
+    int generation = 0;  ///< Of the cache.
     GlyphCache::Entry glyph;
   };
 

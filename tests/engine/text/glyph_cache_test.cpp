@@ -41,5 +41,32 @@ TEST(GlyphCache, PagesGrowWithTheGlyphsAndEachSpriteShowsItsGlyph) {
   EXPECT_EQ(sides, (std::vector<int>{256, 512, 1024}));
 }
 
+// A dialog full of text grows the page; once its labels are gone, the cache begins again on a small page, and
+// a label that still holds a glyph of the large one keeps it until it finds it again.
+TEST(GlyphCache, BeginsAgainOnASmallPageOnceTheGlyphsHeldWouldFitOne) {
+  GlyphCache cache;
+  const TextLayout text = LayOutText("Hospital nurse plaster", {}, {});
+  const auto tidy = [&cache] {
+    for (int frame = 0; frame < 100; ++frame) cache.Tidy();
+  };
+  const int small = GlyphCache::StepFor(12);
+  std::vector<GlyphCache::Entry> dialog;
+  for (int step = small; step <= GlyphCache::StepFor(200); ++step) {
+    for (const TextLayout::Glyph& glyph : text.glyphs) dialog.push_back(cache.Find(glyph.id, step));
+  }
+  const GlyphCache::Entry label = cache.Find(text.glyphs[0].id, small);
+  ASSERT_EQ(label.sprite->texture->Size().x, 1024);
+  tidy();
+  EXPECT_EQ(cache.Generation(), 0) << "the dialog still holds its glyphs";
+
+  dialog.clear();
+  tidy();
+  EXPECT_EQ(cache.Generation(), 1);
+  const GlyphCache::Entry found_again = cache.Find(text.glyphs[0].id, small);
+  EXPECT_EQ(found_again.sprite->texture->Size().x, 256);
+  EXPECT_EQ(PixelsOf(*found_again.sprite).Data()[0], PixelsOf(*label.sprite).Data()[0]);
+  EXPECT_EQ(label.sprite->texture.use_count(), 1) << "only the label holds the large page now";
+}
+
 }  // namespace
 }  // namespace engine

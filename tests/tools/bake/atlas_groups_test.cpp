@@ -187,6 +187,7 @@ TEST_F(AtlasGroups, GivesTheRoomOfTheMenuLeftToTheNextFloor) {
 
 TEST_F(AtlasGroups, UploadsNothingUnpackedForPagesOfAnotherSize) {
   const Sprite& both = Named("toys/box/both");
+  const int whole = atlas_->Locate(both).texture->Size().x;
   atlas_->Hold(Group("scenes/Game"));
   // The window changes its size while the scene's sprite is unpacked at the size of before: once while it is
   // loaded ahead, once while it is drawn at once.
@@ -197,7 +198,7 @@ TEST_F(AtlasGroups, UploadsNothingUnpackedForPagesOfAnotherSize) {
     atlas_->FitTo(ahead ? 54 : 72);
     if (ahead) Frames(2);
     const Bitmap page = atlas_->Locate(both).texture->Read();
-    ASSERT_EQ(page.Size().x, ahead ? 1020 : 1360);
+    ASSERT_EQ(page.Size().x, whole / AtlasEntry::kGrid * (ahead ? 6 : 8));
     const int beside = static_cast<int>(both.region.Max().x * static_cast<float>(page.Size().x)) + 4;
     EXPECT_EQ(page.At(beside, 10), Pixel()) << "the sprite at its old size would reach this far";
     EXPECT_NE(page.At(beside - 8, 10), Pixel());

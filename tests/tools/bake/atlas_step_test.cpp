@@ -109,5 +109,17 @@ TEST(Packing, WastesLittleAndLetsNoCellsOverlap) {
   EXPECT_EQ(groups[1].first_page + groups[1].page_count, header.page_count);
 }
 
+// A screen holds its groups' pages whole, so the pages are as small as leaves the least of them empty: here
+// pages as wide as the largest would leave a third of each group's pages empty.
+TEST(Packing, ChoosesThePageSizeThatLeavesTheLeastEmpty) {
+  std::vector<AtlasEntry> entries(10);
+  for (AtlasEntry& entry : entries) entry.pixel_size = Vec2i(600 - 2 * AtlasEntry::kGutter);
+  std::vector<int> group_of(entries.size());
+  for (size_t i = 0; i < entries.size(); ++i) group_of[i] = static_cast<int>(i % 2);
+  std::vector<AtlasGroup> groups(2);
+  const AtlasHeader header = Pack(entries, group_of, groups);
+  EXPECT_EQ(header.page_count * header.page_size.x * header.page_size.y, 10 * 600 * 600);
+}
+
 }  // namespace
 }  // namespace bake

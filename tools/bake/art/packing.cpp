@@ -1,6 +1,8 @@
 #include "tools/bake/art/packing.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace bake {
@@ -42,10 +44,10 @@ int PackOnto(Vec2i page_size, std::span<AtlasEntry* const> tallest_first) {
 AtlasHeader Pack(std::span<AtlasEntry> entries, std::span<const int> group_of, std::span<AtlasGroup> groups) {
   std::vector<std::vector<AtlasEntry*>> tallest_first(groups.size());
   for (size_t i = 0; i < entries.size(); ++i) tallest_first.at(group_of[i]).push_back(&entries[i]);
-  int tallest = 1;
+  Vec2i largest_cell(1);
   for (auto& group : tallest_first) {
     std::ranges::stable_sort(group, std::greater(), [](AtlasEntry* entry) { return entry->CellSize().y; });
-    if (!group.empty()) tallest = std::max(tallest, group.front()->CellSize().y);
+    for (const AtlasEntry* entry : group) largest_cell = glm::max(largest_cell, entry->CellSize());
   }
   const auto pack_all = [&](Vec2i size) {
     int pages = 0;
@@ -59,14 +61,18 @@ AtlasHeader Pack(std::span<AtlasEntry> entries, std::span<const int> group_of, s
     return pages;
   };
 
-  // All pages have one size, so try several: the last page of each group should be nearly full too.
-  constexpr int kHeightStep = 5 * AtlasEntry::kGrid;
+  // All pages have one size, so try many: the last page of each group is part empty, and a screen holds its
+  // groups' pages whole, so what counts is the pixels of all pages together.
+  constexpr int kStep = 2 * AtlasEntry::kGrid;
   Vec2i best_size;
-  int fewest_rows = std::numeric_limits<int>::max();
-  for (Vec2i size(kLargestPage); size.y >= std::max(tallest, kLargestPage / 8); size.y -= kHeightStep) {
-    const int rows = pack_all(size) * size.y;
-    if (rows < fewest_rows) best_size = size;
-    fewest_rows = std::min(rows, fewest_rows);
+  int64_t fewest_pixels = std::numeric_limits<int64_t>::max();
+  for (int width = kLargestPage; width >= largest_cell.x; width -= kStep) {
+    for (int height = kLargestPage; height >= std::max(largest_cell.y, kLargestPage / 8); height -= kStep) {
+      const Vec2i size(width, height);
+      const int64_t pixels = int64_t{pack_all(size)} * width * height;
+      if (pixels < fewest_pixels) best_size = size;
+      fewest_pixels = std::min(pixels, fewest_pixels);
+    }
   }
   return {.page_size = best_size, .page_count = pack_all(best_size)};
 }
