@@ -23,8 +23,9 @@ class Backdrop {
 
   /// At most this share of the screen's tiles is filled in a picture.
   static constexpr float kTilesFilledPerPicture = 1.f / 16;
-  /// The least that copying must save, on average, as screens of tiles (see `Begin`).
-  static constexpr float kLeastWorth = 0.5f;
+  /// The least that copying must save, on average, as screens of tiles (see `Begin`). Even the floors, where
+  /// the still part under what moves comes to only a fifth of a screen or so, draw markedly less with it.
+  static constexpr float kLeastWorth = 0.1f;
   /// Pictures over which that average is taken, about.
   static constexpr float kPicturesWeighed = 50;
   /// Pictures in a row drawn whole before the image is let go.
