@@ -480,9 +480,14 @@ void Damage::ListTriangles(std::span<const TileRect> regions, std::span<const Ti
     if (!span.Overlaps(around)) return;
     for (int y = std::max(span.y0, around.y0); y < std::min(span.y1, around.y1); ++y) {
       const auto row = static_cast<size_t>(y * tiles_.x);
-      for (size_t run = row_runs_[y]; run < row_runs_[y + 1]; ++run) {
-        const int end = std::min(runs_[run].second, span.x1);
-        for (int x = std::max(runs_[run].first, span.x0); x < end; ++x) visit(row + x);
+      const auto last = runs_.begin() + static_cast<ptrdiff_t>(row_runs_[y + 1]);
+      // A row's runs lie in order, so those that end before the span are passed over at once.
+      auto run =
+          std::partition_point(runs_.begin() + static_cast<ptrdiff_t>(row_runs_[y]), last,
+                               [&](const std::pair<int, int>& listed) { return listed.second <= span.x0; });
+      for (; run != last && run->first < span.x1; ++run) {
+        const int end = std::min(run->second, span.x1);
+        for (int x = std::max(run->first, span.x0); x < end; ++x) visit(row + x);
       }
     }
   };

@@ -1,6 +1,7 @@
 #include "engine/render/triangle_changes.h"
 
 #include <bit>
+#include <cstring>
 
 namespace engine {
 namespace {
@@ -11,6 +12,14 @@ constexpr uint64_t kEmpty = 0;
 
 uint64_t Stored(uint64_t sum) {
   return sum == kEmpty ? 1 : sum;
+}
+
+/// Only an empty box is all zeros, and none is noted.
+uint64_t KeyOf(const PixelBox& box) {
+  static_assert(sizeof(PixelBox) == sizeof(uint64_t));
+  uint64_t key;
+  std::memcpy(&key, &box, sizeof(key));
+  return key;
 }
 
 }  // namespace
@@ -43,9 +52,30 @@ void TriangleChanges::Sort(std::span<const Drawn> drawn, const Sums& other, std:
     if (other.Holds(triangle.sum)) {
       kept.push_back(&triangle);
     } else {
-      changed_.push_back(triangle.box);
+      Note(triangle.box);
     }
   }
+}
+
+// A box that comes again at once, as the second half of a quad does, is passed over before it is looked up.
+void TriangleChanges::Note(const PixelBox& box) {
+  if (!box.IsEmpty() && (changed_.empty() || !(changed_.back() == box))) changed_.push_back(box);
+}
+
+// The boxes' keys are scattered over the table by a multiplication, as a box's corners are small numbers.
+void TriangleChanges::KeepEachOnce() {
+  noted_.assign(std::bit_ceil(std::max<size_t>(changed_.size() * 2, 16)), kEmpty);
+  const size_t mask = noted_.size() - 1;
+  size_t kept = 0;
+  for (const PixelBox& box : changed_) {
+    const uint64_t key = KeyOf(box);
+    size_t slot = ((key * 0x9e3779b97f4a7c15) >> 32) & mask;
+    while (noted_[slot] != kEmpty && noted_[slot] != key) slot = (slot + 1) & mask;
+    if (noted_[slot] == key) continue;
+    noted_[slot] = key;
+    changed_[kept++] = box;
+  }
+  changed_.resize(kept);
 }
 
 std::span<const PixelBox> TriangleChanges::Finish() {
@@ -59,8 +89,9 @@ std::span<const PixelBox> TriangleChanges::Finish() {
     --end;
     --last_end;
   }
-  for (size_t i = start; i < end; ++i) changed_.push_back(kept_[i]->box);
-  for (size_t i = start; i < last_end; ++i) changed_.push_back(last_kept_[i]->box);
+  for (size_t i = start; i < end; ++i) Note(kept_[i]->box);
+  for (size_t i = start; i < last_end; ++i) Note(last_kept_[i]->box);
+  KeepEachOnce();
   std::swap(drawn_, last_drawn_);
   std::swap(sums_, last_sums_);
   return changed_;

@@ -39,8 +39,8 @@ class TriangleChanges {
   /// Adds the next triangle of the picture, in the order drawn: `sum` sums up all that it draws, and `box`
   /// holds every pixel that it covers.
   void Add(uint64_t sum, PixelBox box) { drawn_.push_back({sum, box}); }
-  /// Finds the boxes of the triangles that differ from the last picture's, and makes this picture the last
-  /// one. Valid until the next `Begin`.
+  /// Finds the boxes of the triangles that differ from the last picture's, each box once and none that is
+  /// empty, and makes this picture the last one. Valid until the next `Begin`.
   std::span<const PixelBox> Finish();
 
  private:
@@ -61,11 +61,19 @@ class TriangleChanges {
 
   /// Notes the triangles of `drawn` that `other` lacks, and lists the rest in `kept`.
   void Sort(std::span<const Drawn> drawn, const Sums& other, std::vector<const Drawn*>& kept);
+  /// Adds `box` to the boxes changed, unless it is empty.
+  void Note(const PixelBox& box);
+  /// Leaves each box changed in the list once. Most of what moves at rest moves by less than a pixel and
+  /// keeps its box, and the two halves of a quad share theirs, so most boxes come more than once, and each
+  /// costs the damage a pass over its tiles.
+  void KeepEachOnce();
 
   std::vector<Drawn> drawn_, last_drawn_;
   Sums sums_, last_sums_;
   std::vector<const Drawn*> kept_, last_kept_;
   std::vector<PixelBox> changed_;
+  /// The boxes kept by `KeepEachOnce`, as a table of open addresses.
+  std::vector<uint64_t> noted_;
 };
 
 }  // namespace engine

@@ -22,7 +22,8 @@ std::vector<PixelBox> Changes(TriangleChanges& changes, const std::vector<Triang
 
 TEST(TriangleChangesTest, FindsTheTrianglesAddedRemovedChangedOrDrawnInAnotherOrder) {
   const Triangle a{11, {0, 0, 10, 10}}, b{22, {20, 0, 30, 10}}, c{33, {40, 0, 50, 10}},
-      d{44, {60, 0, 70, 10}}, a_moved{55, {1, 0, 11, 10}};
+      d{44, {60, 0, 70, 10}}, a_moved{55, {1, 0, 11, 10}}, a_nudged{66, a.box}, b_half{77, b.box},
+      offscreen{88, {}};
   const std::vector<Triangle> before{a, b, c, d};
   struct Case {
     const char* change;
@@ -34,9 +35,12 @@ TEST(TriangleChangesTest, FindsTheTrianglesAddedRemovedChangedOrDrawnInAnotherOr
       {"moved", {a_moved, b, c, d}, {a.box, a_moved.box}},
       {"removed", {a, b, d}, {c.box}},
       {"added", {a, b, c, d, a_moved}, {a_moved.box}},
-      {"two swapped", {a, c, b, d}, {b.box, b.box, c.box, c.box}},
-      {"one drawn last", {b, c, d, a}, {a.box, a.box, b.box, b.box, c.box, c.box, d.box, d.box}},
+      {"two swapped", {a, c, b, d}, {b.box, c.box}},
+      {"one drawn last", {b, c, d, a}, {a.box, b.box, c.box, d.box}},
       {"drawn twice", {a, b, b, c, d}, {b.box}},
+      {"moved within its box", {a_nudged, b, c, d}, {a.box}},
+      {"added beside a triangle of the same box", {a, b, b_half, c, d}, {b.box}},
+      {"added off the screen", {a, b, c, d, offscreen}, {}},
   };
   for (const Case& test : cases) {
     TriangleChanges changes;
