@@ -142,7 +142,7 @@ void Damage::Compare(const DrawList& list, Vec2i size, Color background, std::sp
     last_sums_.assign(static_cast<size_t>(tiles_.x * tiles_.y), 0);
     tile_boxes_.assign(last_sums_.size(), PixelBox{});
     known_ = 0;
-    ages_.Forget();
+    triangles_.Forget();
   }
   uint64_t seed = MixColor(kStart, background);
   for (const Mat4& view : views) seed = MixFloats(seed, &view[0][0], 16);
@@ -156,10 +156,9 @@ void Damage::Compare(const DrawList& list, Vec2i size, Color background, std::sp
   // and the first picture after it is drawn whole too.
   if (std::exchange(seed_, seed) != seed) {
     known_ = 0;
-    ages_.Forget();
+    triangles_.Forget();
     return;
   }
-  ages_.Begin(list.Indices().size() / 3);
   sums_.assign(last_sums_.size(), seed);
   FindFloors(list);
   triangles_.Begin();
@@ -189,8 +188,7 @@ void Damage::Compare(const DrawList& list, Vec2i size, Color background, std::sp
     boxes_.push_back(box);
     textures_.push_back(drawn_from);
     triangle_sums_.push_back(sum);
-    still_.push_back(ages_.Add(sum) >= kPicturesStill);
-    triangles_.Add(sum, box);
+    still_.push_back(triangles_.Add(sum, box) >= kPicturesStill);
     for (int y = span.y0; y < span.y1; ++y) {
       const auto row = static_cast<size_t>(y * tiles_.x);
       for (int x = span.x0; x < span.x1; ++x) {

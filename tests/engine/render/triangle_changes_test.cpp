@@ -50,5 +50,27 @@ TEST(TriangleChangesTest, FindsTheTrianglesAddedRemovedChangedOrDrawnInAnotherOr
   }
 }
 
+TEST(TriangleChangesTest, CountsInHowManyPicturesInARowEachTriangleIsDrawn) {
+  const PixelBox box{0, 0, 10, 10};
+  TriangleChanges changes;
+  const auto ages = [&](const std::vector<uint64_t>& sums) {
+    changes.Begin();
+    std::vector<int> got;
+    for (const uint64_t sum : sums) got.push_back(changes.Add(sum, box));
+    changes.Finish();
+    return got;
+  };
+  EXPECT_EQ(ages({1, 2}), (std::vector<int>{1, 1}));
+  EXPECT_EQ(ages({2, 1, 3}), (std::vector<int>{2, 2, 1})) << "in another order, and one added";
+  EXPECT_EQ(ages({3, 3, 2}), (std::vector<int>{2, 2, 3})) << "drawn twice, as old as the first time";
+  EXPECT_EQ(ages({1, 2, 3}), (std::vector<int>{1, 4, 3})) << "gone for a picture, and then new";
+  EXPECT_EQ(ages({1, 4, 2, 3}), (std::vector<int>{2, 1, 5, 4})) << "one put in between";
+  EXPECT_EQ(ages({1, 3}), (std::vector<int>{3, 5})) << "two taken out";
+  changes.Forget();
+  EXPECT_EQ(ages({1, 2}), (std::vector<int>{1, 1})) << "forgotten";
+  for (int picture = 0; picture < TriangleAges::kOldest + 5; ++picture) ages({1});
+  EXPECT_EQ(ages({1}), std::vector<int>{TriangleAges::kOldest}) << "no older than the oldest";
+}
+
 }  // namespace
 }  // namespace engine
