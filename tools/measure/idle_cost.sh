@@ -6,7 +6,8 @@
 # as a player would have seen them.
 #
 # Usage: tools/measure/idle_cost.sh [--size WxH] [--seconds 15] [--rounds 1] [--build build/release]
-#        [--shots DIR]
+#        [--shots DIR] [--maps DIR]
+# --maps keeps the process's /proc/PID/smaps on each screen, as DIR/SCREEN.smaps, for map_summary.sh.
 # Needs Xvfb, xdotool and, for --shots, ImageMagick's import. It taps its way through the screens by their
 # places in the window, which hold from 16:9 to 21:9.
 set -euo pipefail
@@ -16,6 +17,7 @@ seconds=15
 rounds=1
 build=build/release
 shots=
+maps=
 while (($#)); do
   case $1 in
     --size) size=$2; shift 2 ;;
@@ -23,7 +25,9 @@ while (($#)); do
     --rounds) rounds=$2; shift 2 ;;
     --build) build=$2; shift 2 ;;
     --shots) shots=$2; shift 2 ;;
-    *) echo "Usage: $0 [--size WxH] [--seconds N] [--rounds N] [--build DIR] [--shots DIR]" >&2; exit 2 ;;
+    --maps) maps=$2; shift 2 ;;
+    *) echo "Usage: $0 [--size WxH] [--seconds N] [--rounds N] [--build DIR] [--shots DIR] [--maps DIR]" >&2
+       exit 2 ;;
   esac
 done
 width=${size%x*}
@@ -53,11 +57,17 @@ look() {
   return 0
 }
 
+keep_map() {
+  [[ -n $maps ]] && mkdir -p "$maps" && cp "/proc/$1/smaps" "$maps/$2.smaps"
+  return 0
+}
+
 bare() {
   "$build/clear_and_present" "$size" &
   program=$!
   sleep 3
   echo "$(cpu_and_main_of "$program" "$seconds") $(resident_of "$program")"
+  keep_map "$program" bare
   kill "$program"
   wait "$program" 2>/dev/null || true
   program=
@@ -91,21 +101,22 @@ app() {
     costs+=("${both[0]}")
     mains+=("${both[1]}")
     memory+=("$(resident_of "$program")")
+    keep_map "$program" "$1"
   }
-  measure
+  measure menu
   tap "$window" middle "${play[@]}"
   sleep 4
   look floor_picker
-  measure
+  measure floor_picker
   tap "$window" middle "${first_floor[@]}"
   sleep 6
   look floor_0
-  measure
+  measure floor_0
   for floor in 1 2 3; do
     tap "$window" corner -62 -160 # up
     sleep 6
     look "floor_$floor"
-    measure
+    measure "floor_$floor"
   done
   kill "$program"
   wait "$program" 2>/dev/null || true

@@ -26,8 +26,10 @@ class Mixer::Device {
   explicit Device(Output output)
       : handle_(output == Output::Speaker ? alcOpenDevice(nullptr) : alcLoopbackOpenDeviceSOFT(nullptr),
                 alcCloseDevice) {
-    std::vector<ALCint> attributes = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE,   ALC_HRTF_SOFT, ALC_FALSE,
-                                      ALC_MONO_SOURCES,        kMostVoices};
+    // No clip goes through an effect, and every voice that the device sets aside keeps room for its sends.
+    std::vector<ALCint> attributes = {
+        ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE,    ALC_HRTF_SOFT,           ALC_FALSE,
+        ALC_MONO_SOURCES,        kMostVoices, ALC_MAX_AUXILIARY_SENDS, 0};
     if (output == Output::Recording) {
       attributes.insert(attributes.end(), {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
                                            ALC_FLOAT_SOFT, ALC_FREQUENCY, kRecordingRate});

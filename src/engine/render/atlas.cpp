@@ -155,7 +155,11 @@ void Atlas::Tend() {
   ++frame_;
   TakeRemade();
   TakeInApart();
-  if (frame_ == sweep_at_) LetGoUnused();
+  if (frame_ == sweep_at_) {
+    LetGoUnused(Sweep::All);
+  } else if (frame_ % kFramesKept == 0 && !AnyHeld()) {
+    LetGoUnused(Sweep::OfNoPlace);
+  }
   std::vector<Page*> wanted;
   for (Page& page : pages_) {
     if (page.layer == kNotLoaded && groups_[page.group].Wanted()) wanted.push_back(&page);
@@ -360,14 +364,14 @@ void Atlas::Free(Page& page) {
 
 // The texture shrinks once nothing more is to be loaded, so that a place entered finds the layers of the one
 // left free.
-void Atlas::LetGoUnused() {
-  const auto unused = [this](const Page& page) {
+void Atlas::LetGoUnused(Sweep sweep) {
+  const auto unused = [this, sweep](const Page& page) {
     return page.layer != kNotLoaded && !groups_[page.group].Wanted() &&
-           frame_ - page.last_drawn > kFramesKept;
+           frame_ - page.last_drawn > kFramesKept && (sweep == Sweep::All || !IsPlace(page.group));
   };
   // A place left that was on view until lately is looked at again once it may be due.
   for (const Page& page : pages_) {
-    if (OfPlaceLeft(page) && !unused(page))
+    if (sweep == Sweep::All && OfPlaceLeft(page) && !unused(page))
       sweep_at_ = std::max(sweep_at_, page.last_drawn + kFramesKept + 1);
   }
   if (std::ranges::none_of(pages_, unused)) return;

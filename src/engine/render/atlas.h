@@ -32,7 +32,8 @@ class Atlas {
   static constexpr std::string_view kSharedGroup = "shared";
 
   /// This many frames after a group is held or let go, each page that nothing holds and that has not been
-  /// drawn for as long is let go. Until then, what has been loaded stays.
+  /// drawn for as long is let go. Until then, what has been loaded stays, but for the pages of no place
+  /// while no place is held, which go once they have not been drawn for as long.
   static constexpr int kFramesKept = 100;
   /// What loading ahead may upload in one frame, in bytes of pixels. The pixels are unpacked on a thread of
   /// their own.
@@ -152,7 +153,13 @@ class Atlas {
   /// Copies the pages put apart into the texture as far as it has room, and has it grow for the rest.
   void TakeInApart();
   Texture& TextureOf(const Page& page) const { return page.apart ? *page.apart : *texture_; }
-  void LetGoUnused();
+  /// Which pages a sweep may let go of those that have not been drawn for `kFramesKept` frames: after a
+  /// hold or a let-go, all that nothing holds; and while no place is held, as on the menu, every
+  /// `kFramesKept` frames, those of no place (what dialogs and code draw, and the shared pages), so that a
+  /// dialog closed leaves no page behind, while the pages that the menu loaded ahead for the screens after
+  /// it stay.
+  enum class Sweep { All, OfNoPlace };
+  void LetGoUnused(Sweep sweep);
   /// Has the texture remade off the frame with only the pages in use.
   void Shrink();
   /// Takes the texture remade, once it is ready.

@@ -142,7 +142,7 @@ void Damage::Compare(const DrawList& list, Vec2i size, Color background, std::sp
     last_sums_.assign(static_cast<size_t>(tiles_.x * tiles_.y), 0);
     tile_boxes_.assign(last_sums_.size(), PixelBox{});
     known_ = 0;
-    ages_.Forget();
+    triangles_.Forget();
   }
   uint64_t seed = MixColor(kStart, background);
   for (const Mat4& view : views) seed = MixFloats(seed, &view[0][0], 16);
@@ -156,10 +156,9 @@ void Damage::Compare(const DrawList& list, Vec2i size, Color background, std::sp
   // and the first picture after it is drawn whole too.
   if (std::exchange(seed_, seed) != seed) {
     known_ = 0;
-    ages_.Forget();
+    triangles_.Forget();
     return;
   }
-  ages_.Begin(list.Indices().size() / 3);
   sums_.assign(last_sums_.size(), seed);
   FindFloors(list);
   triangles_.Begin();
@@ -189,8 +188,7 @@ void Damage::Compare(const DrawList& list, Vec2i size, Color background, std::sp
     boxes_.push_back(box);
     textures_.push_back(drawn_from);
     triangle_sums_.push_back(sum);
-    still_.push_back(ages_.Add(sum) >= kPicturesStill);
-    triangles_.Add(sum, box);
+    still_.push_back(triangles_.Add(sum, box) >= kPicturesStill);
     for (int y = span.y0; y < span.y1; ++y) {
       const auto row = static_cast<size_t>(y * tiles_.x);
       for (int x = span.x0; x < span.x1; ++x) {
@@ -480,9 +478,14 @@ void Damage::ListTriangles(std::span<const TileRect> regions, std::span<const Ti
     if (!span.Overlaps(around)) return;
     for (int y = std::max(span.y0, around.y0); y < std::min(span.y1, around.y1); ++y) {
       const auto row = static_cast<size_t>(y * tiles_.x);
-      for (size_t run = row_runs_[y]; run < row_runs_[y + 1]; ++run) {
-        const int end = std::min(runs_[run].second, span.x1);
-        for (int x = std::max(runs_[run].first, span.x0); x < end; ++x) visit(row + x);
+      const auto last = runs_.begin() + static_cast<ptrdiff_t>(row_runs_[y + 1]);
+      // A row's runs lie in order, so those that end before the span are passed over at once.
+      auto run =
+          std::partition_point(runs_.begin() + static_cast<ptrdiff_t>(row_runs_[y]), last,
+                               [&](const std::pair<int, int>& listed) { return listed.second <= span.x0; });
+      for (; run != last && run->first < span.x1; ++run) {
+        const int end = std::min(run->second, span.x1);
+        for (int x = std::max(run->first, span.x0); x < end; ++x) visit(row + x);
       }
     }
   };

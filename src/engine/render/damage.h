@@ -7,7 +7,6 @@
 
 #include "engine/render/backdrop.h"
 #include "engine/render/draw_list.h"
-#include "engine/render/triangle_ages.h"
 #include "engine/render/triangle_changes.h"
 
 namespace engine {
@@ -193,7 +192,6 @@ class Damage {
   std::vector<PixelBox> boxes_;           ///< And the pixels.
   std::vector<const Texture*> textures_;  ///< And the texture that it is drawn from.
   TriangleChanges triangles_;
-  TriangleAges ages_;
   std::vector<uint64_t> triangle_sums_;
   std::vector<uint8_t> still_;  ///< Whether each triangle holds still.
   /// The pixels that changed in each tile, while a picture is compared, and empty otherwise.

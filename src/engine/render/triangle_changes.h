@@ -5,6 +5,8 @@
 #include <span>
 #include <vector>
 
+#include "engine/render/triangle_ages.h"
+
 namespace engine {
 
 /// Whole pixels, the first ones included and the last ones not.
@@ -31,17 +33,24 @@ struct PixelBox {
 /// that it draws, so one that is in both pictures draws the same pixels in both, unless the others that it
 /// overlaps are drawn in another order around it. What differs is then the triangles of either picture that
 /// are not in the other, and of those in both, the stretch between the longest run that starts both
-/// pictures alike and the longest that ends them alike: every pixel that changes lies in one of these.
+/// pictures alike and the longest that ends them alike: every pixel that changes lies in one of these. The
+/// triangles' ages tell which of them the other picture holds.
 class TriangleChanges {
  public:
   /// Begins the next picture.
-  void Begin() { drawn_.clear(); }
+  void Begin();
   /// Adds the next triangle of the picture, in the order drawn: `sum` sums up all that it draws, and `box`
-  /// holds every pixel that it covers.
-  void Add(uint64_t sum, PixelBox box) { drawn_.push_back({sum, box}); }
-  /// Finds the boxes of the triangles that differ from the last picture's, and makes this picture the last
-  /// one. Valid until the next `Begin`.
+  /// holds every pixel that it covers. Gives in how many pictures in a row it has been drawn, this one
+  /// included.
+  int Add(uint64_t sum, PixelBox box);
+  /// Finds the boxes of the triangles that differ from the last picture's, each box once and none that is
+  /// empty, and makes this picture the last one. Valid until the next `Begin`.
   std::span<const PixelBox> Finish();
+  /// Takes every triangle to be new in the next picture, and the last picture to be unknown.
+  void Forget() {
+    ages_.Forget();
+    last_drawn_.clear();
+  }
 
  private:
   struct Drawn {
@@ -49,23 +58,21 @@ class TriangleChanges {
     PixelBox box;
   };
 
-  /// Which sums a picture holds, as a table of open addresses.
-  class Sums {
-   public:
-    void Fill(std::span<const Drawn> drawn);
-    bool Holds(uint64_t sum) const;
+  /// Adds `box` to the boxes changed, unless it is empty.
+  void Note(const PixelBox& box);
+  /// Leaves each box changed in the list once. Most of what moves at rest moves by less than a pixel and
+  /// keeps its box, and the two halves of a quad share theirs, so most boxes come more than once, and each
+  /// costs the damage a pass over its tiles.
+  void KeepEachOnce();
 
-   private:
-    std::vector<uint64_t> slots_;
-  };
-
-  /// Notes the triangles of `drawn` that `other` lacks, and lists the rest in `kept`.
-  void Sort(std::span<const Drawn> drawn, const Sums& other, std::vector<const Drawn*>& kept);
-
+  TriangleAges ages_;
   std::vector<Drawn> drawn_, last_drawn_;
-  Sums sums_, last_sums_;
-  std::vector<const Drawn*> kept_, last_kept_;
+  /// The triangles that both pictures hold, in the order drawn, by their places in `drawn_` and in
+  /// `last_drawn_`.
+  std::vector<uint32_t> kept_, last_kept_;
   std::vector<PixelBox> changed_;
+  /// The boxes kept by `KeepEachOnce`, as a table of open addresses.
+  std::vector<uint64_t> noted_;
 };
 
 }  // namespace engine

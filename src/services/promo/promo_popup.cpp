@@ -25,13 +25,14 @@ std::string PictureName(const SpritePtr& picture) {
   return path.substr(path.find_last_of('/') + 1);
 }
 
-void Report(const std::string& event, const SpritePtr& picture) {
-  Analytics::instance().LogEvent(event, {Analytics::Parameter::Create("image", PictureName(picture))});
+void Report(const std::string& event, const std::string& picture) {
+  Analytics::instance().LogEvent(event, {Analytics::Parameter::Create("image", picture)});
 }
 
 /// After an update the popup shows during the boot, when analytics would still drop the event; so the
-/// showing is reported once analytics is ready, rather than lost.
-Task<> ReportShowing(SpritePtr picture) {
+/// showing is reported once analytics is ready, rather than lost. Only the picture's name waits, so that
+/// its texture goes once the popup has closed.
+Task<> ReportShowing(std::string picture) {
   const Handle<AnalyticsManager> backend = AnalyticsManager::Instance();
   while (backend && !backend->FirebaseInitialized()) co_await NextFrame();
   Report("PromoPopup_Show", picture);
@@ -80,17 +81,19 @@ bool PromoPopup::ShowIfNeededNonStatic(Gate gate) {
   }
 
   CountShowing();
-  ReportShowing(_image->GetSprite());
+  ReportShowing(PictureName(_image->GetSprite()));
   const PopupPtr<bool> popup = ToPopup();
   PopupManager::Instance()->ShowPopupNewSystem(popup);
   popup->finalResultFuture().Subscribe([self = Handle(this), gate](bool accepted) {
     if (accepted && self->buttonType != ButtonType::OK) self->OnAccepted(gate);
+    // The popup is hidden by now; a picture that it will not show again holds a screenful of texture.
+    if (!self->ShouldShow()) self->_image->SetSprite(nullptr);
   });
   return true;
 }
 
 void PromoPopup::OnAccepted(const Gate& gate) const {
-  const auto click = [picture = _image->GetSprite()] {
+  const auto click = [picture = PictureName(_image->GetSprite())] {
     Report("PromoPopup_Click", picture);
     Links::Open(Settings::Get<std::string>("links.promo_popup"));
   };

@@ -118,6 +118,29 @@ TEST_F(AtlasGroups, KeepsTheSharedPagesWhileDrawnAndLetsThemGoAfter) {
   EXPECT_EQ(atlas_->PagesHeld(), 2);
 }
 
+// A dialog closed on the menu leaves no page behind, while the menu's pages loaded ahead stay undrawn; in a
+// place, the dialog's page waits for the next hold or let-go, as a floor's pages of no place do.
+TEST_F(AtlasGroups, LetsADialogsPageGoOnTheMenuOnceItIsNoLongerDrawn) {
+  const int menu = Group("scenes/Menu");
+  atlas_->LoadAhead(menu);
+  Frames(1);
+  atlas_->Locate(Named("toys/box/loose"));
+  Frames(1);
+  EXPECT_EQ(atlas_->PagesHeld(), 2);
+  Frames(2 * Atlas::kFramesKept);
+  EXPECT_FALSE(atlas_->IsLoaded(Named("toys/box/loose")));
+  EXPECT_TRUE(atlas_->IsLoaded(menu)) << "loaded ahead for what the menu shows next";
+
+  atlas_->Hold(Group("scenes/Game"));
+  Frames(Atlas::kFramesKept + 2);
+  atlas_->Locate(Named("toys/box/loose"));
+  Frames(2 * Atlas::kFramesKept);
+  EXPECT_TRUE(atlas_->IsLoaded(Named("toys/box/loose")));
+  atlas_->Hold(Group("templates/floors/one"));
+  Frames(Atlas::kFramesKept + 2);
+  EXPECT_FALSE(atlas_->IsLoaded(Named("toys/box/loose")));
+}
+
 TEST_F(AtlasGroups, LoadsAHeldFloorAheadAndLetsItGoWhenLeft) {
   const int first = Group("templates/floors/one"), second = Group("templates/floors/two");
   atlas_->Hold(Group("scenes/Game"));

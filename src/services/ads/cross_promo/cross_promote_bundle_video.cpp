@@ -62,6 +62,19 @@ void CrossPromoteBundleVideo::SetInitialState() {
   cor.Stop();
   for (const Handle<SceneObject>& part : {m_VideoPanel, m_ImagePanel, m_CloseButton}) part->SetActive(false);
   m_Background->SetSprite(nullptr);
+  m_Icon->SetSprite(nullptr);
+  LoadPicturesAgain();
+}
+
+// A picture's texture lives as long as its sprite, and a fresh sprite takes its pixels only when it is drawn.
+void CrossPromoteBundleVideo::LoadPicturesAgain() {
+  if (!m_Data) return;
+  for (SpritePtr* picture : {&m_Data->Image, &m_Data->Icon}) {
+    if (!*picture) continue;
+    const std::string name = (*picture)->Name();
+    picture->reset();
+    *picture = Sprite::Load(name);
+  }
 }
 
 void CrossPromoteBundleVideo::Finish(Action FinishActions::*outcome) {

@@ -37,6 +37,9 @@ class CrossPromoteBundleVideo : public InstanceBehaviour<CrossPromoteBundleVideo
   };
 
   Routine ShowCloseButton(float delay);
+  /// Once the panel has closed, the creative keeps its pictures as they are before they are first drawn, so
+  /// that the texture of the one shown, a screenful, goes until the panel next shows it.
+  void LoadPicturesAgain();
   void Finish(Action FinishActions::*outcome);
 
   Handle<Image> m_Background, m_Icon;
