@@ -36,6 +36,9 @@
 //                       changed would be
 //   quads=each|one      with a backdrop: one quad a square within its scissor, or all squares' quads in one
 //                       draw call without a scissor
+//   overlay=0           with a backdrop: this many layers more of each square, drawn over the others, are
+//                       instead laid from a second kept texture that holds them premultiplied over clear, as
+//                       a quad drawn 1:1, nearest, untinted and blended
 //   present=swap|part   swapping buffers, or copying only what was drawn with GLX_MESA_copy_sub_buffer
 //   depth=none|16       the window's depth buffer: none, as the app's, or SDL's default
 //   seconds=8           how long to measure
@@ -104,7 +107,7 @@ class Options {
       {"map", "1:1"},     {"shape", "rect"},   {"scissor", "off"},         {"pieces", "1"},
       {"regions", "0"},   {"region", "32"},    {"present", "swap"},        {"depth", "none"},
       {"seconds", "8"},   {"shot", ""},        {"color", "bytes"},         {"backdrop", "0"},
-      {"fill", "draw"},   {"refills", "0"},    {"quads", "each"}};
+      {"fill", "draw"},   {"refills", "0"},    {"quads", "each"},          {"overlay", "0"}};
 };
 
 struct Vertex {
@@ -322,6 +325,7 @@ class Layers {
     if (way == "draw") {
       SetUpDrawing();
       if (options.Number("backdrop") > 0) SetUpBackdrop();
+      if (kept_ && options.Number("overlay") > 0) SetUpOverlay();
       return;
     }
     if (way == "blit" || way == "copyimage") {
@@ -415,12 +419,7 @@ class Layers {
   void SetUpBackdrop() {
     copy_program_ = LinkCopyProgram(options_);
     glActiveTexture(GL_TEXTURE1);
-    glGenTextures(1, &kept_);
-    glBindTexture(GL_TEXTURE_2D, kept_);
-    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(kBgra), width_, height_, 0, kBgra, GL_UNSIGNED_BYTE,
-                 nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    kept_ = MakeKeptTexture();
     glActiveTexture(GL_TEXTURE0);
     if (options_.Is("fill", "draw")) {
       glGenFramebuffers(1, &kept_framebuffer_);
@@ -453,6 +452,57 @@ class Layers {
                  indices.data(), GL_STATIC_DRAW);
     copy_index_count_ = static_cast<GLsizei>(indices.size());
     glBindVertexArray(vertex_array_);
+  }
+
+  /// The second kept texture, holding the overlay's layers over clear in the squares alone.
+  void SetUpOverlay() {
+    glActiveTexture(GL_TEXTURE1);
+    overlay_ = MakeKeptTexture();
+    glActiveTexture(GL_TEXTURE0);
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, overlay_, 0);
+    glUseProgram(program_);
+    glEnable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 0);
+    for (const auto& [x, y, w, h] : Squares()) {
+      glScissor(x, y, w, h);
+      glClear(GL_COLOR_BUFFER_BIT);
+      for (int layer = 0; layer < options_.Number("overlay"); ++layer) DrawLayer();
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &framebuffer);
+    if (glGetError() != GL_NO_ERROR) throw std::runtime_error("the overlay cannot be filled");
+  }
+
+  /// A window-sized 2D BGRA texture, nearest, of undefined pixels, bound to the active unit.
+  GLuint MakeKeptTexture() const {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(kBgra), width_, height_, 0, kBgra, GL_UNSIGNED_BYTE,
+                 nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    return texture;
+  }
+
+  /// Lays the overlay over what is drawn in the scissor, blended, or unscissored over all squares.
+  void LayOverlay() {
+    glUseProgram(copy_program_);
+    glBindVertexArray(copy_vertex_array_);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, overlay_);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDrawElements(GL_TRIANGLES, copy_index_count_, GL_UNSIGNED_INT, nullptr);
+    glBindTexture(GL_TEXTURE_2D, kept_);
+    glActiveTexture(GL_TEXTURE0);
+    SetBlend(options_);
+    glBindVertexArray(vertex_array_);
+    glUseProgram(program_);
   }
 
   /// Clears `part` and draws the backdrop's layers there, into the kept texture or into the window and then
@@ -542,6 +592,7 @@ class Layers {
       glScissor(x, y, w, h);
       if (!one_call) CopyBackdrop();
       for (int layer = 0; layer < options_.Number("layers"); ++layer) DrawLayer();
+      if (overlay_) LayOverlay();
     }
     glDisable(GL_SCISSOR_TEST);
     return squares;
@@ -554,6 +605,8 @@ class Layers {
   GLuint program_ = 0, vertex_array_ = 0;
   /// The kept backdrop, and what copies it.
   GLuint kept_ = 0, kept_framebuffer_ = 0, copy_program_ = 0, copy_vertex_array_ = 0;
+  /// What holds still over the squares' other layers, where it is kept.
+  GLuint overlay_ = 0;
   GLsizei copy_index_count_ = 0;
   size_t next_refill_ = 0;
   CopyImage copy_image_ = nullptr;

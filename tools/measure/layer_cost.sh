@@ -100,6 +100,10 @@ way "30x128, 3 layers, part" "${kept[@]}" layers=3
 way "30x128, backdrop of 2 + 1" "${kept[@]}" backdrop=2 layers=1
 way "30x128, backdrop, one call" "${kept[@]}" backdrop=2 layers=1 quads=one
 way "30x128, 1 layer, part" "${kept[@]}" layers=1
+way "backdrop, 2 + 3 drawn" "${kept[@]}" backdrop=2 layers=3
+way "backdrop, 2 + 1 + overlay of 2" "${kept[@]}" backdrop=2 layers=1 overlay=2
+way "backdrop, 2 + 2 drawn" "${kept[@]}" backdrop=2 layers=2
+way "backdrop, 2 + 1 + overlay of 1" "${kept[@]}" backdrop=2 layers=1 overlay=1
 way "backdrop, 6 drawn again" "${kept[@]}" backdrop=2 layers=1 refills=6
 way "backdrop, 6 copied again" "${kept[@]}" backdrop=2 layers=1 refills=6 fill=copy
 way "layer, copy part" present=part
