@@ -24,7 +24,7 @@ Atlas::Atlas() : Atlas(Resources::Locate(kAtlasFile).value_or("")) {}
 
 Atlas::~Atlas() = default;
 
-Atlas::Atlas(const std::filesystem::path& file) : file_(file, std::ios::binary) {
+Atlas::Atlas(const std::filesystem::path& file) : path_(file), file_(file, std::ios::binary) {
   ReadInto(file_, &header_, 1);
   entries_.resize(header_.sprite_count);
   ReadInto(file_, entries_.data(), entries_.size());
@@ -89,12 +89,18 @@ int Atlas::FindGroup(std::string_view name) const {
 // A place entered has left another, whose pages go once they have not been drawn for a while, as they do when
 // a group is let go: the menu holds none of its own.
 void Atlas::Hold(int group) {
+  StartWanting(groups_.at(group));
   ++groups_.at(group).holds;
   sweep_at_ = frame_ + kFramesKept + 1;
 }
 
 void Atlas::LoadAhead(int group) {
+  StartWanting(groups_.at(group));
   groups_.at(group).ahead = true;
+}
+
+void Atlas::StartWanting(Group& group) {
+  if (!group.Wanted()) group.wanted_from = frame_;
 }
 
 void Atlas::LetGo(int group) {
@@ -121,6 +127,14 @@ Atlas::Place Atlas::Locate(const Sprite& sprite) {
 
 // One asked for ahead is unpacked next, rather than after all that was asked for before it.
 void Atlas::MarkDue(int sprite) {
+  ++waits_.drawn_unloaded;
+  waits_.last_unloaded = sprite;
+  const int group = pages_[entries_[sprite].page].group;
+  // Asked for in the frame before this one's drawing, it could not have been loaded ahead yet.
+  if (group != kNoPlace && !(groups_[group].Wanted() && groups_[group].wanted_from >= frame_ - 1)) {
+    ++waits_.missed;
+    waits_.last_missed = sprite;
+  }
   due_.push_back(sprite);
   is_due_[sprite] = true;
   if (asked_[sprite]) {
@@ -144,7 +158,9 @@ void Atlas::WriteDue() {
       if (bytes_asked_ >= kBytesDue) break;
       if (!asked_[sprite]) Ask(sprite, true);
     }
+    const auto start = std::chrono::steady_clock::now();
     unpacker_->AwaitAny();
+    waits_.waited += std::chrono::steady_clock::now() - start;
     WriteUnpacked(std::numeric_limits<int64_t>::max());
     std::erase_if(due_, [this](int sprite) { return !is_due_[sprite]; });
   }
@@ -153,8 +169,8 @@ void Atlas::WriteDue() {
 void Atlas::Tend() {
   WriteDue();
   ++frame_;
+  if (keeps_up_ && remake_) texture_->AwaitRepaged();
   TakeRemade();
-  TakeInApart();
   if (frame_ == sweep_at_) {
     LetGoUnused(Sweep::All);
   } else if (frame_ % kFramesKept == 0 && !AnyHeld()) {
@@ -164,13 +180,24 @@ void Atlas::Tend() {
   for (Page& page : pages_) {
     if (page.layer == kNotLoaded && groups_[page.group].Wanted()) wanted.push_back(&page);
   }
+  // Before the pages put apart, which are drawn meanwhile, so that loading ahead can go on.
   ReserveAhead(wanted);
+  TakeInApart();
   if (shrinks_ && wanted.empty() && !remake_ && !AnyApart()) Shrink();
   WriteUnpacked(kBytesAheadPerFrame);
   for (int group = 0; group < static_cast<int>(groups_.size()); ++group) {
     if (groups_[group].ahead && IsLoaded(group)) groups_[group].ahead = false;
   }
   AskAhead();
+  if (keeps_up_) unpacker_->Await();
+}
+
+// One thread hands the results over in the order asked for.
+void Atlas::KeepUp() {
+  if (std::exchange(keeps_up_, true)) return;
+  unpacker_->Await();
+  WriteUnpacked(std::numeric_limits<int64_t>::max());
+  unpacker_ = std::make_unique<SpriteUnpacker>(path_, pixels_start_, entries_, 1);
 }
 
 void Atlas::AwaitAhead() {

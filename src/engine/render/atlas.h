@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -43,6 +44,18 @@ class Atlas {
   /// What may be asked for besides of the sprites that a frame draws before they are loaded.
   static constexpr int kBytesDue = 2 * kBytesAsked;
 
+  /// What the frames so far have drawn before it was loaded, and how long they waited for its pixels.
+  struct Waits {
+    /// Sprites drawn before they were loaded. Those of no one place, such as a dialog's, are loaded so.
+    int drawn_unloaded = 0;
+    /// Of those, the ones of a place or of the shared pages, which are to be loaded ahead, that were not
+    /// asked for in this frame or the last: loading ahead missed them.
+    int missed = 0;
+    /// The atlas index of the last of each, or -1.
+    int last_unloaded = -1, last_missed = -1;
+    std::chrono::steady_clock::duration waited{};
+  };
+
   /// The app's own atlas.
   Atlas();
   /// Throws if the file cannot be read.
@@ -83,6 +96,11 @@ class Atlas {
   void LoadFirst(std::span<const Sprite* const> sprites);
   /// Until all that the held groups want is loaded.
   void AwaitAhead();
+  /// For tests: from now on each frame waits until what was asked for ahead is unpacked and the texture
+  /// remade aside is ready, on one thread, as if the machine kept up with any frame, so that what is loaded
+  /// by each frame depends only on what the frames before asked for.
+  void KeepUp();
+  const Waits& WaitsSoFar() const { return waits_; }
   /// Shrinks the pages to no more than a picture of this many pixels to a world unit can show. That saves
   /// memory, and skipping texels instead would make outlines ragged.
   void FitTo(float pixels_per_unit);
@@ -102,8 +120,9 @@ class Atlas {
     std::string name;
     int first_page = 0, page_count = 0;
     int holds = 0;
-    bool place = false;  ///< Whether its sprites are those of one scene or floor.
-    bool ahead = false;  ///< Of `LoadAhead`, until it is loaded.
+    bool place = false;       ///< Whether its sprites are those of one scene or floor.
+    bool ahead = false;       ///< Of `LoadAhead`, until it is loaded.
+    int64_t wanted_from = 0;  ///< The frame in which it came to be wanted last.
     bool Held() const { return holds > 0; }
     /// Whether it is to be loaded ahead and kept.
     bool Wanted() const { return Held() || ahead; }
@@ -126,6 +145,8 @@ class Atlas {
     std::shared_ptr<Texture> apart;
   };
 
+  /// Notes the frame, unless the group is wanted already.
+  void StartWanting(Group& group);
   Vec2i Scaled(Vec2i baked) const { return baked / AtlasEntry::kGrid * grid_pixels_; }
   void AskAhead();
   /// Asks for the sprite if a held group wants it. Whether there was room to ask.
@@ -177,6 +198,7 @@ class Atlas {
   int PagesOfPlacesLeft() const;
   void Load(size_t index);
 
+  std::filesystem::path path_;
   std::ifstream file_;
   AtlasHeader header_;
   std::streamoff pixels_start_ = 0;
@@ -189,6 +211,7 @@ class Atlas {
   std::vector<int> free_layers_;
   int largest_group_ = 0;  ///< In pages, of those of one place.
   static constexpr int kNotLoaded = -1;
+  static constexpr int kNoPlace = 0;  ///< The group of the sprites of no one place.
   /// The layer of each sprite whose pixels are there. Apart from the entries, so that the look-up of a
   /// sprite drawn every frame stays in the cache.
   std::vector<int> loaded_layers_;
@@ -209,6 +232,8 @@ class Atlas {
   /// Whether the texture is to shrink once nothing is to be loaded ahead.
   bool shrinks_ = false;
   int grid_pixels_ = AtlasEntry::kGrid;  ///< How many pixels stand for `kGrid` baked ones.
+  Waits waits_;
+  bool keeps_up_ = false;  ///< Of `KeepUp`.
 };
 
 }  // namespace engine

@@ -25,12 +25,18 @@ Vec2i KeptSize(Vec2i size, Vec2i window) {
 }
 
 Bitmap KeptPictures::Kept::Newest() {
-  if (decoding) {
-    if (std::optional<PackedPixels> packed = decoding->TakePackedNow()) pixels = std::move(packed);
-    decoding.reset();
-  }
+  if (decoding) TakeDecoded(decoding->TakePackedNow());
   drawn = true;
+  if (unpacking.valid()) return unpacking.get();
   return pixels ? pixels->Unpacked() : Bitmap(newest);
+}
+
+// What was being unpacked ahead is of the pixels before.
+void KeptPictures::Kept::TakeDecoded(std::optional<PackedPixels> packed) {
+  decoding.reset();
+  if (!packed) return;
+  pixels = std::move(packed);
+  unpacking = {};
 }
 
 KeptPictures::KeptPictures() : window_(Screen::Size()) {
@@ -47,6 +53,16 @@ SpritePtr KeptPictures::Load(const std::string& name) {
       std::make_shared<Sprite>(Sprite{.name = name, .size = kept->size, .texture = std::move(texture)});
   kept->sprite = picture;
   return picture;
+}
+
+void KeptPictures::UnpackAhead(const Sprite& sprite) {
+  const auto found = by_name_.find(sprite.name);
+  if (found == by_name_.end()) return;
+  Kept& kept = *found->second;
+  if (kept.sprite.lock().get() != &sprite || kept.drawn || kept.decoding || !kept.pixels ||
+      kept.unpacking.valid())
+    return;
+  kept.unpacking = std::async(std::launch::async, [packed = *kept.pixels] { return packed.Unpacked(); });
 }
 
 std::shared_ptr<KeptPictures::Kept> KeptPictures::Find(const std::string& name) {
@@ -74,12 +90,12 @@ void KeptPictures::FollowWindow() {
   const bool grown = window != window_;
   window_ = window;
   for (auto& [name, kept] : by_name_) {
+    if (kept->unpacking.valid() && kept->sprite.expired()) kept->unpacking = {};
     if (grown && glm::any(glm::greaterThan(KeptSize(kept->size, window_), kept->newest))) {
       Decode(*kept, ReadPicture(name));
     }
     if (!kept->decoding || !kept->decoding->IsDone()) continue;
-    if (std::optional<PackedPixels> packed = kept->decoding->TakePacked()) kept->pixels = std::move(packed);
-    kept->decoding.reset();
+    kept->TakeDecoded(kept->decoding->TakePacked());
     // A texture that has not taken its pixels yet takes the newest when it does.
     const SpritePtr sprite = kept->sprite.lock();
     if (sprite && kept->drawn && kept->pixels && kept->pixels->Size() != sprite->texture->Size()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -18,9 +19,10 @@ Vec2i KeptSize(Vec2i size, Vec2i window);
 /// The pictures outside the atlas, each a texture of its own. A picture is decoded, shrunk and packed away
 /// from the frame as soon as it is asked for or readied, and its packed pixels stay, a few hundred KiB for a
 /// poster: the frame that first draws it only unpacks and uploads them, and waits for the thread if it comes
-/// sooner. When the window grows past what a picture was kept for, it is decoded again, larger, and a picture
-/// on view takes its new pixels at the start of a frame. Its sprite keeps the picture's own size throughout,
-/// and its texture is let go when nobody shows it any more.
+/// sooner; unpacked ahead (`UnpackAhead`), it only uploads them. When the window grows past what a picture
+/// was kept for, it is decoded again, larger, and a picture on view takes its new pixels at the start of a
+/// frame. Its sprite keeps the picture's own size throughout, and its texture is let go when nobody shows it
+/// any more.
 class KeptPictures {
  public:
   KeptPictures();
@@ -29,6 +31,10 @@ class KeptPictures {
   SpritePtr Load(const std::string& name);
   /// Starts decoding it for a `Load` to come, if it is not known yet.
   void Ready(const std::string& name) { Find(name); }
+  /// For the frame that is about to draw a picture loaded for the first time: starts unpacking its kept
+  /// pixels on a thread of its own, so that the frame waits only for what is left when it uploads them.
+  /// Nothing for a sprite that is not such a picture, or whose pixels are still being decoded.
+  void UnpackAhead(const Sprite& sprite);
 
  private:
   /// One picture file.
@@ -39,9 +45,13 @@ class KeptPictures {
     Vec2i newest;                             ///< The size of the newest pixels, those on their way included.
     std::weak_ptr<const Sprite> sprite;
     bool drawn = false;  ///< Whether the sprite's texture has taken its pixels.
+    /// Of `UnpackAhead`, until the texture takes them or nobody shows the sprite.
+    std::future<Bitmap> unpacking;
 
     /// The newest pixels, waiting for those on their way; clear if the file could not be decoded.
     Bitmap Newest();
+    /// Takes what the decoding gave, if it could be decoded, in place of the pixels.
+    void TakeDecoded(std::optional<PackedPixels> packed);
   };
 
   /// The picture of that name, asked to be decoded when it is first known; null if there is no such file.

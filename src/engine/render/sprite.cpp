@@ -43,6 +43,10 @@ void Sprite::Ready(std::string_view name) {
     AppWide<KeptPictures>().Ready(std::string(name));
 }
 
+void Sprite::UnpackAhead(const Sprite& sprite) {
+  if (sprite.texture) AppWide<KeptPictures>().UnpackAhead(sprite);
+}
+
 SpritePtr Sprite::Of(std::shared_ptr<Texture> texture, Vec2 pivot) {
   const Vec2 size = texture->Size();
   return std::make_shared<Sprite>(Sprite{.size = size, .pivot = pivot, .texture = std::move(texture)});

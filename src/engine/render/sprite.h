@@ -49,6 +49,9 @@ struct Sprite {
   /// Readies a picture outside the atlas for a `Load` to come, so that the frame that first draws it need not
   /// wait for its file to be decoded. The atlas's sprites need nothing.
   static void Ready(std::string_view name);
+  /// For the frame that is about to draw a picture outside the atlas for the first time: has its pixels made
+  /// beside the frame, which then only uploads them. The atlas's sprites need nothing.
+  static void UnpackAhead(const Sprite& sprite);
   /// A sprite that shows a whole texture, one pixel to an art unit.
   static std::shared_ptr<const Sprite> Of(std::shared_ptr<Texture> texture, Vec2 pivot = Vec2(0.5f));
 

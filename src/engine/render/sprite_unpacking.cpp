@@ -112,9 +112,11 @@ std::optional<Bitmap> UnpackSprite(std::istream& file, std::streamoff pixels_sta
 }
 
 SpriteUnpacker::SpriteUnpacker(const std::filesystem::path& file, std::streamoff pixels_start,
-                               std::vector<AtlasEntry> entries)
+                               std::vector<AtlasEntry> entries, int threads)
     : pixels_start_(pixels_start), entries_(std::move(entries)) {
-  const int threads = Clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 1, kMostThreads);
+  if (threads <= 0) {
+    threads = Clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 1, kMostThreads);
+  }
   most_ahead_ = std::max(threads - 1, 1);
   for (int i = 0; i < threads; ++i) files_.emplace_back(file, std::ios::binary);
   for (std::ifstream& own : files_) {

@@ -35,8 +35,9 @@ class SpriteUnpacker {
     bool urgent = false;
   };
 
+  /// On as many threads as suit this machine, unless told.
   SpriteUnpacker(const std::filesystem::path& file, std::streamoff pixels_start,
-                 std::vector<AtlasEntry> entries);
+                 std::vector<AtlasEntry> entries, int threads = 0);
   ~SpriteUnpacker();
   SpriteUnpacker(const SpriteUnpacker&) = delete;
   SpriteUnpacker& operator=(const SpriteUnpacker&) = delete;

@@ -114,5 +114,23 @@ TEST_F(KeptPicturesTest, APictureNotYetDrawnWhenTheWindowGrowsComesLargerWhenItI
   ExpectHalves(pixels);
 }
 
+// The pixels unpacked ahead are those kept at the time, which a window that grows before the frame that draws
+// them makes too small.
+TEST_F(KeptPicturesTest, APictureUnpackedAheadShowsItsNewestPixels) {
+  for (const Vec2i& window : {Vec2i(100, 40), Vec2i(200, 100)}) {
+    SCOPED_TRACE(window.x);
+    Screen::SetSize({100, 40});
+    Sprite::Ready("halves");
+    Step(3);  // By then the thread has handed it over.
+    const SpritePtr picture = Sprite::Load("halves");
+    Sprite::UnpackAhead(*picture);
+    Screen::SetSize(window);
+    Step(3);
+    const Bitmap pixels = picture->texture->Read();
+    EXPECT_EQ(pixels.Size(), window.x == 100 ? Vec2i(100, 50) : Vec2i(200, 100));
+    ExpectHalves(pixels);
+  }
+}
+
 }  // namespace
 }  // namespace engine

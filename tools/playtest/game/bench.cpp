@@ -4,10 +4,12 @@
 #include <fstream>
 
 #include "app/device.h"
+#include "engine/base/app_wide.h"
 #include "engine/data/json.h"
 #include "engine/engine.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/window.h"
+#include "engine/render/atlas.h"
 #include "engine/render/painter.h"
 #include "engine/scene/scenes.h"
 #include "engine/time/thread_clock.h"
@@ -36,6 +38,8 @@ constexpr int kFramesAtRest = 100;
 
 struct Frame {
   double logic_ms, whole_ms;
+  /// Waiting for the pixels of sprites drawn before they were loaded.
+  double waited_ms;
   int draw_calls;
   bool game_loaded;
   double layers, share_redrawn;
@@ -114,6 +118,8 @@ class Bench {
   /// stretch as they stretch the wall clock's.
   void PlayTimedFrame() {
     Painter& painter = session_.GetPainter();
+    const Atlas& atlas = AppWide<Atlas>();
+    const auto waited = atlas.WaitsSoFar().waited;
     const auto start = Clock::now();
     const auto logic_start = ThreadClock::now();
     Engine::Step();
@@ -121,7 +127,8 @@ class Bench {
     painter.ShowFrame(session_.GetWindow());
     painter.Finish();
     frames_.push_back({Milliseconds(stepping + painter.ComposingTime()).count(),
-                       Milliseconds(Clock::now() - start).count(), painter.DrawCalls(),
+                       Milliseconds(Clock::now() - start).count(),
+                       Milliseconds(atlas.WaitsSoFar().waited - waited).count(), painter.DrawCalls(),
                        Scenes::Find("Game") != nullptr, painter.LayersDrawn(), painter.ShareRedrawn()});
   }
 
@@ -162,18 +169,32 @@ class Bench {
     PlayLine(session_, "tap GUI/Up/Up[1]");
     session_.Wait(3.5f);
     Note("ride_worst_frame_ms", Percentile(frames_, &Frame::whole_ms, 1));
+    NoteRideWaits();
+  }
+
+  /// All that the frames since the ride began waited for the pixels of sprites drawn before they were loaded.
+  void NoteRideWaits() {
+    double waited = 0;
+    for (const Frame& frame : frames_) waited += frame.waited_ms;
+    Note("ride_waited_ms", waited);
   }
 
   /// The fifth ride shows the studio's own ad, as shipped: counts the frame that first draws it, and the
   /// memory while it shows.
   void ShowAd() {
+    frames_.clear();
     PlayLine(session_, "tap Down/Down");
     session_.Wait(3.5f);
+    NoteRideWaits();
+    frames_.clear();
     PlayLine(session_, "tap GUI/Up/Up[1]");
     PlayLine(session_, "wait until active ImagePanel");
     Note("ad_frame_ms", frames_.back().whole_ms);
+    Note("ad_frame_waited_ms", frames_.back().waited_ms);
     session_.Wait(1);
     Note("resident_mib_ad", ResidentMebibytes());
+    session_.Wait(2.5f);
+    NoteRideWaits();
   }
 
   void PickUpThings() {

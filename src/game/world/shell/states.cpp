@@ -57,8 +57,8 @@ struct MenuLoops {
       Sounds::kMenuNoise, SceneObject::Create("Noise"), {std::make_shared<AudioVolume>(kNoiseVolume)});
 };
 
-/// Has the atlas load the sprites of a scene or a floor ahead, such as "scenes/Intro".
-void LoadPicturesAhead(const std::string& place) {
+/// Has the atlas load the sprites of a scene or a floor ahead, such as "scenes/Intro", or the shared ones.
+void LoadPicturesAhead(std::string_view place) {
   Atlas& atlas = AppWide<Atlas>();
   const int group = atlas.FindGroup(place);
   if (group >= 0) atlas.LoadAhead(group);
@@ -80,11 +80,12 @@ void ScenePreloader::OnStart() {
   EnterState<InitialState>("InitialState");
 }
 
-// The menu's pictures are loaded ahead while the splash covers the screen, so that the frame that first shows
-// the menu need not wait for them.
+// The menu's pictures, and those that every screen shows, are loaded ahead while the splash covers the
+// screen, so that the frame that first shows the menu need not wait for them.
 void InitialState::Start() {
   for (const Keys keys : {Keys(kTitleElements), Keys(kFloorChoiceElements), Keys(kGameElements)}) Hide(keys);
   SplashScreen::Instance()->StartSplash();
+  LoadPicturesAhead(Atlas::kSharedGroup);
   LoadPicturesAhead("scenes/Intro");
   LoadMenu(std::static_pointer_cast<InitialState>(shared_from_this()));
 }
@@ -125,7 +126,9 @@ void LevelSelectState::Start() {
   Show(kFloorChoiceElements);
 }
 
+// The title's pictures are on the menu's pages, which hold only what was drawn lately.
 void LevelSelectState::OnBack() {
+  LoadPicturesAhead("scenes/Intro");
   Hide(kFloorChoiceElements);
   Intro::Instance()->OnBack();
 }
@@ -179,8 +182,10 @@ void GameState::Destroy() {
   if (App::Instance()) App::Instance()->EnableGame(false);
 }
 
+// The menu's pictures were let go in the game, and are loaded again while the screen fades to the wallpaper.
 void GameState::OnBack() {
   Log::Info("GameState OnBack().");
+  LoadPicturesAhead("scenes/Intro");
   App::Instance()->OnBack();
   Hide(kGameElements);
 }

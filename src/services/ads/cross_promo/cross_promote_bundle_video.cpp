@@ -34,8 +34,13 @@ bool CrossPromoteBundleVideo::IsAllLoaded() const {
   return m_Data && m_Data->Name && m_Data->Image && m_Data->Icon && m_Data->Title && m_Data->Url;
 }
 
+// The panel shows in this frame, which would otherwise unpack the creative's pictures itself before it draws
+// them.
 void CrossPromoteBundleVideo::InitAd() {
   const CrossPromoteAddData& creative = m_Data.value();
+  for (const SpritePtr& picture : {creative.Image, creative.Icon}) {
+    if (picture) Sprite::UnpackAhead(*picture);
+  }
   m_Background->SetSprite(creative.Image);
   m_Icon->SetSprite(creative.Icon);
   m_AppName->SetText(creative.Title.value_or(""));
