@@ -41,7 +41,7 @@ bool Backdrop::Begin(Vec2i size, Vec2i tiles, float still_layers) {
   fill_left_ = static_cast<int>(kTilesFilledPerPicture * static_cast<float>(tiles.x * tiles.y));
   whole_pictures_ = 0;
   worth_ += (still_layers - worth_) / kPicturesWeighed;
-  if (worth_ >= least_worth) return true;
+  if (worth_ >= (holds_any_ ? kKeptShare * least_worth : least_worth)) return true;
   if (holds_any_) {
     Forget();
     lets_go_ = true;

@@ -23,22 +23,28 @@ class Backdrop {
 
   /// At most this share of the screen's tiles is filled in a picture.
   static constexpr float kTilesFilledPerPicture = 1.f / 16;
-  /// The least that copying must save, on average, as screens of tiles (see `Begin`). Even the floors, where
-  /// the still part under what moves comes to only a fifth of a screen or so, draw markedly less with it.
-  static constexpr float kLeastWorth = 0.1f;
+  /// The least that copying must save, on average, as screens of tiles, for the image to be made (see
+  /// `Begin`): floor 0 and the floor picker, with most of a screen still under what moves, are worth a
+  /// screenful of memory, and so is the menu (0.5 to 0.8) but in the widest windows; floors 1 to 3, with 0.2
+  /// to 0.5, are not.
+  static constexpr float kLeastWorth = 0.6f;
+  /// Once made, the image is kept while copying saves this share of that, so that a screen near the line
+  /// does not make and let go of it again and again.
+  static constexpr float kKeptShare = 5.f / 6;
   /// Pictures over which that average is taken, about.
   static constexpr float kPicturesWeighed = 50;
   /// Pictures in a row drawn whole before the image is let go.
   static constexpr int kWholePicturesToLetGo = 25;
 
-  /// The least that copying must save, on average, for the backdrop to be used.
+  /// The least that copying must save, on average, for the backdrop to be made.
   float least_worth = kLeastWorth;
 
   /// Begins a picture drawn in parts, on a screen of `size` pixels cut into `tiles` tiles; a new size forgets
   /// every tile, as the image is made anew. `still_layers` is about how much the picture's regions could
   /// copy, in screens of tiles: the tiles that each triangle under a region's first moving one touches, all
   /// together. Gives whether the backdrop is used for the picture: only on a screen where it saves more, over
-  /// the last pictures, than `least_worth`, as it takes a screenful of memory.
+  /// the last pictures, than `least_worth` (`kKeptShare` of it once it holds something), as it takes a
+  /// screenful of memory.
   bool Begin(Vec2i size, Vec2i tiles, float still_layers);
   /// Whether a region over `tiles`, which want the keys in `wanted` (one for each of the screen's tiles, row
   /// by row), is copied from the image as it is, filled and then copied, or drawn as it would be without it.

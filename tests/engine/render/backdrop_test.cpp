@@ -26,6 +26,10 @@ TEST(BackdropTest, AScreenIsCopiedFromItOnlyWhileItSavesEnoughAndLetsItGoOtherwi
   EXPECT_EQ(backdrop.Choose(kRegion, Wanting(3)), Backdrop::Use::kFilledAndCopied);
   EXPECT_EQ(backdrop.Choose(kRegion, Wanting(3)), Backdrop::Use::kCopied);
   EXPECT_FALSE(backdrop.LetsGo());
+  for (int i = 0; i < 200; ++i) {
+    ASSERT_TRUE(worthy((1 + Backdrop::kKeptShare) / 2 * Backdrop::kLeastWorth))
+        << "kept a little under the line";
+  }
   while (worthy(0)) ASSERT_LT(++pictures, 400);
   EXPECT_TRUE(backdrop.LetsGo()) << "once it is no longer worth it";
   EXPECT_FALSE(backdrop.LetsGo()) << "only once";
