@@ -18,6 +18,7 @@ struct Built {
 Handle<SceneObject> Find(std::string_view name) {
   Handle<SceneObject>& built = AppWide<Built>().by_name[std::string(name)];
   if (built) return built;
+  const ExpansionScope load;
   const Node* description = FindExpandedTemplate(name);
   if (!description) return nullptr;
   // Known before its fields are read, since those may refer back to it.
