@@ -27,6 +27,16 @@ Handle<SceneObject> Find(std::string_view name) {
   return built;
 }
 
+Handle<SceneObject> MakeOnce(std::string_view name, Handle<SceneObject> parent) {
+  const auto& by_name = AppWide<Built>().by_name;
+  if (const auto built = by_name.find(name); built != by_name.end() && built->second) {
+    return Instantiate(*built->second, parent);
+  }
+  const ExpansionScope load;
+  const Node* description = FindExpandedTemplate(name);
+  return description ? CreateObject(*description, parent) : nullptr;
+}
+
 SceneObject& Get(std::string_view name) {
   const Handle<SceneObject> found = Find(name);
   if (!found) throw ContentError(fmt::format("unknown template '{}'", name));

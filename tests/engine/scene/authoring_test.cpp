@@ -122,6 +122,25 @@ TEST_F(Authoring, ATemplateFileIsLetGoOnceExpandedAndItsExpansionWithTheLoad) {
   EXPECT_EQ(Resources::Document("templates/toys/bear").At("Toy").At("size").Scalar(), "2");
 }
 
+/// What is made once is built from the template's description, so that no template of it sleeps on; a
+/// template built already is copied.
+TEST_F(Authoring, AnObjectMadeOnceLeavesNoTemplateAsleep) {
+  const TemporaryFolder content;
+  Resources::Mount(content.Path());
+  Files::Write(content.Path() / "templates/lamp.yaml", "Toy: {size: 3}");
+  const auto first = Templates::MakeOnce("lamp", {});
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->Name(), "lamp");
+  EXPECT_TRUE(first->IsActiveInHierarchy());
+  EXPECT_EQ(first->GetComponent<Toy>()->size_, 3);
+
+  Files::Write(content.Path() / "templates/lamp.yaml", "Toy: {size: 7}");
+  EXPECT_EQ(Templates::Get("lamp").GetComponent<Toy>()->size_, 7);
+  Files::Write(content.Path() / "templates/lamp.yaml", "Toy: {size: 9}");
+  EXPECT_EQ(Templates::MakeOnce("lamp", {})->GetComponent<Toy>()->size_, 7);
+  EXPECT_FALSE(Templates::MakeOnce("nothing", {}));
+}
+
 TEST_F(Authoring, ACloneHasItsOwnReferencesRecordsAndBindingsButNoListeners) {
   const auto original = Instantiate(Templates::Get("toys/bear"))->GetComponent<Toy>();
   original->size_ = 5;
