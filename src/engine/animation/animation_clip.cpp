@@ -27,9 +27,15 @@ std::optional<int> TakeAxis(std::string& property) {
   return std::nullopt;
 }
 
+/// A node that only tells where `node` was written, so that what is read from a document does not keep it.
+Node PlaceOf(const Node& node) {
+  return Node(Node::Kind::Null, {}, node.Place());
+}
+
 /// Adds a track for each axis that one authored property moves.
 void ReadProperty(AnimationClip& clip, const std::string& path, const Node& node) {
-  Track track{.path = path, .property = node.Key(), .source = node};
+  Track track{
+      .path = path, .property = node.Key(), .linear = node.Get("linear", false), .source = PlaceOf(node)};
   const std::optional<int> named_axis = TakeAxis(track.property);
   const auto values = ReadTimedValues(node);
   const size_t count = NumbersIn(values.front().second).size();
@@ -69,14 +75,14 @@ void FinishCurves(AnimationClip& clip) {
     auto& keys = track.curve.keys;
     if (clip.loop && keys.size() > 1 && keys.back().time < clip.length)
       keys.push_back({clip.length, keys.front().value});
-    track.source.Get("linear", false) ? track.curve.Straighten() : track.curve.Smooth();
+    track.linear ? track.curve.Straighten() : track.curve.Smooth();
   }
 }
 
 ClipEvent ReadEvent(const Node& node) {
   node.AllowKeys({"at", "target", "call", "argument"});
   return {node.At("at").As<float>(), node.Get<std::string>("target", "."), node.At("call").Scalar(),
-          node.Get("argument", Node()), node};
+          node.Get("argument", Node()), PlaceOf(node)};
 }
 
 }  // namespace

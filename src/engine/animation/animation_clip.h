@@ -15,7 +15,8 @@ struct Track {
   int axis = 0;          ///< Which number of a vector or colour.
   Curve curve;
   std::vector<std::pair<float, Node>> steps;
-  Node source;  ///< For errors to point at.
+  bool linear = false;  ///< Straight from key to key, rather than smooth.
+  Node source;          ///< Where it was written, for errors to point at, without the keys.
 
   bool IsStepped() const { return !steps.empty(); }
   const Node& StepAt(float time) const;
@@ -27,7 +28,7 @@ struct ClipEvent {
   std::string path;
   std::string operation;
   Node argument;
-  Node source;
+  Node source;  ///< Where it was written, without what was written.
 };
 
 /// A short movement: tracks and events over time. docs/animation.md gives the format.

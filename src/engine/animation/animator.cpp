@@ -19,6 +19,7 @@ void Animator::OnLoaded() {
       for (const AnimatorGraph::Motion& motion : state.motions) puppet_.Bind(Owner(), motion.clip);
     }
   }
+  puppet_.Fit();
 }
 
 std::vector<Handle<SceneObject>> Animator::LocateMask(const AnimatorGraph::Layer& layer) {

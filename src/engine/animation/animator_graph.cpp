@@ -47,8 +47,10 @@ class GraphReader {
     Node states = layer.Get("states", Node::Map());
     if (const Node* folder = layer.Find("states_from")) {
       const std::string path = "animation/" + folder->Scalar();
-      for (const std::string& name : Resources::ListDocuments(path))
+      for (const std::string& name : Resources::ListDocuments(path)) {
         AddStates(states, Resources::Document(path + "/" + name));
+        Resources::Forget(path + "/" + name);
+      }
     }
     if (states.Entries().empty()) layer.Fail("a layer needs a state");
     return states;

@@ -27,6 +27,7 @@ DEFINE_TYPE(ClipPlayer) {
 void ClipPlayer::OnLoaded() {
   if (clip) AddClip(clip, clip->name);
   for (const ClipPtr& other : clips) AddClip(other, other->name);
+  puppet_.Fit();
 }
 
 void ClipPlayer::OnActivated() {

@@ -45,6 +45,8 @@ SceneObject& Puppet::Locate(SceneObject& root, std::string_view path, const Node
 void Puppet::Bind(SceneObject& root, const ClipPtr& clip) {
   if (Find(clip.get())) return;
   Binding binding{.clip = clip};
+  binding.strands.reserve(clip->tracks.size());
+  binding.receivers.reserve(clip->events.size());
   const Track* previous = nullptr;
   SceneObject* object = nullptr;
   for (const Track& track : clip->tracks) {
@@ -68,6 +70,13 @@ void Puppet::Bind(SceneObject& root, const ClipPtr& clip) {
   }
   binding_numbers_.Add(clip.get(), static_cast<uint32_t>(bindings_.size()));
   bindings_.push_back(std::move(binding));
+}
+
+void Puppet::Fit() {
+  slots_.shrink_to_fit();
+  channels_.shrink_to_fit();
+  bindings_.shrink_to_fit();
+  if (channels_.size() >= original_channels_.size()) original_channels_ = {};
 }
 
 const Puppet::Binding* Puppet::Find(const AnimationClip* clip) const {

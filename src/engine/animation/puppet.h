@@ -30,6 +30,9 @@ class Puppet {
   /// Ties a clip to the tree under `root`, as it now stands at rest. Throws a `ContentError` for what is not
   /// there.
   void Bind(SceneObject& root, const ClipPtr& clip);
+  /// Gives back the room that binding left spare, and an original's rest pose once all of it is taken: for
+  /// when the clips that a load binds are bound, since a puppet seldom binds more.
+  void Fit();
 
   /// Lays bound clips, whose weights add up to at most 1, over what has been mixed since the last `Apply`.
   void Mix(std::span<const ClipSample> samples, const LayerBlend& layer = {});

@@ -64,6 +64,7 @@ class ObjectReader {
 
 SceneObject& ReadObject(const Node& description, std::string name,
                         const std::function<void(SceneObject&)>& on_shaped) {
+  const ExpansionScope load;
   const Node expanded = ExpandObject(description);
   SceneObject& root = Stagehand::Begin(std::move(name), nullptr, Scenes::Backstage());
   try {

@@ -3,6 +3,7 @@
 #include "engine/data/resources.h"
 #include "engine/scene/object_reader.h"
 #include "engine/scene/stagehand.h"
+#include "engine/scene/variants.h"
 
 namespace engine {
 
@@ -75,6 +76,8 @@ Task<> Load(std::string name, LoadMode mode) {
 }
 
 Scene& LoadNow(std::string_view name, LoadMode mode) {
+  // What its objects build as they wake shares the expansions.
+  const ExpansionScope load;
   SceneObject& contents = ReadObject(Resources::Document(fmt::format("scenes/{}", name)), std::string(name));
   Stagehand::Finish(contents);
 

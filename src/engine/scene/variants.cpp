@@ -14,6 +14,7 @@ namespace {
 struct Expansions {
   std::map<std::string, Node, std::less<>> finished;
   std::set<std::string, std::less<>> under_way;
+  int scopes = 0;  ///< Open `ExpansionScope`s.
 };
 
 Node Overlaid(Node object, const Node& overrides);
@@ -102,7 +103,7 @@ Node ExpandObject(const Node& description) {
 }
 
 const Node* FindExpandedTemplate(std::string_view name) {
-  auto& [finished, under_way] = AppWide<Expansions>();
+  auto& [finished, under_way, scopes] = AppWide<Expansions>();
   if (const auto known = finished.find(name); known != finished.end()) return &known->second;
   const std::string path = fmt::format("templates/{}", name);
   const Node* document = Resources::FindDocument(path);
@@ -121,6 +122,15 @@ const Node* FindExpandedTemplate(std::string_view name) {
   Resources::Forget(path);
   if (!expanded.Find("name")) expanded.Set("name", Node::Text(std::string(name.substr(name.rfind('/') + 1))));
   return &finished.emplace(name, std::move(expanded)).first->second;
+}
+
+ExpansionScope::ExpansionScope() {
+  ++AppWide<Expansions>().scopes;
+}
+
+ExpansionScope::~ExpansionScope() {
+  Expansions& expansions = AppWide<Expansions>();
+  if (--expansions.scopes == 0) expansions.finished.clear();
 }
 
 bool IsComponentKey(std::string_view key) {

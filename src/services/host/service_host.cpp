@@ -33,8 +33,7 @@ void Services::OnCreate() {
 }
 
 Handle<SceneObject> Services::InstantiateService(const std::string& name, Handle<SceneObject> parent) {
-  const Handle<SceneObject> original = Templates::Find("services/" + name);
-  return original ? Instantiate(*original, parent ? parent : Handle(Owner())) : nullptr;
+  return Templates::MakeOnce("services/" + name, parent ? parent : Handle(Owner()));
 }
 
 void Services::AddObject(Handle<Component> service) {

@@ -23,8 +23,8 @@ class Services : public InstanceBehaviour<Services> {
   Handle<SceneObject> guiParent() const { return m_GuiParent; }
   Handle<Camera> uiCamera() const { return _uiCamera; }
 
-  /// The `T` of a new copy of a service's template, under `parent` or else under the host. Empty if there is
-  /// no such template.
+  /// The `T` of a new object of a service's template, under `parent` or else under the host. Empty if there
+  /// is no such template.
   template <class T>
   Handle<T> GetObject(const std::string& name, Handle<SceneObject> parent) {
     const Handle<SceneObject> made = InstantiateService(name, parent);

@@ -2,6 +2,8 @@
 #include "engine/animation/clip_player.h"
 #include "engine/data/resources.h"
 #include "engine/data/yaml.h"
+#include "engine/platform/files.h"
+#include "engine/platform/temporary_folder.h"
 #include "tests/support/scene_test.h"
 
 namespace engine {
@@ -81,6 +83,20 @@ TEST_F(Puppets, AClonePosedByAnAnimatorReturnsToItsOriginalsRest) {
     EXPECT_EQ(arm->LocalPosition(), Vec3(10, 0, 0));
     EXPECT_EQ(figure->GetComponent<Gauge>()->level, 1);
   }
+}
+
+/// Only the clip is read from then on.
+TEST_F(Puppets, AClipsFileIsLetGoOnceTheClipIsRead) {
+  const TemporaryFolder content;
+  Resources::Mount(content.Path());
+  Files::Write(content.Path() / "animation/wave.yaml", "tracks: {Arm: {move.x: 2}}");
+  root = Make("{ClipPlayer: {clip: wave}, children: {Arm: {position: [10, 0]}}}");
+  Files::Write(content.Path() / "animation/wave.yaml", "tracks: {Arm: {move.x: 5}}");
+
+  EXPECT_EQ(Resources::Document("animation/wave").At("tracks").At("Arm").At("move.x").Scalar(), "5");
+  root->GetComponent<ClipPlayer>()->Play();
+  Step();
+  EXPECT_EQ(ArmX(), 12);
 }
 
 }  // namespace

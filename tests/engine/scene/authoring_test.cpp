@@ -101,9 +101,9 @@ TEST_F(Authoring, EachPlacedTemplateRefersToItsOwnParts) {
   EXPECT_EQ(toy->spare, room->Find("A/Hat"));
 }
 
-/// A template read from a file is expanded once, after which only the expansion is kept: variants and later
-/// uses build from that, while a supplied document stays as it was given.
-TEST_F(Authoring, ATemplateFileIsLetGoOnceExpanded) {
+/// A template read from a file is expanded once a load, for its uses and its variants there, and goes with
+/// the load: the next reads the file again. A supplied document stays as it was given.
+TEST_F(Authoring, ATemplateFileIsLetGoOnceExpandedAndItsExpansionWithTheLoad) {
   const TemporaryFolder content;
   Resources::Mount(content.Path());
   Files::Write(content.Path() / "templates/lamp.yaml", "Toy: {size: 3}\nchildren: {Bulb: }");
@@ -112,12 +112,33 @@ TEST_F(Authoring, ATemplateFileIsLetGoOnceExpanded) {
   const auto desk = Make("{template: desk}");
   Files::Write(content.Path() / "templates/lamp.yaml", "Toy: {size: 7}");
 
+  EXPECT_EQ(desk->Find("Left")->GetComponent<Toy>()->size_, 3);
   EXPECT_EQ(desk->Find("Right")->GetComponent<Toy>()->size_, 4);
-  EXPECT_EQ(Make("{template: lamp}")->GetComponent<Toy>()->size_, 3);
-  EXPECT_EQ(Templates::Get("lamp").Find("Bulb")->Name(), "Bulb");
+  EXPECT_TRUE(desk->Find("Right/Bulb"));
   EXPECT_EQ(Resources::Document("templates/lamp").At("Toy").At("size").Scalar(), "7");
+  EXPECT_EQ(Make("{template: lamp}")->GetComponent<Toy>()->size_, 7);
+  EXPECT_FALSE(Templates::Get("lamp").Find("Bulb"));
   Make("{template: toys/bear}");
   EXPECT_EQ(Resources::Document("templates/toys/bear").At("Toy").At("size").Scalar(), "2");
+}
+
+/// What is made once is built from the template's description, so that no template of it sleeps on; a
+/// template built already is copied.
+TEST_F(Authoring, AnObjectMadeOnceLeavesNoTemplateAsleep) {
+  const TemporaryFolder content;
+  Resources::Mount(content.Path());
+  Files::Write(content.Path() / "templates/lamp.yaml", "Toy: {size: 3}");
+  const auto first = Templates::MakeOnce("lamp", {});
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->Name(), "lamp");
+  EXPECT_TRUE(first->IsActiveInHierarchy());
+  EXPECT_EQ(first->GetComponent<Toy>()->size_, 3);
+
+  Files::Write(content.Path() / "templates/lamp.yaml", "Toy: {size: 7}");
+  EXPECT_EQ(Templates::Get("lamp").GetComponent<Toy>()->size_, 7);
+  Files::Write(content.Path() / "templates/lamp.yaml", "Toy: {size: 9}");
+  EXPECT_EQ(Templates::MakeOnce("lamp", {})->GetComponent<Toy>()->size_, 7);
+  EXPECT_FALSE(Templates::MakeOnce("nothing", {}));
 }
 
 TEST_F(Authoring, ACloneHasItsOwnReferencesRecordsAndBindingsButNoListeners) {
