@@ -2,13 +2,26 @@
 
 #include <GLES3/gl32.h>
 
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/platform/files.h"
 
 namespace engine {
+namespace {
+
+bool TakesFormat(GLenum format) {
+  GLint count = 0;
+  glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS, &count);
+  std::vector<GLint> formats(static_cast<size_t>(count));
+  if (count > 0) glGetIntegerv(GL_PROGRAM_BINARY_FORMATS, formats.data());
+  return std::ranges::find(formats, static_cast<GLint>(format)) != formats.end();
+}
+
+}  // namespace
 
 // A file holds the binary's format and then the binary.
 
@@ -23,6 +36,7 @@ unsigned LoadProgramBinary(const std::filesystem::path& file) {
   GLenum format = 0;
   if (bytes.size() <= sizeof format) return 0;
   std::memcpy(&format, bytes.data(), sizeof format);
+  if (!TakesFormat(format)) return 0;
   const GLuint program = glCreateProgram();
   glProgramBinary(program, format, bytes.data() + sizeof format,
                   static_cast<GLsizei>(bytes.size() - sizeof format));

@@ -69,12 +69,15 @@ TEST_F(ShaderProgram, IsLoadedFromTheBinaryKeptForItsSourcesAndCompiledAgainWher
   EXPECT_EQ(Paint(BuildShaderProgram({kVertexShader}, {kGreenShader})), kGreen);
   EXPECT_EQ(Kept().size(), 2);
 
-  for (const std::string& damaged : {std::string("none"), Files::Read(kept[0]).substr(0, 100)}) {
+  const std::string kUnknownFormat("\x34\x12\0\0binary", 10);
+  for (const std::string& damaged :
+       {std::string("none"), kUnknownFormat, Files::Read(kept[0]).substr(0, 100)}) {
     Files::Write(kept[0], damaged);
     EXPECT_EQ(LoadProgramBinary(kept[0]), 0);
     EXPECT_EQ(Paint(BuildShaderProgram({kVertexShader}, {kRedShader})), kRed);
     EXPECT_EQ(Paint(LoadProgramBinary(kept[0])), kRed) << "kept again";
   }
+  EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
 }
 
 }  // namespace
