@@ -16,6 +16,7 @@ class FreshApp : public testing::EmptyTestEventListener {
     home_.emplace();
     setenv("XDG_DATA_HOME", (home_->Path() / "data").c_str(), true);
     setenv("XDG_CONFIG_HOME", (home_->Path() / "config").c_str(), true);
+    setenv("XDG_CACHE_HOME", (home_->Path() / "cache").c_str(), true);
     setenv("LANGUAGE", "en", true);
     setenv("no_proxy", "*", true);
     engine::Links::Intercept([](const std::string&) {});

@@ -78,6 +78,10 @@ fs::path ConfigFolder() {
   return XdgFolder("XDG_CONFIG_HOME", ".config");
 }
 
+fs::path CacheFolder() {
+  return XdgFolder("XDG_CACHE_HOME", ".cache");
+}
+
 bool Exists(const fs::path& path) {
   std::error_code ignored;
   return fs::is_regular_file(path, ignored);

@@ -14,6 +14,10 @@ void SetPersistentFolder(const std::filesystem::path& folder);
 /// "buttercup-hospital" in the XDG config directory.
 std::filesystem::path ConfigFolder();
 
+/// "buttercup-hospital" in the XDG cache directory: what only saves a later run some work, and may be deleted
+/// at any time.
+std::filesystem::path CacheFolder();
+
 /// Whether there is a regular file there.
 bool Exists(const std::filesystem::path& path);
 
