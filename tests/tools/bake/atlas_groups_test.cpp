@@ -131,6 +131,32 @@ TEST_F(AtlasGroups, KeepsTheSharedPagesWhileDrawnAndLetsThemGoAfter) {
   EXPECT_EQ(atlas_->PagesHeld(), 2);
 }
 
+// The menu shows the shared sprites throughout, and a floor that shows them holds them, so there loading
+// ahead must have them; on the other floors only dialogs show them, and they are loaded as they are drawn.
+TEST_F(AtlasGroups, CountsASharedSpriteDrawnUnloadedAsMissedOnlyWhereItIsToBeLoadedAhead) {
+  const Sprite& shared = Named("toys/box/shared");
+  const int group = Group(Atlas::kSharedGroup);
+  const auto missed = [this](const Sprite& sprite) {
+    const int before = atlas_->WaitsSoFar().missed;
+    atlas_->Locate(sprite);
+    Frames(1);
+    return atlas_->WaitsSoFar().missed - before;
+  };
+  Frames(1);
+  EXPECT_EQ(missed(shared), 1) << "on the menu";
+  atlas_->Hold(Group("scenes/Game"));
+  atlas_->Hold(Group("templates/floors/two"));
+  Frames(Atlas::kFramesKept + 2);
+  ASSERT_FALSE(atlas_->IsLoaded(group));
+  EXPECT_EQ(missed(shared), 0) << "on a floor that does not show it";
+  Frames(Atlas::kFramesKept + 2);
+  atlas_->Hold(group);
+  Frames(2);
+  EXPECT_TRUE(atlas_->IsLoaded(group)) << "loaded ahead for the floor that holds it";
+  atlas_->Unload();
+  EXPECT_EQ(missed(shared), 1) << "held, and not loaded ahead";
+}
+
 // A dialog closed on the menu leaves no page behind, while the menu's pages loaded ahead stay undrawn; in a
 // place, the dialog's page waits for the next hold or let-go, as a floor's pages of no place do.
 TEST_F(AtlasGroups, LetsADialogsPageGoOnTheMenuOnceItIsNoLongerDrawn) {
