@@ -135,8 +135,9 @@ Atlas::Place Atlas::Locate(const Sprite& sprite) {
   return {page.apart ? page.apart.get() : texture_.get(), layer};
 }
 
+// Always the first layer, so that a plain colour's corners stay the same whatever is drawn before it.
 Atlas::Place Atlas::LocateWhite(std::optional<Place> near) {
-  if (near && HoldsPages(near->texture)) return *near;
+  if (near && HoldsPages(near->texture)) return {near->texture, 0};
   if (!texture_) MakeTexture();
   return {texture_.get(), 0};
 }

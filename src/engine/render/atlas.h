@@ -92,9 +92,10 @@ class Atlas {
   /// Also sees to it that the pixels are there by the time the texture is drawn from, and counts the page as
   /// drawn.
   Place Locate(const Sprite& sprite);
-  /// Where plain colour is drawn from: the white cell of `near`, the place of a sprite drawn just before, if
-  /// that is a page of the atlas, so that the colour joins the sprite's batch; otherwise that of the atlas
-  /// texture's first layer. Every layer holds one from the time it is made, so no page is held for it.
+  /// Where plain colour is drawn from: the white cell of the first layer of the texture of `near`, the place
+  /// of a sprite drawn just before, if that holds pages of the atlas, so that the colour joins the sprite's
+  /// batch, and otherwise of the atlas texture. Every layer holds one from the time it is made, so no page is
+  /// held for it.
   Place LocateWhite(std::optional<Place> near = std::nullopt);
   /// Once a frame, before anything is drawn: lets go the pages that are no longer in use, and loads ahead.
   void Tend();

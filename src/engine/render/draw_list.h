@@ -122,8 +122,8 @@ class DrawList {
   /// The texture and the page of the sprite's pixels. Shapes of one sprite tend to come in a row, so the last
   /// answer is kept until the list is cleared.
   std::pair<const Texture*, int> Locate(const Sprite& sprite);
-  /// Where plain colour is drawn from: the white cell of the page of the sprite located last, where that is
-  /// one of the atlas's, so that the colour joins its batch.
+  /// Where plain colour is drawn from: a white cell of the texture of the sprite located last, where that
+  /// holds the atlas's pages, so that the colour joins its batch.
   std::pair<const Texture*, int> LocateWhite();
 
   Atlas& atlas_;

@@ -247,8 +247,8 @@ TEST_F(AtlasGroups, GivesTheRoomOfTheMenuLeftToTheNextFloor) {
   EXPECT_TRUE(atlas_->IsLoaded(first)) << "the floor left is still on view";
 }
 
-// Every layer has a white cell, so a floor draws plain colour from its own pages, in one batch with its
-// sprites, at every size that the pages are shrunk to, and holds no page for it.
+// Every layer has a white cell, so a floor draws plain colour in one batch with its sprites, at every size
+// that the pages are shrunk to, and holds no page for it.
 TEST_F(AtlasGroups, DrawsPlainColourFromTheWhiteCellOfAnyPage) {
   const Sprite& sprite = Named("toys/box/first");
   const Sprite* const kinds_of_plain[] = {nullptr, atlas_->Find(kWhiteSprite).get()};
@@ -265,14 +265,11 @@ TEST_F(AtlasGroups, DrawsPlainColourFromTheWhiteCellOfAnyPage) {
     list.AddQuad(&sprite, {0, 0, 50, 50}, Color::White());
     for (const Sprite* plain : kinds_of_plain) list.AddQuad(plain, {10, 10, 10, 10}, Color(1, 0, 0, 1));
     EXPECT_EQ(list.Batches().size(), 1);
-    const Atlas::Place place = atlas_->Locate(sprite);
     const size_t count = list.Vertices().size();
     for (const size_t corner : {size_t{0}, size_t{4}, count - 5, count - 1}) {
-      const Vec3 uv = list.Vertices()[corner].uv;
-      EXPECT_EQ(Vec2(uv), atlas_->White().region.Center());
-      EXPECT_EQ(uv.z, corner < 8 ? 0 : place.page) << "with no sprite before, from the first layer";
+      EXPECT_EQ(list.Vertices()[corner].uv, Vec3(atlas_->White().region.Center(), 0));
     }
-    EXPECT_TRUE(WhiteUnderPlainColour(*place.texture));
+    EXPECT_TRUE(WhiteUnderPlainColour(*atlas_->Locate(sprite).texture));
     EXPECT_EQ(atlas_->PagesHeld(), 2) << "the shared page is not held for plain colour";
   }
 
