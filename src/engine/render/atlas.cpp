@@ -48,6 +48,9 @@ Atlas::Atlas(const std::filesystem::path& file) : path_(file), file_(file, std::
   }
   const Vec2 page = header_.page_size;
   for (const AtlasEntry& entry : entries_) {
+    if (entry.corner.x < kWhiteCell && entry.corner.y < kWhiteCell) {
+      throw std::runtime_error("The sprite atlas puts a sprite over a page's white cell");
+    }
     const Vec2 corner = entry.corner + AtlasEntry::kGutter;
     pages_.at(entry.page).sprites.push_back(static_cast<int>(sprites_.size()));
     sprites_.push_back(std::make_shared<Sprite>(
@@ -61,7 +64,12 @@ Atlas::Atlas(const std::filesystem::path& file) : path_(file), file_(file, std::
                .outline = entry.outline,
                .opaque = entry.opaque}));
   }
-  white_ = Find(kWhiteSprite);
+  // A point, so that whatever part of it is drawn shows the cell's middle.
+  const Vec2 middle = Vec2(kWhiteCell / 2.f) / page;
+  white_ = std::make_shared<Sprite>(Sprite{.name = std::string(kWhiteSprite),
+                                           .size = Vec2(100),
+                                           .region = Rect::FromCorners(middle, middle),
+                                           .opaque = {0, 0, 1, 1}});
   loaded_layers_.assign(entries_.size(), kNotLoaded);
   asked_.assign(entries_.size(), false);
   is_due_.assign(entries_.size(), false);
@@ -72,6 +80,7 @@ Atlas::Atlas(const std::filesystem::path& file) : path_(file), file_(file, std::
 }
 
 SpritePtr Atlas::Find(std::string_view name) const {
+  if (name == kWhiteSprite) return white_;
   const auto found = std::ranges::lower_bound(sprites_, name, {}, &Sprite::name);
   return found != sprites_.end() && (*found)->name == name ? *found : nullptr;
 }
@@ -111,6 +120,7 @@ void Atlas::LetGo(int group) {
 
 Atlas::Place Atlas::Locate(const Sprite& sprite) {
   if (sprite.texture) return {sprite.texture.get(), 0};
+  if (&sprite == white_.get()) return LocateWhite();
   Page& page = pages_[entries_[sprite.atlas_index].page];
   page.last_drawn = frame_;
   int& layer = loaded_layers_[sprite.atlas_index];
@@ -125,13 +135,25 @@ Atlas::Place Atlas::Locate(const Sprite& sprite) {
   return {page.apart ? page.apart.get() : texture_.get(), layer};
 }
 
+// Always the first layer, so that a plain colour's corners stay the same whatever is drawn before it.
+Atlas::Place Atlas::LocateWhite(std::optional<Place> near) {
+  if (near && HoldsPages(near->texture)) return {near->texture, 0};
+  if (!texture_) MakeTexture();
+  return {texture_.get(), 0};
+}
+
+bool Atlas::HoldsPages(const Texture* texture) const {
+  return texture == texture_.get() ||
+         std::ranges::any_of(pages_, [texture](const Page& page) { return page.apart.get() == texture; });
+}
+
 // One asked for ahead is unpacked next, rather than after all that was asked for before it.
 void Atlas::MarkDue(int sprite) {
   ++waits_.drawn_unloaded;
   waits_.last_unloaded = sprite;
   const int group = pages_[entries_[sprite].page].group;
   // Asked for in the frame before this one's drawing, it could not have been loaded ahead yet.
-  if (group != kNoPlace && !(groups_[group].Wanted() && groups_[group].wanted_from >= frame_ - 1)) {
+  if (LoadsAhead(group) && !(groups_[group].Wanted() && groups_[group].wanted_from >= frame_ - 1)) {
     ++waits_.missed;
     waits_.last_missed = sprite;
   }
@@ -214,6 +236,14 @@ void Atlas::MakeTexture() {
   texture_ = std::make_shared<Texture>(Scaled(header_.page_size), 1, Texture::Unfilled{});
   texture_->before_use = [this] { WriteDue(); };
   free_layers_ = {0};
+  Whiten(*texture_, 0);
+}
+
+// Sprites are written only within their cells, so the white cell stays as long as its layer.
+void Atlas::Whiten(Texture& texture, int first) const {
+  for (int layer = first; layer < texture.Pages(); ++layer) {
+    texture.Write({}, Bitmap(Scaled(Vec2i(kWhiteCell)), Pixel::From(Color::White())), layer);
+  }
 }
 
 void Atlas::Reserve(std::span<Page* const> pages) {
@@ -254,6 +284,7 @@ void Atlas::GrowAtOnce(int more) {
   std::vector<int> kept(before);
   std::iota(kept.begin(), kept.end(), 0);
   texture_->Repage(before + more, std::move(kept));
+  Whiten(*texture_, before);
   for (int layer = before + more - 1; layer >= before; --layer) free_layers_.push_back(layer);
 }
 
@@ -285,6 +316,7 @@ void Atlas::GrowAside(int more) {
 void Atlas::PutApart(Page& page) {
   page.apart = std::make_shared<Texture>(Scaled(header_.page_size), 1, Texture::Unfilled{});
   page.apart->before_use = [this] { WriteDue(); };
+  Whiten(*page.apart, 0);
   page.layer = 0;
   ++layout_;
 }
@@ -333,6 +365,8 @@ void Atlas::TakeRemade() {
   } else {
     Renumber(remake_->kept_from);
   }
+  // The layers that kept none have still to get their white cells.
+  Whiten(*texture_, static_cast<int>(remake_->kept_from.size()));
   remake_.reset();
 }
 
@@ -357,6 +391,10 @@ void Atlas::DropRemake() {
 
 bool Atlas::AnyApart() const {
   return std::ranges::any_of(pages_, [](const Page& page) { return page.apart != nullptr; });
+}
+
+bool Atlas::LoadsAhead(int group) const {
+  return IsPlace(group) || (group != kNoPlace && (!AnyHeld() || groups_[group].Wanted()));
 }
 
 bool Atlas::AnyHeld() const {

@@ -48,8 +48,8 @@ class Atlas {
   struct Waits {
     /// Sprites drawn before they were loaded. Those of no one place, such as a dialog's, are loaded so.
     int drawn_unloaded = 0;
-    /// Of those, the ones of a place or of the shared pages, which are to be loaded ahead, that were not
-    /// asked for in this frame or the last: loading ahead missed them.
+    /// Of those, the ones that are to be loaded ahead (`LoadsAhead`), of a place or of the shared pages, that
+    /// were not asked for in this frame or the last: loading ahead missed them.
     int missed = 0;
     /// The atlas index of the last of each, or -1.
     int last_unloaded = -1, last_missed = -1;
@@ -66,14 +66,17 @@ class Atlas {
 
   /// None if there is no such sprite.
   SpritePtr Find(std::string_view name) const;
+  /// Those of the pages, in the order of their names: all but `White`.
   const std::vector<SpritePtr>& Sprites() const { return sprites_; }
+  /// The sprite `kWhiteSprite`, which shows the middle of a page's white cell: of no page and no group, and
+  /// drawn from whichever page `LocateWhite` finds.
   const Sprite& White() const { return *white_; }
 
   /// The group that a sprite's page belongs to, or -1 for a sprite outside the atlas. Group 0 is that of no
   /// one place.
   int GroupOf(const Sprite& sprite) const;
-  /// Whether the group is that of one place, a scene or a floor. Only those are held: the others are
-  /// loaded as they are drawn.
+  /// Whether the group is that of one place, a scene or a floor. Only those and the shared one, by the
+  /// floors that show it, are held: the others are loaded as they are drawn.
   bool IsPlace(int group) const { return group >= 0 && groups_.at(group).place; }
   /// -1 if there is none.
   int FindGroup(std::string_view name) const;
@@ -89,6 +92,11 @@ class Atlas {
   /// Also sees to it that the pixels are there by the time the texture is drawn from, and counts the page as
   /// drawn.
   Place Locate(const Sprite& sprite);
+  /// Where plain colour is drawn from: the white cell of the first layer of the texture of `near`, the place
+  /// of a sprite drawn just before, if that holds pages of the atlas, so that the colour joins the sprite's
+  /// batch, and otherwise of the atlas texture. Every layer holds one from the time it is made, so no page is
+  /// held for it.
+  Place LocateWhite(std::optional<Place> near = std::nullopt);
   /// Once a frame, before anything is drawn: lets go the pages that are no longer in use, and loads ahead.
   void Tend();
   /// Has loading ahead take these sprites first, in this order, as far as their groups are held: what a ride
@@ -189,10 +197,18 @@ class Atlas {
   void Renumber(const std::vector<int>& kept_from);
   void DropRemake();
   void MakeTexture();
+  /// Writes the white cell into the texture's layers from `first` on.
+  void Whiten(Texture& texture, int first) const;
+  /// Whether the texture is the atlas texture or that of a page put apart.
+  bool HoldsPages(const Texture* texture) const;
   /// Before the texture grows: lets go the pages of places left that are not on view.
   void TakeBackUnseen();
   void Free(Page& page);
   bool AnyHeld() const;
+  /// Whether the group's sprites are to be loaded ahead of being drawn: a place's, and the shared ones on the
+  /// menu and the floor picker, which show them throughout, and where a floor that shows them holds them.
+  /// Elsewhere only dialogs show those, and they are loaded as they are drawn, as those of no place are.
+  bool LoadsAhead(int group) const;
   /// Whether the page is loaded, and belongs to a place that nothing holds now.
   bool OfPlaceLeft(const Page& page) const;
   int PagesOfPlacesLeft() const;

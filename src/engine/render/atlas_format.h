@@ -12,7 +12,8 @@
 namespace engine {
 
 inline constexpr std::string_view kAtlasFile = "art.atlas";
-/// The sprite that plain colours are drawn with, so that they share a batch with everything else.
+/// The sprite that plain colours are drawn with: the white cell that every page holds, so that a plain colour
+/// shares a batch with the sprites around it, and no page is held for it alone.
 inline constexpr std::string_view kWhiteSprite = "white";
 
 struct AtlasHeader {
@@ -54,5 +55,10 @@ struct AtlasEntry {
 
   Vec2i CellSize() const { return (pixel_size + 2 * kGutter + kGrid - 1) / kGrid * kGrid; }
 };
+
+/// Every page holds a white cell this wide and high at its upper left corner, where no sprite's cell lies.
+/// Plain colours are drawn from its middle, which stays three pixels or more from its edges at every size
+/// that a page is shrunk to, further than linear filtering reaches.
+inline constexpr int kWhiteCell = AtlasEntry::kGrid;
 
 }  // namespace engine

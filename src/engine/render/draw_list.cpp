@@ -275,7 +275,7 @@ void DrawList::Emit(const Sprite* sprite, std::span<const Corner> corners, const
   if (count < 3) return;
 
   const Sprite& picture = sprite ? *sprite : atlas_.White();
-  const auto [texture, page] = Locate(picture);
+  const auto [texture, page] = &picture == &atlas_.White() ? LocateWhite() : Locate(picture);
   if (batches_.empty() || batches_.back().texture != texture) batches_.push_back({texture, indices_.size()});
   const auto first = static_cast<uint32_t>(vertices_.size());
   for (uint32_t i = 2; i < count; ++i) {
@@ -302,6 +302,13 @@ std::pair<const Texture*, int> DrawList::Locate(const Sprite& sprite) {
     location_ = {place.texture, place.page};
   }
   return location_;
+}
+
+std::pair<const Texture*, int> DrawList::LocateWhite() {
+  std::optional<Atlas::Place> near;
+  if (located_) near = {location_.first, location_.second};
+  const Atlas::Place place = atlas_.LocateWhite(near);
+  return {place.texture, place.page};
 }
 
 void DrawList::AddMesh(const Sprite* sprite, const Mesh& mesh, Color color, Vec2 offset) {

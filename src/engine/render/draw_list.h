@@ -19,8 +19,9 @@ struct Corner {
 };
 
 /// Collects a picture, back to front, as batches of triangles. Shapes are given in a local space with y up.
-/// A null sprite draws plain colour. Only a change of texture starts a new batch, and the whole atlas is one
-/// texture. Whatever is added must live until the list has been drawn.
+/// A null sprite draws plain colour, from the white cell of a page of the atlas. Only a change of texture
+/// starts a new batch, and the whole atlas is one texture. Whatever is added must live until the list has
+/// been drawn.
 class DrawList {
  public:
   struct Vertex {
@@ -121,6 +122,9 @@ class DrawList {
   /// The texture and the page of the sprite's pixels. Shapes of one sprite tend to come in a row, so the last
   /// answer is kept until the list is cleared.
   std::pair<const Texture*, int> Locate(const Sprite& sprite);
+  /// Where plain colour is drawn from: a white cell of the texture of the sprite located last, where that
+  /// holds the atlas's pages, so that the colour joins its batch.
+  std::pair<const Texture*, int> LocateWhite();
 
   Atlas& atlas_;
   const Sprite* located_ = nullptr;

@@ -117,7 +117,7 @@ void Painter::PrepareAtlas(float pixels_per_unit) {
   Atlas& atlas = AppWide<Atlas>();
   atlas.FitTo(pixels_per_unit);
   atlas.Tend();
-  atlas.Locate(atlas.White()).texture->Upload(gpu_);
+  atlas.LocateWhite().texture->Upload(gpu_);
   AppWide<GlyphCache>().Tidy();
 }
 

@@ -53,13 +53,13 @@ TEST_F(DamageTest, OnlyTheOldAndTheNewPlaceOfWhatChangedAreDrawnAgain) {
     std::vector<Shape> next;
     std::vector<Vec2> redrawn, kept;
   };
-  const Sprite& white = atlas.White();
+  const SpritePtr white = Sprite::Of(std::make_shared<Texture>(Bitmap({4, 4}, Pixel::From(Color::White()))));
   const Case cases[] = {
       {"moved", {{moved}, {still}}, {{45, 45}, {205, 95}}, {{115, 115}, {10, 150}}},
       {"recoloured", {{box, Color(1, 0, 0, 1)}, {still}}, {{45, 45}}, {{115, 115}, {205, 95}}},
       {"removed", {{still}}, {{45, 45}}, {{115, 115}}},
       {"added", {{box}, {still}, {moved}}, {{205, 95}}, {{45, 45}, {115, 115}}},
-      {"drawn from another sprite", {{box, Color::White(), &white}, {still}}, {{45, 45}}, {{115, 115}}},
+      {"drawn from another sprite", {{box, Color::White(), white.get()}, {still}}, {{45, 45}}, {{115, 115}}},
   };
   for (const Case& test : cases) {
     Show({{box}, {still}});

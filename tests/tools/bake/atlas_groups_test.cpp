@@ -6,6 +6,7 @@
 #include "engine/platform/temporary_folder.h"
 #include "engine/platform/window.h"
 #include "engine/render/atlas.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/gpu.h"
 #include "engine/render/texture.h"
 #include "tools/bake/art/atlas_step.h"
@@ -56,6 +57,19 @@ class AtlasGroups : public testing::Test {
   }
 
   const Sprite& Named(std::string_view name) const { return *atlas_->Find(name); }
+  /// Whether every layer is white where plain colour is drawn from, and as far around as filtering reaches.
+  bool WhiteUnderPlainColour(const Texture& texture) const {
+    const Vec2i middle = Vec2i(glm::round(atlas_->White().region.Center() * Vec2(texture.Size())));
+    for (int layer = 0; layer < texture.Pages(); ++layer) {
+      const Bitmap page = texture.Read(layer);
+      for (int y = middle.y - 2; y < middle.y + 2; ++y) {
+        for (int x = middle.x - 2; x < middle.x + 2; ++x) {
+          if (page.At(x, y) != Pixel::From(Color::White())) return false;
+        }
+      }
+    }
+    return true;
+  }
   std::string_view GroupOf(std::string_view sprite) const {
     return atlas_->GroupName(atlas_->GroupOf(Named(sprite)));
   }
@@ -77,7 +91,7 @@ TEST_F(AtlasGroups, PutsEachSpriteWithThePlaceThatNamesIt) {
   EXPECT_EQ(GroupOf("toys/box/second"), "templates/floors/two") << "through a template and a reference";
   EXPECT_EQ(GroupOf("toys/box/both"), "scenes/Game") << "two floors of one scene, through an animation";
   EXPECT_EQ(GroupOf("toys/box/shared"), Atlas::kSharedGroup) << "the menu and a floor of the game";
-  EXPECT_EQ(GroupOf("white"), Atlas::kSharedGroup) << "plain colours are drawn everywhere";
+  EXPECT_EQ(atlas_->GroupOf(Named("white")), -1) << "plain colours are drawn from every page";
   EXPECT_EQ(GroupOf("toys/badge"), Atlas::kSharedGroup) << "docked at the edge of every screen";
   EXPECT_EQ(GroupOf("toys/box/loose"), "") << "apart from what every screen draws";
   EXPECT_EQ(Group("templates/base/storey"), -1);
@@ -92,7 +106,6 @@ TEST_F(AtlasGroups, PutsEachSpriteWithThePlaceThatNamesIt) {
 TEST_F(AtlasGroups, KeepsTheSharedPagesWhileDrawnAndLetsThemGoAfter) {
   const auto draw_shared = [this] {
     atlas_->Locate(Named("toys/box/shared"));
-    atlas_->Locate(atlas_->White());
     atlas_->Locate(Named("toys/badge"));
   };
   const int first = Group("templates/floors/one"), second = Group("templates/floors/two");
@@ -116,6 +129,32 @@ TEST_F(AtlasGroups, KeepsTheSharedPagesWhileDrawnAndLetsThemGoAfter) {
   Frames(Atlas::kFramesKept + 2);
   EXPECT_FALSE(atlas_->IsLoaded(Group(Atlas::kSharedGroup)));
   EXPECT_EQ(atlas_->PagesHeld(), 2);
+}
+
+// The menu shows the shared sprites throughout, and a floor that shows them holds them, so there loading
+// ahead must have them; on the other floors only dialogs show them, and they are loaded as they are drawn.
+TEST_F(AtlasGroups, CountsASharedSpriteDrawnUnloadedAsMissedOnlyWhereItIsToBeLoadedAhead) {
+  const Sprite& shared = Named("toys/box/shared");
+  const int group = Group(Atlas::kSharedGroup);
+  const auto missed = [this](const Sprite& sprite) {
+    const int before = atlas_->WaitsSoFar().missed;
+    atlas_->Locate(sprite);
+    Frames(1);
+    return atlas_->WaitsSoFar().missed - before;
+  };
+  Frames(1);
+  EXPECT_EQ(missed(shared), 1) << "on the menu";
+  atlas_->Hold(Group("scenes/Game"));
+  atlas_->Hold(Group("templates/floors/two"));
+  Frames(Atlas::kFramesKept + 2);
+  ASSERT_FALSE(atlas_->IsLoaded(group));
+  EXPECT_EQ(missed(shared), 0) << "on a floor that does not show it";
+  Frames(Atlas::kFramesKept + 2);
+  atlas_->Hold(group);
+  Frames(2);
+  EXPECT_TRUE(atlas_->IsLoaded(group)) << "loaded ahead for the floor that holds it";
+  atlas_->Unload();
+  EXPECT_EQ(missed(shared), 1) << "held, and not loaded ahead";
 }
 
 // A dialog closed on the menu leaves no page behind, while the menu's pages loaded ahead stay undrawn; in a
@@ -208,6 +247,42 @@ TEST_F(AtlasGroups, GivesTheRoomOfTheMenuLeftToTheNextFloor) {
   EXPECT_TRUE(atlas_->IsLoaded(first)) << "the floor left is still on view";
 }
 
+// Every layer has a white cell, so a floor draws plain colour in one batch with its sprites, at every size
+// that the pages are shrunk to, and holds no page for it.
+TEST_F(AtlasGroups, DrawsPlainColourFromTheWhiteCellOfAnyPage) {
+  const Sprite& sprite = Named("toys/box/first");
+  const Sprite* const kinds_of_plain[] = {nullptr, atlas_->Find(kWhiteSprite).get()};
+  DrawList list(*atlas_);
+  atlas_->Hold(Group("scenes/Game"));
+  atlas_->Hold(Group("templates/floors/one"));
+  for (const float pixels_per_unit : {54.f, 72.f, 108.f}) {
+    SCOPED_TRACE(pixels_per_unit);
+    atlas_->FitTo(pixels_per_unit);
+    Frames(1);
+    list.Clear();
+    list.SetView(Mat4(1), {0, 0, 100, 100});
+    for (const Sprite* plain : kinds_of_plain) list.AddQuad(plain, {0, 0, 10, 10}, Color::White());
+    list.AddQuad(&sprite, {0, 0, 50, 50}, Color::White());
+    for (const Sprite* plain : kinds_of_plain) list.AddQuad(plain, {10, 10, 10, 10}, Color(1, 0, 0, 1));
+    EXPECT_EQ(list.Batches().size(), 1);
+    const size_t count = list.Vertices().size();
+    for (const size_t corner : {size_t{0}, size_t{4}, count - 5, count - 1}) {
+      EXPECT_EQ(list.Vertices()[corner].uv, Vec3(atlas_->White().region.Center(), 0));
+    }
+    EXPECT_TRUE(WhiteUnderPlainColour(*atlas_->Locate(sprite).texture));
+    EXPECT_EQ(atlas_->PagesHeld(), 2) << "the shared page is not held for plain colour";
+  }
+
+  // A layer that the texture keeps when it shrinks to no page is made anew, and gets its white cell too.
+  atlas_->LetGo(Group("scenes/Game"));
+  atlas_->LetGo(Group("templates/floors/one"));
+  Frames(Atlas::kFramesKept + 2);
+  const Atlas::Place first = atlas_->LocateWhite();
+  EXPECT_EQ(atlas_->PagesHeld(), 0);
+  ASSERT_EQ(first.texture->Pages(), 1);
+  EXPECT_TRUE(WhiteUnderPlainColour(*first.texture));
+}
+
 TEST_F(AtlasGroups, UploadsNothingUnpackedForPagesOfAnotherSize) {
   const Sprite& both = Named("toys/box/both");
   const int whole = atlas_->Locate(both).texture->Size().x;
@@ -251,6 +326,7 @@ TEST_F(AtlasGroups, LoadsWhatNothingHoldsWhenFirstDrawnAndLetsItGoWhenAPlaceIsLe
   atlas_->Locate(Named("toys/box/menu"));
   EXPECT_TRUE(atlas_->IsLoaded(menu));
   EXPECT_EQ(atlas_->PagesHeld(), 2);
+  EXPECT_TRUE(WhiteUnderPlainColour(*loose.texture)) << "grown at once";
   Frames(2 * Atlas::kFramesKept);
   EXPECT_EQ(atlas_->Locate(Named("toys/box/loose")).page, loose.page) << "kept until a place is left";
 
@@ -325,6 +401,8 @@ TEST_F(AtlasGroups, DrawsAPageThatFindsNoRoomFromATextureOfItsOwnWhileTheTexture
     const Vec2i inside = Vec2i(menu.region.Center() * Vec2(texture.Size()));
     const Pixel orange = apart.texture->Read(apart.page).At(inside.x, inside.y);
     EXPECT_EQ(orange, (Pixel{255, 136, 0, 255}));
+    EXPECT_TRUE(WhiteUnderPlainColour(*apart.texture));
+    EXPECT_EQ(atlas_->LocateWhite(apart).texture, apart.texture) << "in one batch with the page apart";
 
     Atlas::Place place = apart;
     for (int frame = 0; frame < 2000 && (place.texture != &texture || (growing && !atlas_->IsLoaded(first)));
@@ -341,6 +419,7 @@ TEST_F(AtlasGroups, DrawsAPageThatFindsNoRoomFromATextureOfItsOwnWhileTheTexture
     EXPECT_EQ(texture.Read(place.page).At(inside.x, inside.y), orange);
     EXPECT_EQ(texture.Read(atlas_->Locate(Named("toys/box/both")).page).At(inside.x, inside.y), orange)
         << "the page held before keeps its sprite";
+    EXPECT_TRUE(WhiteUnderPlainColour(texture)) << "grown aside";
   }
 }
 

@@ -95,6 +95,7 @@ TEST(Packing, WastesLittleAndLetsNoCellsOverlap) {
   for (const AtlasEntry& entry : entries) {
     used += cell(entry).width * cell(entry).height;
     ASSERT_EQ(glm::max(entry.corner + entry.CellSize(), header.page_size), header.page_size);
+    ASSERT_FALSE(cell(entry).Overlaps({0, 0, kWhiteCell, kWhiteCell})) << "the page's white cell";
     ASSERT_EQ(1, std::ranges::count_if(entries, [&](const AtlasEntry& other) {
                 return other.page == entry.page && cell(other).Overlaps(cell(entry));
               }));
@@ -118,7 +119,9 @@ TEST(Packing, ChoosesThePageSizeThatLeavesTheLeastEmpty) {
   for (size_t i = 0; i < entries.size(); ++i) group_of[i] = static_cast<int>(i % 2);
   std::vector<AtlasGroup> groups(2);
   const AtlasHeader header = Pack(entries, group_of, groups);
-  EXPECT_EQ(header.page_count * header.page_size.x * header.page_size.y, 10 * 600 * 600);
+  EXPECT_EQ(header.page_count, 10);
+  EXPECT_EQ(header.page_size, Vec2i(600 + 2 * AtlasEntry::kGrid, 600))
+      << "a cell and the white cell beside it";
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <map>
 #include <set>
 
-#include "engine/render/atlas.h"
+#include "engine/render/atlas_format.h"
 #include "tools/bake/art/coverage.h"
 #include "tools/bake/art/packing.h"
 #include "tools/bake/art/sprite_uses.h"
@@ -58,10 +58,12 @@ std::vector<File> BakeSprites(const File& svg) {
 }
 
 std::vector<File> JoinAtlas(std::span<const File> parts, std::span<const File> documents) {
-  const File white = ToPart(
-      {{.name = std::string(kWhiteSprite), .size = Vec2(100)}, Bitmap({2, 2}, Pixel::From(Color::White()))});
-  std::map<std::string, std::string_view> by_name{{white.path, white.bytes}};
+  std::map<std::string, std::string_view> by_name;
   for (const File& part : parts) {
+    if (part.path.string() == kWhiteSprite) {
+      throw std::runtime_error("content/art: no sprite may be called " + part.path.string() +
+                               ", which names the plain colour");
+    }
     if (!by_name.emplace(part.path, part.bytes).second) {
       throw std::runtime_error("content/art: two sprites are called " + part.path.string());
     }
@@ -72,8 +74,7 @@ std::vector<File> JoinAtlas(std::span<const File> parts, std::span<const File> d
                        [](const File& file) { return file.path.extension() == ".yaml"; });
   std::set<std::string> sprite_names;
   for (const auto& [name, part] : by_name) sprite_names.insert(name);
-  std::map<std::string, std::string> places = PlaceSprites(yaml, sprite_names);
-  places[white.path] = Atlas::kSharedGroup;  // Plain colours are drawn everywhere.
+  const std::map<std::string, std::string> places = PlaceSprites(yaml, sprite_names);
   // The group of no place comes first.
   std::map<std::string, int> group_numbers{{"", 0}};
   for (const auto& [sprite, place] : places) group_numbers.emplace(place, 0);

@@ -17,6 +17,21 @@ struct Gap {
   Vec2i corner, size;
 };
 
+/// The lowest gap that holds the cell, or null.
+Gap* LowestHolding(std::vector<Gap>& gaps, Vec2i cell) {
+  Gap* best = nullptr;
+  for (Gap& gap : gaps) {
+    if (gap.size.x >= cell.x && gap.size.y >= cell.y && (!best || gap.size.y < best->size.y)) best = &gap;
+  }
+  return best;
+}
+
+/// A new page is free but for its white cell: below it, a gap as wide, and beside both, the rest.
+void AddPage(std::vector<Gap>& gaps, int page, Vec2i page_size) {
+  gaps.push_back({page, {0, kWhiteCell}, {kWhiteCell, page_size.y - kWhiteCell}});
+  gaps.push_back({page, {kWhiteCell, 0}, page_size - Vec2i(kWhiteCell, 0)});
+}
+
 /// Puts each cell, tallest first, in the lowest gap that holds it. What is left beside and below the cell
 /// becomes two new gaps. Returns the number of pages.
 int PackOnto(Vec2i page_size, std::span<AtlasEntry* const> tallest_first) {
@@ -24,11 +39,11 @@ int PackOnto(Vec2i page_size, std::span<AtlasEntry* const> tallest_first) {
   int pages = 0;
   for (AtlasEntry* entry : tallest_first) {
     const Vec2i cell = entry->CellSize();
-    Gap* best = nullptr;
-    for (Gap& gap : gaps) {
-      if (gap.size.x >= cell.x && gap.size.y >= cell.y && (!best || gap.size.y < best->size.y)) best = &gap;
+    Gap* best = LowestHolding(gaps, cell);
+    if (!best) {
+      AddPage(gaps, pages++, page_size);
+      best = LowestHolding(gaps, cell);
     }
-    if (!best) best = &gaps.emplace_back(Gap{pages++, {}, page_size});
     const Gap gap = *best;
     entry->page = gap.page;
     entry->corner = gap.corner;
@@ -66,7 +81,7 @@ AtlasHeader Pack(std::span<AtlasEntry> entries, std::span<const int> group_of, s
   constexpr int kStep = 2 * AtlasEntry::kGrid;
   Vec2i best_size;
   int64_t fewest_pixels = std::numeric_limits<int64_t>::max();
-  for (int width = kLargestPage; width >= largest_cell.x; width -= kStep) {
+  for (int width = kLargestPage; width >= largest_cell.x + kWhiteCell; width -= kStep) {
     for (int height = kLargestPage; height >= std::max(largest_cell.y, kLargestPage / 8); height -= kStep) {
       const Vec2i size(width, height);
       const int64_t pixels = int64_t{pack_all(size)} * width * height;

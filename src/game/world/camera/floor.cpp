@@ -20,8 +20,10 @@ void Floor::OnActivated() {
          Owner().GetComponentsInChildren<SpriteRenderer>(Inactive::Include)) {
       if (renderer->GetSprite()) groups.insert(atlas.GroupOf(*renderer->GetSprite()));
     }
-    // The pictures shared by all screens or of no one place are loaded as they are drawn.
-    std::erase_if(groups, [&](int group) { return !atlas.IsPlace(group); });
+    // The pictures of no one place are loaded as they are drawn. The shared ones are held by the floors that
+    // show them, so that a ride to one loads them ahead, and are let go on the others.
+    const int shared = atlas.FindGroup(Atlas::kSharedGroup);
+    std::erase_if(groups, [&](int group) { return group != shared && !atlas.IsPlace(group); });
     picture_groups_.emplace(groups.begin(), groups.end());
   }
   if (std::exchange(holding_, true)) return;

@@ -182,9 +182,11 @@ void GameState::Destroy() {
   if (App::Instance()) App::Instance()->EnableGame(false);
 }
 
-// The menu's pictures were let go in the game, and are loaded again while the screen fades to the wallpaper.
+// The menu's pictures, and the shared ones that floors which do not show them let go, are loaded again while
+// the screen fades to the wallpaper.
 void GameState::OnBack() {
   Log::Info("GameState OnBack().");
+  LoadPicturesAhead(Atlas::kSharedGroup);
   LoadPicturesAhead("scenes/Intro");
   App::Instance()->OnBack();
   Hide(kGameElements);
