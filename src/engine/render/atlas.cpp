@@ -59,6 +59,7 @@ Atlas::Atlas(const std::filesystem::path& file) : path_(file), file_(file, std::
                .region = Rect::FromCorners(corner / page, (corner + Vec2(entry.pixel_size)) / page),
                .atlas_index = static_cast<int>(sprites_.size()),
                .outline = entry.outline,
+               .holes = entry.holes,
                .opaque = entry.opaque}));
   }
   white_ = Find(kWhiteSprite);
