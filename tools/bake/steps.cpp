@@ -24,7 +24,7 @@ std::vector<Step> AllSteps(const std::filesystem::path& content) {
   return {
       {"art",
        ".svg",
-       {"tools/bake/art", "src/engine/render/atlas_format.h"},
+       {"tools/bake/art", "src/engine/render/atlas_format.h", "src/engine/render/sprite.h"},
        BakeSprites,
        JoinAtlas,
        kSpriteUsers},

@@ -62,6 +62,7 @@ Atlas::Atlas(const std::filesystem::path& file) : path_(file), file_(file, std::
                .region = Rect::FromCorners(corner / page, (corner + Vec2(entry.pixel_size)) / page),
                .atlas_index = static_cast<int>(sprites_.size()),
                .outline = entry.outline,
+               .holes = entry.holes,
                .opaque = entry.opaque}));
   }
   // A point, so that whatever part of it is drawn shows the cell's middle.

@@ -51,6 +51,7 @@ struct AtlasEntry {
   Border border;
   float art_per_unit = 0;
   Outline outline;
+  Holes holes;
   Rect opaque;
 
   Vec2i CellSize() const { return (pixel_size + 2 * kGutter + kGrid - 1) / kGrid * kGrid; }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "engine/render/around_holes.h"
 #include "engine/render/atlas.h"
 #include "engine/render/bounds.h"
 #include "engine/render/mesh.h"
@@ -177,15 +178,21 @@ void DrawList::AddQuad(const Sprite* sprite, Rect area, Color color, Rect part) 
         Rect::FromCorners(area.Min() + opaque.Min() * area.Size(), area.Min() + opaque.Max() * area.Size()),
         color);
   }
+  if (sprite && part == kWhole && sprite->holes.count > 0 && IsUpright()) {
+    return AddAroundHoles(*sprite, area, color);
+  }
   if (sprite && sprite->outline.count > 0 && part == kWhole) return AddOutline(*sprite, area, color);
   AddPolygon(sprite, QuadCorners({area.x, area.Max().x, part.x, part.Max().x},
                                  {area.y, area.Max().y, part.y, part.Max().y}, color));
 }
 
+bool DrawList::IsUpright() const {
+  return local_to_pixels_[0].y == 0 && local_to_pixels_[1].x == 0;
+}
+
 void DrawList::NoteCover(Rect local, Color color) {
   // A shape that is turned or sheared covers no upright rectangle of pixels that is easily found.
-  const bool upright = local_to_pixels_[0].y == 0 && local_to_pixels_[1].x == 0;
-  if (local.width == 0 || local.height == 0 || Pixel::From(color).a < 255 || !upright) return;
+  if (local.width == 0 || local.height == 0 || Pixel::From(color).a < 255 || !IsUpright()) return;
   const Rect pixels = ToPixels(local), clip = clips_.back();
   const Vec2 min = glm::max(pixels.Min(), clip.Min()), max = glm::min(pixels.Max(), clip.Max());
   if (min.x < max.x && min.y < max.y) covers_.push_back({Rect::FromCorners(min, max), indices_.size()});
@@ -199,6 +206,22 @@ void DrawList::AddOutline(const Sprite& sprite, Rect area, Color color) {
     corners[i] = {WithZ(area.Min() + outline[i] * area.Size(), 0), outline[i], color};
   }
   AddPolygon(&sprite, std::span(corners.data(), outline.size()));
+}
+
+// Pieces whose texture coordinates share an upright line share its pixels too, as the transform is upright.
+void DrawList::AddAroundHoles(const Sprite& sprite, Rect area, Color color) {
+  PiecesAroundHoles::Piece whole{{Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}, 4};
+  if (const auto outline = sprite.outline.Corners(); !outline.empty()) {
+    whole.count = outline.size();
+    std::ranges::copy(outline, whole.corners.begin());
+  }
+  PiecesAroundHoles::ForEach(whole, sprite.holes.Rects(), [&](const PiecesAroundHoles::Piece& piece) {
+    std::array<Corner, PiecesAroundHoles::kRoom> corners;
+    for (size_t i = 0; i < piece.count; ++i) {
+      corners[i] = {WithZ(area.Min() + piece.corners[i] * area.Size(), 0), piece.corners[i], color};
+    }
+    AddPolygon(&sprite, std::span(corners.data(), piece.count));
+  });
 }
 
 void DrawList::AddScrolled(const Sprite* sprite, Rect area, Color color, Vec2 offset) {

@@ -78,7 +78,8 @@ class DrawList {
   void PushPixelClip(Rect inner);
   void PopClip();
 
-  /// Stretches `part` of the sprite over `area`; of a whole sprite, only what lies within its outline.
+  /// Stretches `part` of the sprite over `area`; of a whole sprite, only what lies within its outline and,
+  /// drawn upright, outside its holes.
   void AddQuad(const Sprite* sprite, Rect area, Color color, Rect part = kWhole);
   /// A nine-slice. `scale` is the length of an art unit in local units: 1 in the GUI. Borders that do not fit
   /// shrink.
@@ -109,6 +110,10 @@ class DrawList {
   void NoteCover(Rect local, Color color);
   /// Stretches the part of the sprite within its outline over that part of `area`.
   void AddOutline(const Sprite& sprite, Rect area, Color color);
+  /// The same, around the sprite's holes. Only for an upright transform.
+  void AddAroundHoles(const Sprite& sprite, Rect area, Color color);
+  /// Whether the local space maps to pixels without turning or shearing.
+  bool IsUpright() const;
   void AddGrid(const Sprite* sprite, Rect area, Color color, float scale, const Vec2* tile_offset);
   void AddRepeating(const Sprite* sprite, std::span<Corner> corners);
   /// The same sums, in the same order, as the whole matrix would do, for the two rows that are kept.

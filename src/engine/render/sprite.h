@@ -29,6 +29,16 @@ struct Outline {
   std::span<const Vec2> Corners() const { return {corners.data(), static_cast<size_t>(count)}; }
 };
 
+/// Upright rectangles of a sprite, as fractions from its lower left corner, within which it paints nothing at
+/// any size, such as the window in a frame: drawn whole and upright, it is drawn around them.
+struct Holes {
+  static constexpr int kMost = 3;
+  std::array<Rect, kMost> rects{};
+  int32_t count = 0;
+
+  std::span<const Rect> Rects() const { return {rects.data(), static_cast<size_t>(count)}; }
+};
+
 /// A picture with a size and a pivot: a region of the atlas, or of a texture of its own.
 struct Sprite {
   std::string name;
@@ -40,6 +50,7 @@ struct Sprite {
   std::shared_ptr<Texture> texture;  ///< None for a sprite of the atlas.
   int atlas_index = -1;
   Outline outline;
+  Holes holes;
   /// Where every pixel drawn of it is wholly opaque, in the same fractions; empty where it is nowhere.
   Rect opaque;
 

@@ -34,10 +34,10 @@ bool Inside(const Outline& outline, Vec2 point) {
 }
 
 /// The corners of a pixel's square grown by what a sample of it reaches, as fractions from the lower left.
-std::vector<Vec2> Reach(int x, int row) {
-  const Vec2 low = Vec2(x, kSide - 1 - row) - kSampled, high = low + 1.f + 2 * kSampled;
-  return {low / float(kSide), Vec2(high.x, low.y) / float(kSide), high / float(kSide),
-          Vec2(low.x, high.y) / float(kSide)};
+std::vector<Vec2> Reach(int x, int row, int side = kSide) {
+  const Vec2 low = Vec2(x, side - 1 - row) - kSampled, high = low + 1.f + 2 * kSampled;
+  return {low / float(side), Vec2(high.x, low.y) / float(side), high / float(side),
+          Vec2(low.x, high.y) / float(side)};
 }
 
 TEST(Coverage, TheOutlineHoldsAllThatShowsAndTheOpaqueBoxOnlyWhatIsOpaque) {
@@ -77,6 +77,48 @@ TEST(Coverage, PicturesThatAnOutlineWouldNotSaveMuchOfAreDrawnWhole) {
   for (const Case& test : cases) {
     EXPECT_EQ(OutlineOf(test.pixels).count, 0) << test.picture;
     EXPECT_EQ(OpaqueBoxOf(test.pixels), test.opaque) << test.picture;
+  }
+}
+
+/// Holes smaller than windows in a frame of this many pixels a side do not pay.
+constexpr int kFrameSide = 160;
+
+/// A picture of `kFrameSide` pixels a side, opaque but for `window`, which is clear (rows from the top).
+Bitmap Frame(Rect window) {
+  Bitmap frame({kFrameSide, kFrameSide}, {0, 0, 255, 255});
+  for (int row = static_cast<int>(window.y); row < static_cast<int>(window.Max().y); ++row) {
+    for (int x = static_cast<int>(window.x); x < static_cast<int>(window.Max().x); ++x) frame.At(x, row) = {};
+  }
+  return frame;
+}
+
+TEST(Coverage, AHoleIsWhereNoSampleShowsAnythingWithinTheOutlineAndLargeEnoughToPay) {
+  struct Case {
+    const char* picture;
+    Bitmap pixels;
+    int holes;
+  };
+  const Case cases[] = {
+      {"a wide window", Frame({20, 30, 120, 100}), 1},
+      {"a window too narrow to pay", Frame({20, 30, 120, 40}), 0},
+      {"opaque throughout", Bitmap({kFrameSide, kFrameSide}, {255, 255, 255, 255}), 0},
+      {"a disc, clear only around it, beyond its outline", Disc(30), 0},
+  };
+  for (const Case& test : cases) {
+    const Holes holes = HolesOf(test.pixels, OutlineOf(test.pixels));
+    ASSERT_EQ(holes.count, test.holes) << test.picture;
+    for (const Rect& hole : holes.Rects()) {
+      EXPECT_GT(hole.width * hole.height, 0.2f) << test.picture << ": most of the window";
+      const int side = test.pixels.Size().x;
+      for (int row = 0; row < side; ++row) {
+        for (int x = 0; x < side; ++x) {
+          if (test.pixels.At(x, row) == Pixel{}) continue;
+          for (const Vec2& corner : Reach(x, row, side)) {
+            EXPECT_FALSE(hole.Contains(corner)) << test.picture << ": " << x << ", " << row;
+          }
+        }
+      }
+    }
   }
 }
 

@@ -31,12 +31,14 @@ std::string Compress(const Bitmap& image) {
 /// A part is the sprite's entry, not yet placed, and then the compressed pixels of its cell.
 File ToPart(const PaintedSprite& painted) {
   const Sprite& sprite = painted.sprite;
+  const Outline outline = OutlineOf(painted.pixels);
   const AtlasEntry entry{.pixel_size = painted.pixels.Size(),
                          .size = sprite.size,
                          .pivot = sprite.pivot,
                          .border = sprite.border,
                          .art_per_unit = sprite.art_per_unit,
-                         .outline = OutlineOf(painted.pixels),
+                         .outline = outline,
+                         .holes = HolesOf(painted.pixels, outline),
                          .opaque = OpaqueBoxOf(painted.pixels)};
   File part{sprite.name};
   Put(part.bytes, entry);

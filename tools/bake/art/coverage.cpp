@@ -17,6 +17,10 @@ constexpr float kReach = 4;
 constexpr int kSmallest = 24;
 /// Nor is an outline kept that leaves out less of the sprite than this.
 constexpr float kLeastSaving = 0.1f;
+/// A hole is kept only if it is at least this large, on each side in baked pixels and as a share of the
+/// sprite: smaller ones would cut the sprite into slivers for little.
+constexpr int kLeastHoleSide = 48;
+constexpr float kLeastHoleShare = 0.05f;
 
 /// The limits of x, y, x + y and x - y over everything that shows, in pixels from the lower left.
 struct Limits {
@@ -78,20 +82,21 @@ float AreaOf(const std::vector<Vec2>& polygon) {
   return std::abs(twice) / 2;
 }
 
-/// Whether each pixel, and every pixel within the reach of it, is wholly opaque; rows from the bottom.
-std::vector<uint8_t> OpaqueWithinReach(const Bitmap& pixels) {
+/// Whether each pixel, and every pixel within the reach of it, is `Wanted`; rows from the bottom.
+template <class Wanted>
+std::vector<uint8_t> WithinReach(const Bitmap& pixels, const Wanted& wanted) {
   const Vec2i size = pixels.Size();
   const int reach = static_cast<int>(kReach);
   const auto at = [&](int x, int y) { return static_cast<size_t>(y * size.x + x); };
-  std::vector<uint8_t> opaque(static_cast<size_t>(size.x * size.y)), rows(opaque.size());
+  std::vector<uint8_t> found(static_cast<size_t>(size.x * size.y)), rows(found.size());
   for (int y = 0; y < size.y; ++y) {
-    for (int x = 0; x < size.x; ++x) opaque[at(x, y)] = pixels.At(x, size.y - 1 - y).a == 255;
+    for (int x = 0; x < size.x; ++x) found[at(x, y)] = wanted(pixels.At(x, size.y - 1 - y));
   }
   // The nearest pixel stands for those beyond the edge.
   for (int y = 0; y < size.y; ++y) {
     for (int x = 0; x < size.x; ++x) {
       uint8_t all = 1;
-      for (int i = std::max(x - reach, 0); i <= std::min(x + reach, size.x - 1); ++i) all &= opaque[at(i, y)];
+      for (int i = std::max(x - reach, 0); i <= std::min(x + reach, size.x - 1); ++i) all &= found[at(i, y)];
       rows[at(x, y)] = all;
     }
   }
@@ -99,10 +104,57 @@ std::vector<uint8_t> OpaqueWithinReach(const Bitmap& pixels) {
     for (int x = 0; x < size.x; ++x) {
       uint8_t all = 1;
       for (int i = std::max(y - reach, 0); i <= std::min(y + reach, size.y - 1); ++i) all &= rows[at(x, i)];
-      opaque[at(x, y)] = all;
+      found[at(x, y)] = all;
     }
   }
-  return opaque;
+  return found;
+}
+
+/// Whether `point` lies within the outline, which is the whole sprite if it has no corners. Its corners go
+/// anticlockwise.
+bool IsInside(const Outline& outline, Vec2 point) {
+  const auto corners = outline.Corners();
+  for (size_t i = 0; i < corners.size(); ++i) {
+    const Vec2 from = corners[i], to = corners[(i + 1) % corners.size()];
+    if ((to.x - from.x) * (point.y - from.y) - (to.y - from.y) * (point.x - from.x) < 0) return false;
+  }
+  return true;
+}
+
+/// An upright rectangle of whole pixels, rows from the bottom.
+struct PixelRect {
+  int x = 0, y = 0, width = 0, height = 0;
+
+  int Area() const { return width * height; }
+  Rect InFractionsOf(Vec2i size) const {
+    return Rect::FromCorners(Vec2(x, y) / Vec2(size), Vec2(x + width, y + height) / Vec2(size));
+  }
+};
+
+// The largest rectangle under the columns of set pixels that stand on each row, by a stack of the columns
+// still rising.
+PixelRect LargestRectIn(const std::vector<uint8_t>& mask, Vec2i size) {
+  std::vector<int> heights(static_cast<size_t>(size.x) + 1, 0);
+  std::vector<int> rising;
+  PixelRect best;
+  for (int y = size.y - 1; y >= 0; --y) {
+    for (int x = 0; x < size.x; ++x) {
+      heights[static_cast<size_t>(x)] =
+          mask[static_cast<size_t>(y * size.x + x)] ? heights[static_cast<size_t>(x)] + 1 : 0;
+    }
+    rising.clear();
+    for (int x = 0; x <= size.x; ++x) {
+      while (!rising.empty() &&
+             heights[static_cast<size_t>(rising.back())] >= heights[static_cast<size_t>(x)]) {
+        const int height = heights[static_cast<size_t>(rising.back())];
+        rising.pop_back();
+        const int left = rising.empty() ? 0 : rising.back() + 1;
+        if (height * (x - left) > best.Area()) best = {left, y, x - left, height};
+      }
+      rising.push_back(x);
+    }
+  }
+  return best;
 }
 
 }  // namespace
@@ -127,37 +179,34 @@ Outline OutlineOf(const Bitmap& pixels) {
   return outline;
 }
 
-// The largest rectangle under the columns of opaque pixels that stand on each row, by a stack of the columns
-// still rising.
-Rect OpaqueBoxOf(const Bitmap& pixels) {
+Holes HolesOf(const Bitmap& pixels, const Outline& outline) {
   const Vec2i size = pixels.Size();
-  const std::vector<uint8_t> opaque = OpaqueWithinReach(pixels);
-  std::vector<int> heights(static_cast<size_t>(size.x) + 1, 0);
-  std::vector<int> rising;
-  int best_area = 0;
-  Rect best;
-  for (int y = size.y - 1; y >= 0; --y) {
+  std::vector<uint8_t> clear = WithinReach(pixels, [](Pixel pixel) { return pixel == Pixel{}; });
+  // What lies outside the outline is not drawn anyway.
+  for (int y = 0; y < size.y; ++y) {
     for (int x = 0; x < size.x; ++x) {
-      heights[static_cast<size_t>(x)] =
-          opaque[static_cast<size_t>(y * size.x + x)] ? heights[static_cast<size_t>(x)] + 1 : 0;
-    }
-    rising.clear();
-    for (int x = 0; x <= size.x; ++x) {
-      while (!rising.empty() &&
-             heights[static_cast<size_t>(rising.back())] >= heights[static_cast<size_t>(x)]) {
-        const int height = heights[static_cast<size_t>(rising.back())];
-        rising.pop_back();
-        const int left = rising.empty() ? 0 : rising.back() + 1;
-        if (height * (x - left) > best_area) {
-          best_area = height * (x - left);
-          best = {static_cast<float>(left), static_cast<float>(y), static_cast<float>(x - left),
-                  static_cast<float>(height)};
-        }
-      }
-      rising.push_back(x);
+      if (!IsInside(outline, (Vec2(x, y) + 0.5f) / Vec2(size)))
+        clear[static_cast<size_t>(y * size.x + x)] = 0;
     }
   }
-  return Rect::FromCorners(best.Min() / Vec2(size), best.Max() / Vec2(size));
+  Holes holes;
+  while (holes.count < Holes::kMost) {
+    const PixelRect hole = LargestRectIn(clear, size);
+    if (std::min(hole.width, hole.height) < kLeastHoleSide ||
+        static_cast<float>(hole.Area()) < kLeastHoleShare * static_cast<float>(size.x * size.y)) {
+      break;
+    }
+    holes.rects[static_cast<size_t>(holes.count++)] = hole.InFractionsOf(size);
+    for (int y = hole.y; y < hole.y + hole.height; ++y) {
+      std::fill_n(clear.begin() + y * size.x + hole.x, hole.width, 0);
+    }
+  }
+  return holes;
+}
+
+Rect OpaqueBoxOf(const Bitmap& pixels) {
+  const std::vector<uint8_t> opaque = WithinReach(pixels, [](Pixel pixel) { return pixel.a == 255; });
+  return LargestRectIn(opaque, pixels.Size()).InFractionsOf(pixels.Size());
 }
 
 }  // namespace bake
