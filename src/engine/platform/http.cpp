@@ -63,6 +63,8 @@ struct Pool {
   void Poll();
   /// Sends the transfers that waited for the library once it is loaded, or fails them if it cannot be.
   void SendWhenLoaded();
+  /// Moves the transfers on the network along, and finishes those that have ended.
+  void Perform();
   void LetGoWhenQuiet();
   void LetGo();
 
@@ -108,16 +110,19 @@ void Pool::Poll() {
   while (!from_files.empty()) from_files.front()->FinishFromFile();
   if (!library) return;
   SendWhenLoaded();
-  if (multi) {
-    int count = 0;
-    Curl().multi_perform(multi, &count);
-    while (const CURLMsg* message = Curl().multi_info_read(multi, &count)) {
-      HttpTransfer::State* state = nullptr;
-      Curl().easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &state);
-      state->FinishFromNetwork(message->data.result);
-    }
-  }
+  if (multi) Perform();
   LetGoWhenQuiet();
+}
+
+void Pool::Perform() {
+  const CurlFunctions& curl = Curl();
+  int count = 0;
+  curl.multi_perform(multi, &count);
+  while (const CURLMsg* message = curl.multi_info_read(multi, &count)) {
+    HttpTransfer::State* state = nullptr;
+    curl.easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &state);
+    state->FinishFromNetwork(message->data.result);
+  }
 }
 
 void Pool::SendWhenLoaded() {
