@@ -17,6 +17,7 @@ find_libraries(openal openal)
 find_libraries(sndfile sndfile)
 find_libraries(yaml yaml-cpp)
 find_libraries(geos geos)
+# Only its header: the engine loads the library itself for as long as it fetches something.
 find_libraries(curl libcurl)
 find_libraries(rsvg librsvg-2.0)
 find_libraries(xml libxml-2.0)

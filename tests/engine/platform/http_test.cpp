@@ -5,6 +5,7 @@
 #include "engine/base/app_wide.h"
 #include "engine/platform/files.h"
 #include "tests/support/loopback_server.h"
+#include "tests/support/mapped_files.h"
 
 namespace engine {
 namespace {
@@ -86,6 +87,21 @@ TEST(Http, AMountedAddressIsAnsweredFromItsFolderOnly) {
   for (const std::string& path : std::vector<std::string>{"missing", "apps", "../secret", root / "secret"}) {
     EXPECT_EQ(Fetch({"https://studio.example/" + path}), "error: HTTP status 404") << path;
   }
+}
+
+TEST(Http, HoldsTheNetworkLibraryOnlyWhileTheNetworkIsUsed) {
+  Files::Write(Files::PersistentFolder() / "site/list.json", "list");
+  Http::Mount("https://studio.example", Files::PersistentFolder() / "site");
+  EXPECT_EQ(Fetch({"https://studio.example/list.json"}), "list");
+  EXPECT_FALSE(tests::IsMapped("libcurl"));
+
+  tests::LoopbackServer server;
+  server.Answer("/quick", "quick");
+  EXPECT_EQ(Fetch({server.Url("/quick")}), "quick");
+  EXPECT_TRUE(tests::IsMapped("libcurl"));
+  EXPECT_EQ(Fetch({server.Url("/quick")}), "quick");
+  EXPECT_TRUE(tests::StepUntil(Http::Poll, [] { return !tests::IsMapped("libcurl"); }));
+  EXPECT_EQ(Fetch({server.Url("/quick")}), "quick");
 }
 
 }  // namespace
