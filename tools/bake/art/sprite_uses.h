@@ -17,8 +17,14 @@ inline const std::vector<std::string> kSpriteUsers = {"scenes", "templates", "an
 /// scene name belongs to the scene. One that several scenes name, or a template docked at the screen's edge
 /// (a root component in the dock group "Dock"), which the app adds over its screens, is shared by all
 /// (`Atlas::kSharedGroup`); one that nothing names, such as a dialog's, belongs to no place (""). Returns
-/// the place of each of `sprites`.
-std::map<std::string, std::string> PlaceSprites(std::span<const File> documents,
-                                                const std::set<std::string>& sprites);
+/// the place of each of `sprites`, and which places' pages are held together.
+struct SpritePlaces {
+  std::map<std::string, std::string> of_sprite;
+  /// The places whose pages each screen holds at once: a floor, the places of the sprites that it shows
+  /// and its scene; a scene without floors, such as the menu's, the same and the sprites of no place, which
+  /// its title and dialogs draw.
+  std::vector<std::set<std::string>> held_together;
+};
+SpritePlaces PlaceSprites(std::span<const File> documents, const std::set<std::string>& sprites);
 
 }  // namespace bake
