@@ -23,6 +23,9 @@ std::optional<FreeSpace::Spot> FreeSpace::Find(Vec2i cell, Fit fit) const {
       case Fit::kShortSide:
         spot.score = std::min(left.x, left.y), spot.tie = std::max(left.x, left.y);
         break;
+      case Fit::kLongSide:
+        spot.score = std::max(left.x, left.y), spot.tie = std::min(left.x, left.y);
+        break;
       case Fit::kArea:
         spot.score = int64_t{box.size.x} * box.size.y, spot.tie = std::min(left.x, left.y);
         break;

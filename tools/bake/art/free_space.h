@@ -10,6 +10,7 @@ namespace bake {
 /// How a cell chooses among the free rectangles of a page that hold it.
 enum class Fit {
   kShortSide,  ///< The one that it leaves the narrowest strip of.
+  kLongSide,   ///< The one whose wider strip left is narrowest.
   kArea,       ///< The smallest.
   kLowest,     ///< The one that puts its lower edge highest, then furthest left.
 };

@@ -18,14 +18,17 @@ namespace {
 constexpr int kGrid = AtlasEntry::kGrid;
 constexpr int kMostPages = std::numeric_limits<int>::max();
 
-/// Each of these orders packs some mixes of cells best: tallest, largest, longest, widest first.
-const std::array<std::function<int64_t(Vec2i)>, 4> kOrders = {
+/// Each of these orders packs some mixes of cells best: tallest, largest, longest, widest, of the longest
+/// edges all round, thickest first.
+const std::array<std::function<int64_t(Vec2i)>, 6> kOrders = {
     [](Vec2i cell) { return int64_t{cell.y} << 16 | cell.x; },
     [](Vec2i cell) { return int64_t{cell.x} * cell.y; },
     [](Vec2i cell) { return int64_t{std::max(cell.x, cell.y)} << 16 | std::min(cell.x, cell.y); },
     [](Vec2i cell) { return int64_t{cell.x} << 16 | cell.y; },
+    [](Vec2i cell) { return int64_t{cell.x + cell.y} << 16 | std::max(cell.x, cell.y); },
+    [](Vec2i cell) { return int64_t{std::min(cell.x, cell.y)} << 16 | std::max(cell.x, cell.y); },
 };
-constexpr std::array kFits = {Fit::kShortSide, Fit::kArea, Fit::kLowest};
+constexpr std::array kFits = {Fit::kShortSide, Fit::kLongSide, Fit::kArea, Fit::kLowest};
 
 /// How a group's cells are packed: in which of `kOrders`, and by which of `kFits`.
 struct Way {
