@@ -62,15 +62,14 @@ int PackGroup(const GroupCells& group, Vec2i page_size, Way way, int most, bool 
     const Vec2i cell = group.cells[i];
     std::optional<FreeSpace::Spot> spot;
     size_t page = 0;
-    for (; page < pages.size() && !spot; ++page) spot = pages[page].Find(cell, kFits[way.fit]);
+    while (page < pages.size() && !(spot = pages[page].Find(cell, kFits[way.fit]))) ++page;
     if (!spot) {
       if (static_cast<int>(pages.size()) >= most) return kMostPages;
       spot = pages.emplace_back(page_size).Find(cell, kFits[way.fit]);
-      page = pages.size();
     }
-    pages[page - 1].Take(spot->corner, cell);
+    pages[page].Take(spot->corner, cell);
     if (place) {
-      group.entries[i]->page = static_cast<int>(page - 1);
+      group.entries[i]->page = static_cast<int>(page);
       group.entries[i]->corner = spot->corner * kGrid;
     }
   }
