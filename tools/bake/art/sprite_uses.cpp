@@ -61,22 +61,30 @@ class Places {
       }
     }
     SpritePlaces places{.of_sprite = PlaceEach(sprites, reached_by, floors_of_scene)};
-    for (const size_t root : roots_) {
-      const bool scene = IsScene(documents_[root]);
-      // A scene with floors shows one of them, and the docked templates show over other screens.
-      if (scene ? floors_of_scene.contains(root) : !IsFloor(documents_[root])) continue;
-      std::set<std::string> held{documents_[root].place};
-      if (scene) held.insert("");
-      for (const auto& [of, floors] : floors_of_scene) {
-        if (floors.contains(root)) held.insert(documents_[of].place);
-      }
-      for (const std::string& sprite : sprites_of[root]) held.insert(places.of_sprite.at(sprite));
-      places.held_together.push_back(std::move(held));
-    }
+    places.held_together = HeldTogether(places.of_sprite, sprites_of, floors_of_scene);
     return places;
   }
 
  private:
+  /// The places of the screens' pages: each floor's, and each scene's without floors.
+  std::vector<std::set<std::string>> HeldTogether(
+      const std::map<std::string, std::string>& places, std::map<size_t, std::set<std::string>>& sprites_of,
+      const std::map<size_t, std::set<size_t>>& floors_of_scene) const {
+    std::vector<std::set<std::string>> held_together;
+    for (const size_t root : roots_) {
+      const bool scene = IsScene(documents_[root]);
+      // A scene with floors shows one of them, and the docked templates show over other screens.
+      if (scene ? floors_of_scene.contains(root) : !IsFloor(documents_[root])) continue;
+      std::set<std::string>& held = held_together.emplace_back(std::set{documents_[root].place});
+      if (scene) held.insert("");
+      for (const auto& [of, floors] : floors_of_scene) {
+        if (floors.contains(root)) held.insert(documents_[of].place);
+      }
+      for (const std::string& sprite : sprites_of[root]) held.insert(places.at(sprite));
+    }
+    return held_together;
+  }
+
   std::map<std::string, std::string> PlaceEach(
       const std::set<std::string>& sprites, std::map<std::string, std::set<size_t>>& reached_by,
       const std::map<size_t, std::set<size_t>>& floors_of_scene) const {
