@@ -100,7 +100,8 @@ TEST(Packing, WastesLittleAndLetsNoCellsOverlap) {
                 return other.page == entry.page && cell(other).Overlaps(cell(entry));
               }));
   }
-  EXPECT_GT(used / (header.page_count * header.page_size.x * header.page_size.y), 0.8f);
+  EXPECT_GT(used / (header.page_count * header.page_size.x * header.page_size.y), 0.96f)
+      << "cutting the gaps across, tallest first, filled 94 %";
   for (size_t i = 0; i < entries.size(); ++i) {
     const AtlasGroup& group = groups[group_of[i]];
     EXPECT_GE(entries[i].page, group.first_page);
