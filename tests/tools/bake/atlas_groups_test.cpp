@@ -10,6 +10,7 @@
 #include "engine/render/gpu.h"
 #include "engine/render/texture.h"
 #include "tools/bake/art/atlas_step.h"
+#include "tools/bake/art/sprite_uses.h"
 #include "tools/bake/files.h"
 
 namespace bake {
@@ -29,7 +30,7 @@ class AtlasGroups : public testing::Test {
     }
     const File svg{"art/toys/box.svg",
                    "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 1200 700'>" + body + "</svg>"};
-    const std::vector<File> documents = {
+    documents_ = {
         {"scenes/Menu.yaml",
          "children: {Logo: {SpriteRenderer: {sprite: toys/box/menu}}, Town: {SpriteRenderer: {sprite: "
          "toys/box/shared}}}"},
@@ -52,7 +53,7 @@ class AtlasGroups : public testing::Test {
                                    "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 100 100'>"
                                    "<rect width='100' height='100' fill='#08F'/></svg>"}),
                       std::back_inserter(sprites));
-    Files::Write(folder_.Path() / kAtlasFile, JoinAtlas(sprites, documents).front().bytes);
+    Files::Write(folder_.Path() / kAtlasFile, JoinAtlas(sprites, documents_).front().bytes);
     atlas_.emplace(folder_.Path() / kAtlasFile);
   }
 
@@ -81,6 +82,7 @@ class AtlasGroups : public testing::Test {
     }
   }
 
+  std::vector<File> documents_;
   TemporaryFolder folder_;
   std::optional<Atlas> atlas_;
 };
@@ -99,6 +101,18 @@ TEST_F(AtlasGroups, PutsEachSpriteWithThePlaceThatNamesIt) {
   EXPECT_TRUE(atlas_->IsPlace(Group("scenes/Game")));
   EXPECT_FALSE(atlas_->IsPlace(Group(Atlas::kSharedGroup))) << "a floor that shows it does not hold it";
   EXPECT_FALSE(atlas_->IsPlace(Group("")));
+}
+
+// The pages that the bake packs for: the menu draws its dialogs' too; the second floor shows no shared
+// sprite.
+TEST_F(AtlasGroups, HoldsTogetherThePlacesThatEachScreenShows) {
+  std::set<std::string> sprites;
+  for (const SpritePtr& sprite : atlas_->Sprites()) sprites.insert(std::string(sprite->name));
+  using Places = std::set<std::string>;
+  EXPECT_THAT(PlaceSprites(documents_, sprites).held_together,
+              testing::UnorderedElementsAre(Places{"", "scenes/Menu", "shared"},
+                                            Places{"scenes/Game", "shared", "templates/floors/one"},
+                                            Places{"scenes/Game", "templates/floors/two"}));
 }
 
 // What every screen draws is loaded as it is drawn, stays through rides while it is drawn, and goes once it

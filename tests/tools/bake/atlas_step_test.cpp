@@ -100,7 +100,8 @@ TEST(Packing, WastesLittleAndLetsNoCellsOverlap) {
                 return other.page == entry.page && cell(other).Overlaps(cell(entry));
               }));
   }
-  EXPECT_GT(used / (header.page_count * header.page_size.x * header.page_size.y), 0.8f);
+  EXPECT_GT(used / (header.page_count * header.page_size.x * header.page_size.y), 0.96f)
+      << "cutting the gaps across, tallest first, filled 94 %";
   for (size_t i = 0; i < entries.size(); ++i) {
     const AtlasGroup& group = groups[group_of[i]];
     EXPECT_GE(entries[i].page, group.first_page);
@@ -120,8 +121,34 @@ TEST(Packing, ChoosesThePageSizeThatLeavesTheLeastEmpty) {
   std::vector<AtlasGroup> groups(2);
   const AtlasHeader header = Pack(entries, group_of, groups);
   EXPECT_EQ(header.page_count, 10);
-  EXPECT_EQ(header.page_size, Vec2i(600 + 2 * AtlasEntry::kGrid, 600))
-      << "a cell and the white cell beside it";
+  EXPECT_EQ(header.page_size, Vec2i(600 + AtlasEntry::kGrid, 600)) << "a cell and the white cell beside it";
+}
+
+// What counts first is the most that one screen holds at once. Two groups of two cells and one of one: on
+// pages of one cell, a screen that holds the first two holds four pages, on pages of two cells side by side
+// two, which are fewer pixels, though more in all.
+TEST(Packing, ChoosesThePageSizeThatTakesLeastWhereTheMostIsHeld) {
+  constexpr int kCell = 50 * AtlasEntry::kGrid;
+  const Vec2i one_cell(kCell + AtlasEntry::kGrid, kCell), two_cells(2 * kCell + AtlasEntry::kGrid, kCell);
+  const struct {
+    std::vector<std::vector<int>> held_together;
+    Vec2i page_size;
+    int page_count;
+  } cases[] = {
+      {{}, one_cell, 5},
+      {{{0, 1}, {2}}, two_cells, 3},
+      {{{0}, {1}}, two_cells, 3},
+      {{{2}}, one_cell, 5},
+  };
+  for (const auto& [held_together, page_size, page_count] : cases) {
+    std::vector<AtlasEntry> entries(5);
+    for (AtlasEntry& entry : entries) entry.pixel_size = Vec2i(kCell - 2 * AtlasEntry::kGutter);
+    const std::vector<int> group_of = {0, 0, 1, 1, 2};
+    std::vector<AtlasGroup> groups(3);
+    const AtlasHeader header = Pack(entries, group_of, groups, held_together);
+    EXPECT_EQ(header.page_size, page_size) << testing::PrintToString(held_together);
+    EXPECT_EQ(header.page_count, page_count) << testing::PrintToString(held_together);
+  }
 }
 
 }  // namespace

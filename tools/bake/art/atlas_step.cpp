@@ -51,6 +51,20 @@ ByteRange Append(std::string& all, std::string_view bytes) {
   return {static_cast<uint32_t>(all.size() - bytes.size()), static_cast<uint32_t>(bytes.size())};
 }
 
+/// Of the places held together, those with sprites of their own.
+std::vector<std::vector<int>> GroupsHeldTogether(const SpritePlaces& places,
+                                                 const std::map<std::string, int>& group_numbers) {
+  std::vector<std::vector<int>> held_together;
+  for (const std::set<std::string>& held : places.held_together) {
+    std::vector<int>& groups = held_together.emplace_back();
+    for (const std::string& place : held) {
+      const auto found = group_numbers.find(place);
+      if (found != group_numbers.end()) groups.push_back(found->second);
+    }
+  }
+  return held_together;
+}
+
 }  // namespace
 
 std::vector<File> BakeSprites(const File& svg) {
@@ -76,10 +90,10 @@ std::vector<File> JoinAtlas(std::span<const File> parts, std::span<const File> d
                        [](const File& file) { return file.path.extension() == ".yaml"; });
   std::set<std::string> sprite_names;
   for (const auto& [name, part] : by_name) sprite_names.insert(name);
-  const std::map<std::string, std::string> places = PlaceSprites(yaml, sprite_names);
+  const SpritePlaces places = PlaceSprites(yaml, sprite_names);
   // The group of no place comes first.
   std::map<std::string, int> group_numbers{{"", 0}};
-  for (const auto& [sprite, place] : places) group_numbers.emplace(place, 0);
+  for (const auto& [sprite, place] : places.of_sprite) group_numbers.emplace(place, 0);
 
   std::vector<AtlasEntry> entries;
   std::vector<int> group_of;
@@ -93,9 +107,9 @@ std::vector<File> JoinAtlas(std::span<const File> parts, std::span<const File> d
     AtlasEntry& entry = entries.emplace_back(Take<AtlasEntry>(part));
     entry.name = Append(names, name);
     entry.pixels = Append(pixels, part);
-    group_of.push_back(group_numbers.at(places.at(name)));
+    group_of.push_back(group_numbers.at(places.of_sprite.at(name)));
   }
-  AtlasHeader header = Pack(entries, group_of, groups);
+  AtlasHeader header = Pack(entries, group_of, groups, GroupsHeldTogether(places, group_numbers));
   header.sprite_count = static_cast<uint32_t>(entries.size());
   header.name_bytes = static_cast<uint32_t>(names.size());
   header.group_count = static_cast<uint32_t>(groups.size());

@@ -44,8 +44,9 @@ class Places {
     FindRoots();
   }
 
-  std::map<std::string, std::string> Of(const std::set<std::string>& sprites) {
+  SpritePlaces Of(const std::set<std::string>& sprites) {
     std::map<std::string, std::set<size_t>> reached_by;
+    std::map<size_t, std::set<std::string>> sprites_of;
     std::map<size_t, std::set<size_t>> floors_of_scene;
     for (const size_t root : roots_) {
       for (const size_t document : Reach(root)) {
@@ -55,10 +56,38 @@ class Places {
           continue;
         }
         for (const std::string& word : documents_[document].words) {
-          if (sprites.contains(word)) reached_by[word].insert(root);
+          if (sprites.contains(word)) reached_by[word].insert(root), sprites_of[root].insert(word);
         }
       }
     }
+    SpritePlaces places{.of_sprite = PlaceEach(sprites, reached_by, floors_of_scene)};
+    places.held_together = HeldTogether(places.of_sprite, sprites_of, floors_of_scene);
+    return places;
+  }
+
+ private:
+  /// The places of the screens' pages: each floor's, and each scene's without floors.
+  std::vector<std::set<std::string>> HeldTogether(
+      const std::map<std::string, std::string>& places, std::map<size_t, std::set<std::string>>& sprites_of,
+      const std::map<size_t, std::set<size_t>>& floors_of_scene) const {
+    std::vector<std::set<std::string>> held_together;
+    for (const size_t root : roots_) {
+      const bool scene = IsScene(documents_[root]);
+      // A scene with floors shows one of them, and the docked templates show over other screens.
+      if (scene ? floors_of_scene.contains(root) : !IsFloor(documents_[root])) continue;
+      std::set<std::string>& held = held_together.emplace_back(std::set{documents_[root].place});
+      if (scene) held.insert("");
+      for (const auto& [of, floors] : floors_of_scene) {
+        if (floors.contains(root)) held.insert(documents_[of].place);
+      }
+      for (const std::string& sprite : sprites_of[root]) held.insert(places.at(sprite));
+    }
+    return held_together;
+  }
+
+  std::map<std::string, std::string> PlaceEach(
+      const std::set<std::string>& sprites, std::map<std::string, std::set<size_t>>& reached_by,
+      const std::map<size_t, std::set<size_t>>& floors_of_scene) const {
     std::map<std::string, std::string> places;
     for (const std::string& sprite : sprites) {
       const std::set<size_t>& roots = reached_by[sprite];
@@ -74,7 +103,6 @@ class Places {
     return places;
   }
 
- private:
   bool IsScene(const Document& document) const { return document.place.starts_with("scenes/"); }
   bool IsRoot(size_t document) const { return std::ranges::find(roots_, document) != roots_.end(); }
 
@@ -152,8 +180,7 @@ class Places {
 
 }  // namespace
 
-std::map<std::string, std::string> PlaceSprites(std::span<const File> documents,
-                                                const std::set<std::string>& sprites) {
+SpritePlaces PlaceSprites(std::span<const File> documents, const std::set<std::string>& sprites) {
   return Places(documents).Of(sprites);
 }
 
