@@ -1,6 +1,7 @@
 #include "tools/bake/art/sprite_uses.h"
 
 #include <algorithm>
+#include <set>
 
 #include "engine/data/yaml.h"
 #include "engine/render/atlas.h"

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <set>
 
 #include "tools/bake/art/packing.h"
 #include "tools/bake/step.h"
@@ -31,9 +30,9 @@ inline constexpr int64_t kMostCopiedPixels = int64_t{kLargestPage} * kLargestPag
 /// the place of each of `sprites`, which are given with the size of their cells.
 ///
 /// A floor that shows shared sprites also gets copies of them on its own pages, so that it holds no shared
-/// page at all, where that costs little: if no other place of its scene shows any of them (what is carried
-/// from floor to floor would otherwise draw a copy of a floor left), and their cells together take no more
-/// than `kMostCopiedPixels`. Floor 0's street shows the menu's town, tree and bush so.
+/// page at all, where that costs little: if no other place of its scene shows any of them (what the scene
+/// shows, and carries from floor to floor, draws the shared ones), and their cells together take no more than
+/// `kMostCopiedPixels`. Floor 0's street shows the menu's town, tree and bush so.
 std::map<std::string, SpritePlaces> PlaceSprites(std::span<const File> documents,
                                                  const std::map<std::string, engine::Vec2i>& sprites);
 
