@@ -86,6 +86,13 @@ SpritePtr Atlas::Find(std::string_view name) const {
   return found != sprites_.end() && (*found)->name == name ? *found : nullptr;
 }
 
+SpritePtr Atlas::Find(std::string_view name, int group) const {
+  const auto named = std::ranges::equal_range(sprites_, name, {}, &Sprite::name);
+  const auto found =
+      std::ranges::find(named, group, [this](const SpritePtr& sprite) { return GroupOf(*sprite); });
+  return found != named.end() ? *found : nullptr;
+}
+
 int Atlas::GroupOf(const Sprite& sprite) const {
   if (sprite.texture || sprite.atlas_index < 0) return -1;
   return pages_.at(entries_.at(sprite.atlas_index).page).group;
@@ -535,6 +542,11 @@ void Atlas::Unload() {
 int Atlas::PagesHeld() const {
   return static_cast<int>(
       std::ranges::count_if(pages_, [](const Page& page) { return page.layer != kNotLoaded; }));
+}
+
+int Atlas::PagesHeld(int group) const {
+  return static_cast<int>(std::ranges::count_if(
+      pages_, [group](const Page& page) { return page.group == group && page.layer != kNotLoaded; }));
 }
 
 bool Atlas::IsLoaded(int group) const {

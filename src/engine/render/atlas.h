@@ -66,6 +66,10 @@ class Atlas {
 
   /// None if there is no such sprite.
   SpritePtr Find(std::string_view name) const;
+  /// The sprite of that name on the pages of the group: itself, or its copy there, such as the town that the
+  /// menu and floor 0 both show, on the shared pages and on the floor's. None if the group has no such
+  /// sprite.
+  SpritePtr Find(std::string_view name, int group) const;
   /// Those of the pages, in the order of their names: all but `White`.
   const std::vector<SpritePtr>& Sprites() const { return sprites_; }
   /// The sprite `kWhiteSprite`, which shows the middle of a page's white cell: of no page and no group, and
@@ -117,8 +121,9 @@ class Atlas {
 
   /// Whether a page is drawn from a texture of its own, as one is while the texture grows to make room.
   bool AnyApart() const;
-  /// The pages that the texture holds now.
+  /// The pages that the texture holds now: all, or those of one group.
   int PagesHeld() const;
+  int PagesHeld(int group) const;
   /// Whether all the sprites of this group are loaded.
   bool IsLoaded(int group) const;
   bool IsLoaded(const Sprite& sprite) const { return loaded_layers_.at(sprite.atlas_index) != kNotLoaded; }

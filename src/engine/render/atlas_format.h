@@ -2,7 +2,8 @@
 
 // The baked atlas file: an `AtlasHeader`, an `AtlasEntry` for each sprite in the order of their names, an
 // `AtlasGroup` for each group of pages, and then the names (of the sprites and the groups) and the sprites'
-// pixels, each sprite compressed on its own.
+// pixels, each sprite compressed on its own. A shared sprite that a floor shows may also have a copy on the
+// floor's pages: an entry of the same name and pixels right after the sprite's own.
 
 #include <cstdint>
 #include <string_view>

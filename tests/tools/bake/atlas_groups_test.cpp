@@ -106,8 +106,8 @@ TEST_F(AtlasGroups, PutsEachSpriteWithThePlaceThatNamesIt) {
 // The pages that the bake packs for: the menu draws its dialogs' too; the second floor shows no shared
 // sprite.
 TEST_F(AtlasGroups, HoldsTogetherThePlacesThatEachScreenShows) {
-  std::set<std::string> sprites;
-  for (const SpritePtr& sprite : atlas_->Sprites()) sprites.insert(std::string(sprite->name));
+  std::map<std::string, Vec2i> sprites;
+  for (const SpritePtr& sprite : atlas_->Sprites()) sprites.emplace(sprite->name, Vec2i(sprite->size));
   using Places = std::set<std::string>;
   EXPECT_THAT(PlaceSprites(documents_, sprites).held_together,
               testing::UnorderedElementsAre(Places{"", "scenes/Menu", "shared"},

@@ -88,12 +88,15 @@ std::vector<File> JoinAtlas(std::span<const File> parts, std::span<const File> d
   std::vector<File> yaml;
   std::ranges::copy_if(documents, std::back_inserter(yaml),
                        [](const File& file) { return file.path.extension() == ".yaml"; });
-  std::set<std::string> sprite_names;
-  for (const auto& [name, part] : by_name) sprite_names.insert(name);
-  const SpritePlaces places = PlaceSprites(yaml, sprite_names);
+  std::map<std::string, Vec2i> cells;
+  for (auto [name, part] : by_name) cells.emplace(name, Take<AtlasEntry>(part).CellSize());
+  const SpritePlaces places = PlaceSprites(yaml, cells);
   // The group of no place comes first.
   std::map<std::string, int> group_numbers{{"", 0}};
-  for (const auto& [sprite, place] : places.of_sprite) group_numbers.emplace(place, 0);
+  for (const auto& [sprite, placed] : places.of_sprite) {
+    group_numbers.emplace(placed.place, 0);
+    for (const std::string& copy : placed.copies) group_numbers.emplace(copy, 0);
+  }
 
   std::vector<AtlasEntry> entries;
   std::vector<int> group_of;
@@ -103,11 +106,19 @@ std::vector<File> JoinAtlas(std::span<const File> parts, std::span<const File> d
     number = static_cast<int>(groups.size());
     groups.push_back({.name = Append(names, place)});
   }
+  // A copy is another entry of the same name, right after the sprite, on its place's pages and with the same
+  // pixels.
   for (auto [name, part] : by_name) {
-    AtlasEntry& entry = entries.emplace_back(Take<AtlasEntry>(part));
+    AtlasEntry entry = Take<AtlasEntry>(part);
     entry.name = Append(names, name);
     entry.pixels = Append(pixels, part);
-    group_of.push_back(group_numbers.at(places.of_sprite.at(name)));
+    const SpritePlace& placed = places.of_sprite.at(name);
+    entries.push_back(entry);
+    group_of.push_back(group_numbers.at(placed.place));
+    for (const std::string& copy : placed.copies) {
+      entries.push_back(entry);
+      group_of.push_back(group_numbers.at(copy));
+    }
   }
   AtlasHeader header = Pack(entries, group_of, groups, GroupsHeldTogether(places, group_numbers));
   header.sprite_count = static_cast<uint32_t>(entries.size());

@@ -1,6 +1,7 @@
 #include "tools/bake/art/sprite_uses.h"
 
 #include <algorithm>
+#include <set>
 
 #include "engine/data/yaml.h"
 #include "engine/render/atlas.h"
@@ -44,63 +45,97 @@ class Places {
     FindRoots();
   }
 
-  SpritePlaces Of(const std::set<std::string>& sprites) {
-    std::map<std::string, std::set<size_t>> reached_by;
-    std::map<size_t, std::set<std::string>> sprites_of;
-    std::map<size_t, std::set<size_t>> floors_of_scene;
-    for (const size_t root : roots_) {
-      for (const size_t document : Reach(root)) {
-        if (document != root && IsRoot(document)) {
-          if (IsScene(documents_[root]) && IsFloor(documents_[document]))
-            floors_of_scene[root].insert(document);
-          continue;
-        }
-        for (const std::string& word : documents_[document].words) {
-          if (sprites.contains(word)) reached_by[word].insert(root), sprites_of[root].insert(word);
-        }
-      }
-    }
-    SpritePlaces places{.of_sprite = PlaceEach(sprites, reached_by, floors_of_scene)};
-    places.held_together = HeldTogether(places.of_sprite, sprites_of, floors_of_scene);
+  SpritePlaces Of(const std::map<std::string, Vec2i>& sprites) {
+    FindWhoNames(sprites);
+    SpritePlaces places;
+    for (const auto& [sprite, cell] : sprites) places.of_sprite[sprite].place = PlaceOf(sprite);
+    AddFloorsCopies(sprites, places.of_sprite);
+    places.held_together = HeldTogether(places.of_sprite);
     return places;
   }
 
  private:
   /// The places of the screens' pages: each floor's, and each scene's without floors.
-  std::vector<std::set<std::string>> HeldTogether(
-      const std::map<std::string, std::string>& places, std::map<size_t, std::set<std::string>>& sprites_of,
-      const std::map<size_t, std::set<size_t>>& floors_of_scene) const {
+  std::vector<std::set<std::string>> HeldTogether(const std::map<std::string, SpritePlace>& places) const {
+    std::set<size_t> scenes_with_floors;
+    for (const auto& [floor, scene] : scene_of_floor_) scenes_with_floors.insert(scene);
     std::vector<std::set<std::string>> held_together;
     for (const size_t root : roots_) {
       const bool scene = IsScene(documents_[root]);
       // A scene with floors shows one of them, and the docked templates show over other screens.
-      if (scene ? floors_of_scene.contains(root) : !IsFloor(documents_[root])) continue;
-      std::set<std::string>& held = held_together.emplace_back(std::set{documents_[root].place});
+      if (scene ? scenes_with_floors.contains(root) : !IsFloor(documents_[root])) continue;
+      const std::string& own = documents_[root].place;
+      std::set<std::string>& held =
+          held_together.emplace_back(std::set{own, documents_[SceneOf(root)].place});
       if (scene) held.insert("");
-      for (const auto& [of, floors] : floors_of_scene) {
-        if (floors.contains(root)) held.insert(documents_[of].place);
+      for (const auto& [sprite, roots] : named_by_) {
+        if (!roots.contains(root)) continue;
+        const SpritePlace& placed = places.at(sprite);
+        held.insert(std::ranges::find(placed.copies, own) != placed.copies.end() ? own : placed.place);
       }
-      for (const std::string& sprite : sprites_of[root]) held.insert(places.at(sprite));
     }
     return held_together;
   }
 
-  std::map<std::string, std::string> PlaceEach(
-      const std::set<std::string>& sprites, std::map<std::string, std::set<size_t>>& reached_by,
-      const std::map<size_t, std::set<size_t>>& floors_of_scene) const {
-    std::map<std::string, std::string> places;
-    for (const std::string& sprite : sprites) {
-      const std::set<size_t>& roots = reached_by[sprite];
-      std::string& place = places[sprite];
-      if (roots.size() == 1) place = documents_[*roots.begin()].place;
-      const auto docked = [&](size_t root) { return IsDocked(documents_[root]); };
-      if (roots.size() > 1 || std::ranges::any_of(roots, docked)) place = Atlas::kSharedGroup;
-      for (const auto& [scene, floors] : floors_of_scene) {
-        const auto within = [&](size_t root) { return root == scene || floors.contains(root); };
-        if (roots.size() > 1 && std::ranges::all_of(roots, within)) place = documents_[scene].place;
+  /// Fills `named_by_` and `scene_of_floor_`.
+  void FindWhoNames(const std::map<std::string, Vec2i>& sprites) {
+    for (const size_t root : roots_) {
+      for (const size_t document : Reach(root)) {
+        if (document != root && IsRoot(document)) {
+          if (IsScene(documents_[root]) && IsFloor(documents_[document])) scene_of_floor_[document] = root;
+          continue;
+        }
+        for (const std::string& word : documents_[document].words) {
+          if (sprites.contains(word)) named_by_[word].insert(root);
+        }
       }
     }
-    return places;
+  }
+
+  /// The scene that names the floor, or the root itself.
+  size_t SceneOf(size_t root) const {
+    const auto found = scene_of_floor_.find(root);
+    return found != scene_of_floor_.end() ? found->second : root;
+  }
+
+  std::string PlaceOf(const std::string& sprite) {
+    const std::set<size_t>& roots = named_by_[sprite];
+    if (roots.empty()) return "";
+    const size_t first = *roots.begin();
+    if (roots.size() == 1 && !IsDocked(documents_[first])) return documents_[first].place;
+    const auto within = [&](size_t root) { return SceneOf(root) == SceneOf(first); };
+    if (IsScene(documents_[SceneOf(first)]) && std::ranges::all_of(roots, within))
+      return documents_[SceneOf(first)].place;
+    return std::string(Atlas::kSharedGroup);
+  }
+
+  /// Whether the floor's scene, or another of its floors, names the sprite too.
+  bool OthersOfSceneName(size_t floor, const std::string& sprite) const {
+    const size_t scene = SceneOf(floor);
+    return scene != floor && std::ranges::any_of(named_by_.at(sprite), [&](size_t root) {
+             return root != floor && SceneOf(root) == scene;
+           });
+  }
+
+  /// Gives each floor copies of the shared sprites that it names, where the rule in the header allows.
+  void AddFloorsCopies(const std::map<std::string, Vec2i>& sprites,
+                       std::map<std::string, SpritePlace>& places) {
+    std::map<size_t, std::vector<std::string>> shared_of_floor;
+    std::set<size_t> cannot_copy;
+    for (const auto& [sprite, placed] : places) {
+      if (placed.place != Atlas::kSharedGroup) continue;
+      for (const size_t root : named_by_.at(sprite)) {
+        if (!IsFloor(documents_[root])) continue;
+        shared_of_floor[root].push_back(sprite);
+        if (OthersOfSceneName(root, sprite)) cannot_copy.insert(root);
+      }
+    }
+    for (const auto& [floor, shared] : shared_of_floor) {
+      int64_t pixels = 0;
+      for (const std::string& sprite : shared) pixels += int64_t{sprites.at(sprite).x} * sprites.at(sprite).y;
+      if (cannot_copy.contains(floor) || pixels > kMostCopiedPixels) continue;
+      for (const std::string& sprite : shared) places[sprite].copies.push_back(documents_[floor].place);
+    }
   }
 
   bool IsScene(const Document& document) const { return document.place.starts_with("scenes/"); }
@@ -176,11 +211,15 @@ class Places {
   std::vector<Document> documents_;
   std::multimap<std::string, size_t> by_name_;
   std::vector<size_t> roots_;
+  /// The roots that name each sprite, themselves or through the documents that they name.
+  std::map<std::string, std::set<size_t>> named_by_;
+  /// Of each floor that a scene names.
+  std::map<size_t, size_t> scene_of_floor_;
 };
 
 }  // namespace
 
-SpritePlaces PlaceSprites(std::span<const File> documents, const std::set<std::string>& sprites) {
+SpritePlaces PlaceSprites(std::span<const File> documents, const std::map<std::string, Vec2i>& sprites) {
   return Places(documents).Of(sprites);
 }
 

@@ -11,7 +11,8 @@ namespace game {
 enum class FloorSide { Left, Right };
 
 /// Marks the root of one floor's content, and holds the floor's pictures while it is active, so that they are
-/// loaded ahead of a ride and let go when the floor is left.
+/// loaded ahead of a ride and let go when the floor is left. A shared sprite that the floor shows is drawn
+/// from the floor's own copy of it, where the bake made one.
 class Floor : public Component {
  public:
   DECLARE_TYPE(Floor, Component);
@@ -24,6 +25,9 @@ class Floor : public Component {
   std::vector<Handle<SceneObject>>& xmasGiftsPositions() { return _xmasGiftsPositions; }
 
  private:
+  /// Has the floor's renderers draw their shared sprites from the floor's own copies, where there are any,
+  /// and returns the groups to hold.
+  std::vector<int> PlacePictures();
   void LetGoPictures();
 
   std::vector<Handle<SceneObject>> _xmasGiftsPositions;
