@@ -157,6 +157,7 @@ void Damage::Compare(const DrawList& list, Vec2i size, Color background, std::sp
   // and the first picture after it is drawn whole too.
   if (std::exchange(seed_, seed) != seed) {
     known_ = 0;
+    small_pictures_ = 0;
     triangles_.Forget();
     return;
   }
