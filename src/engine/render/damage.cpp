@@ -6,6 +6,7 @@
 #include <numeric>
 #include <utility>
 
+#include "engine/base/spare_room.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -156,6 +157,7 @@ void Damage::Compare(const DrawList& list, Vec2i size, Color background, std::sp
   // and the first picture after it is drawn whole too.
   if (std::exchange(seed_, seed) != seed) {
     known_ = 0;
+    small_pictures_ = 0;
     triangles_.Forget();
     return;
   }
@@ -244,6 +246,26 @@ void Damage::MarkChanges(std::span<const PixelBox> changed) {
   }
   known_ = std::min(known_ + 1, kPicturesKept);
   std::swap(sums_, last_sums_);
+  CountSmallPicture(changes);
+}
+
+void Damage::CountSmallPicture(const Changes& changes) {
+  const bool small = !changes.whole && changes.tiles.size() * 3 < last_sums_.size();
+  small_pictures_ = small ? small_pictures_ + 1 : 0;
+  if (GivesBackSpareRoom()) GiveBackSpareRoom();
+}
+
+// Those sized by the tiles or by the list are as large as the picture needs, and keep their room.
+void Damage::GiveBackSpareRoom() {
+  engine::GiveBackSpareRoom(spans_, boxes_, textures_, triangle_sums_, still_, tile_triangles_, runs_,
+                            wanted_boxes_, regions_, floored_, open_, still_open_, merged_, merging_,
+                            merge_costs_, partners_, picked_, region_indices_, region_pieces_, region_split_,
+                            region_still_, region_still_tiles_, filled_, repair_.regions_, repair_.fills_,
+                            repair_.pieces_, repair_.indices_, repair_.vertices_);
+  for (Changes& changes : changes_) engine::GiveBackSpareRoom(changes.tiles);
+  for (auto& indices : region_indices_) engine::GiveBackSpareRoom(indices);
+  for (auto& pieces : region_pieces_) engine::GiveBackSpareRoom(pieces);
+  triangles_.GiveBackSpareRoom();
 }
 
 PixelBox Damage::TileBox(int x, int y) const {

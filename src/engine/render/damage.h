@@ -88,6 +88,9 @@ class Damage {
   /// A region's draw call, and the clear before it, cost a software driver's main thread about as much as
   /// this many tiles' layers of pixels cost its rasteriser, so regions are merged where that costs less.
   static constexpr size_t kCallInTiles = 6;
+  /// After this many pictures in a row that each change less than a third of the screen, the buffers give
+  /// back the room that the larger pictures before them took (see `GiveBackSpareRoom`).
+  static constexpr int kSmallPicturesBeforeGivingBack = 120;
 
   /// Takes the next picture: `list`, drawn over `background` on a surface of `size` pixels, through cameras
   /// that map the world to the screen by `views`. A change of size, background or view changes everything,
@@ -103,6 +106,10 @@ class Damage {
   /// does not hold still, or can be filled with it now, copied from it, if `keys_backdrop` was set then.
   /// Call it only for a repair that is drawn, as `backdrop` takes the fills to be done.
   void CopyFromBackdrop(Backdrop& backdrop);
+
+  /// Whether the picture compared last is the one after which pictures have been small long enough that the
+  /// buffers sized by larger ones give their spare room back, as the damage's own have just done.
+  bool GivesBackSpareRoom() const { return small_pictures_ == kSmallPicturesBeforeGivingBack; }
 
   /// Whether repairs note what they need for `CopyFromBackdrop`, at some cost.
   bool keys_backdrop = false;
@@ -182,6 +189,9 @@ class Damage {
   /// tiles, up to its first moving one.
   void CutFills(std::span<const size_t> filled);
   void AddCopy(const Rect& pixels);
+  /// Counts the small pictures in a row, and gives back the buffers' spare room after enough of them.
+  void CountSmallPicture(const Changes& changes);
+  void GiveBackSpareRoom();
 
   const DrawList* list_ = nullptr;
   Vec2i size_{}, tiles_{};
@@ -199,6 +209,7 @@ class Damage {
   /// What changed in each of the last pictures.
   std::array<Changes, kPicturesKept> changes_;
   int newest_ = 0, known_ = 0;
+  int small_pictures_ = 0;
 
   /// Each listed tile's triangles lie in `tile_triangles_` from `tile_starts_[tile]` to the next tile's
   /// start, and `runs_` holds the listed tiles of each row from `row_runs_[row]` on.

@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "engine/base/spare_room.h"
 #include "engine/render/around_holes.h"
 #include "engine/render/atlas.h"
 #include "engine/render/bounds.h"
@@ -140,6 +141,10 @@ void DrawList::Clear() {
   batches_.clear();
   covers_.clear();
   if (witness) witness->Cleared(*this);
+}
+
+void DrawList::GiveBackSpareRoom() {
+  engine::GiveBackSpareRoom(vertices_, indices_, batches_, covers_);
 }
 
 void DrawList::SetView(const Mat4& world_to_pixels, Rect viewport) {

@@ -60,6 +60,8 @@ class DrawList {
 
   /// Forgets every shape and keeps the memory.
   void Clear();
+  /// Keeps no more memory than lists like this one need.
+  void GiveBackSpareRoom();
   /// Sets how world space maps to pixels and which pixels may be touched; resets the transform and the clips.
   void SetView(const Mat4& world_to_pixels, Rect viewport);
   Rect Viewport() const { return clips_.front(); }

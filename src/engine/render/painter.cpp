@@ -1,5 +1,7 @@
 #include "engine/render/painter.h"
 
+#include <malloc.h>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/platform/screen.h"
@@ -134,6 +136,11 @@ void Painter::ShowFrame(Window& window) {
   const Color background = Compose(nullptr);
   damage_.keys_backdrop = keeps_backdrop && draws_only_changes && gpu_.KeepsBackdrop();
   damage_.Compare(AppWide<Composer>().list, Screen::Size(), background, ScreenViews());
+  // What the buffers give back lies among what is in use, and would otherwise stay resident.
+  if (damage_.GivesBackSpareRoom()) {
+    AppWide<Composer>().list.GiveBackSpareRoom();
+    malloc_trim(0);
+  }
   composing_time_ += ThreadClock::now() - start;
   layers_drawn_ = share_redrawn_ = 0;
   if (!draws_only_changes) {

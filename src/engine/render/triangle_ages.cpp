@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <bit>
 
+#include "engine/base/spare_room.h"
+
 namespace engine {
 
 void TriangleAges::Begin() {
@@ -50,6 +52,12 @@ void TriangleAges::Forget() {
   }
   held_.clear();
   next_ = 0;
+}
+
+void TriangleAges::GiveBackSpareRoom() {
+  for (Picture* picture : {&now_, &last_})
+    engine::GiveBackSpareRoom(picture->sums, picture->ages, picture->slots);
+  engine::GiveBackSpareRoom(held_);
 }
 
 const TriangleAges::Slot& TriangleAges::Picture::Find(uint64_t sum) {

@@ -24,6 +24,8 @@ class TriangleAges {
   bool HoldsLast(size_t index);
   /// Takes every triangle to be new in the next picture.
   void Forget();
+  /// Keeps no more room than pictures like the last one need.
+  void GiveBackSpareRoom();
 
  private:
   struct Slot {

@@ -3,6 +3,8 @@
 #include <bit>
 #include <cstring>
 
+#include "engine/base/spare_room.h"
+
 namespace engine {
 namespace {
 
@@ -24,6 +26,11 @@ void TriangleChanges::Begin() {
   kept_.clear();
   changed_.clear();
   ages_.Begin();
+}
+
+void TriangleChanges::GiveBackSpareRoom() {
+  ages_.GiveBackSpareRoom();
+  engine::GiveBackSpareRoom(drawn_, last_drawn_, kept_, last_kept_, changed_, noted_);
 }
 
 // A triangle older than this picture was in the last one.

@@ -51,6 +51,8 @@ class TriangleChanges {
     ages_.Forget();
     last_drawn_.clear();
   }
+  /// Keeps no more room than pictures like the last one need.
+  void GiveBackSpareRoom();
 
  private:
   struct Drawn {

@@ -255,6 +255,44 @@ TEST_F(DamageTest, ANewSizeOrViewOrAChangeOfMostOfTheScreenIsDrawnWhole) {
   EXPECT_TRUE(Show({{box}}, 1, {400, 160}, moved).IsEverything()) << "a lost surface";
 }
 
+// Many shapes that all change fill the buffers as a pan does; one that blinks among them at rest leaves them
+// mostly spare.
+TEST_F(DamageTest, BuffersGiveBackTheirSpareRoomOnceAfterEnoughSmallPicturesAndKeepRepairingRight) {
+  const auto many = [](float shift) {
+    std::vector<Shape> shapes;
+    for (int i = 0; i < 200; ++i) shapes.push_back({{i % 20 * 16.f + shift, i / 20 * 16.f, 12, 12}});
+    return shapes;
+  };
+  const Rect blinking{200, 100, 10, 10};
+  for (float shift : {0.f, 0.f, 1.f, 2.f, 3.f}) Show(many(shift));
+  const auto small_picture = [&](int i) {
+    return Show({{blinking, i % 2 ? Color::White() : Color(1, 0, 0, 1)}, {{40, 40, 20, 20}}});
+  };
+  int given_back = 0;
+  for (int i = 0; i < 3 * Damage::kSmallPicturesBeforeGivingBack; ++i) {
+    const Repair& repair = small_picture(i);
+    given_back += damage.GivesBackSpareRoom();
+    if (i < 3) continue;
+    ASSERT_FALSE(repair.IsEverything()) << i;
+    EXPECT_TRUE(Redraws(repair, {205, 105})) << i;
+    EXPECT_FALSE(Redraws(repair, {45, 45})) << i;
+  }
+  EXPECT_EQ(given_back, 1) << "once a rest";
+
+  // A camera that moves compares nothing, and so no picture of a pan counts as small.
+  Show(many(5));
+  // The first picture after it changes all that it drew.
+  for (int i = 0; i <= Damage::kSmallPicturesBeforeGivingBack; ++i) small_picture(i);
+  ASSERT_TRUE(damage.GivesBackSpareRoom());
+  given_back = 0;
+  for (int i = 1; i <= 10; ++i) {
+    const Mat4 view = glm::translate(Mat4(1), Vec3(static_cast<float>(i), 0, 0));
+    Show(many(0), 1, kScreen, view);
+    given_back += damage.GivesBackSpareRoom();
+  }
+  EXPECT_EQ(given_back, 0) << "while panning";
+}
+
 /// What the backdrop does with each picture: how many regions it fills and how many it copies, as a frame
 /// with the painter's backdrop would draw them.
 struct BackdropUse {
