@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/platform/window.h"
 #include "engine/render/gpu.h"
 #include "engine/render/texture.h"
@@ -74,6 +77,48 @@ TEST_F(TextureRepaging, GivesUpPagesMadeAsideForThoseOfARepage) {
   texture.Upload(gpu);
   EXPECT_EQ(texture.Pages(), 3);
   EXPECT_EQ(texture.Read().At(10, 10), kRed);
+}
+
+// The side context goes once it has had nothing to do for a while, and opens again for what is next given
+// it: the next remake, and the deletion of pages remade there and given up once it has closed.
+TEST_F(TextureRepaging, ClosesTheSideContextOnceIdleAndOpensItForTheNextRemake) {
+  gpu.side_idle_frames = 3;
+  const auto idle_until_closed = [&] {
+    for (int frame = 0; frame < 2000 && gpu.HoldsSide(); ++frame) {
+      gpu.Tend();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_FALSE(gpu.HoldsSide());
+  };
+  texture.RepageAside(2, {1, 0});
+  texture.Upload(gpu);
+  EXPECT_TRUE(gpu.HoldsSide());
+  AwaitRepaged();
+  texture.TakeRepaged();
+  // Hands the pages of before to the side to delete.
+  texture.Upload(gpu);
+  gpu.Tend();
+  gpu.Tend();
+  EXPECT_TRUE(gpu.HoldsSide()) << "closed before it idled for as long as it is told";
+  idle_until_closed();
+  EXPECT_EQ(texture.Read(0).At(10, 10), kGreen);
+
+  texture.RepageAside(1, {1});
+  texture.Upload(gpu);
+  EXPECT_TRUE(gpu.HoldsSide());
+  AwaitRepaged();
+  idle_until_closed();
+  texture.Repage(3, {0, 1});
+  texture.Upload(gpu);
+  EXPECT_TRUE(gpu.HoldsSide()) << "what was remade aside is deleted aside";
+  EXPECT_EQ(texture.Pages(), 3);
+  EXPECT_EQ(texture.Read(1).At(10, 10), kRed);
+  idle_until_closed();
+
+  texture.RepageAside(1, {1});
+  AwaitRepaged();
+  texture.TakeRepaged();
+  EXPECT_EQ(texture.Read(0).At(10, 10), kRed);
 }
 
 }  // namespace
