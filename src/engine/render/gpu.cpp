@@ -323,15 +323,6 @@ void Gpu::DeleteOnSide(std::vector<unsigned> names) {
       [names = std::move(names)] { glDeleteTextures(static_cast<GLsizei>(names.size()), names.data()); });
 }
 
-// A screen at rest may draw nothing for a long while, and what the keepers hold is large.
-void Gpu::DeleteKeepersIfDrawn() {
-  if (keepers_.empty() && keepers_drawn_.empty()) return;
-  if (last_picture_ && glClientWaitSync(last_picture_, 0, 0) == GL_TIMEOUT_EXPIRED) return;
-  keepers_.insert(keepers_.end(), keepers_drawn_.begin(), keepers_drawn_.end());
-  keepers_drawn_.clear();
-  DeleteOnSide(std::exchange(keepers_, {}));
-}
-
 // The side closes on its own thread, where it also gives back to the system what it and the driver's state
 // for its context held, and is let go here once it has.
 void Gpu::Tend() {
@@ -346,7 +337,6 @@ void Gpu::Tend() {
     shared_.reset();
     return;
   }
-  DeleteKeepersIfDrawn();
   if (!side_->Idle() || !keepers_.empty() || !keepers_drawn_.empty()) {
     side_idle_for_ = 0;
     return;

@@ -164,8 +164,6 @@ class Gpu {
   SideContext* Side();
   /// Has the side delete the textures that kept the storage of those retired.
   void DeleteOnSide(std::vector<unsigned> names);
-  /// Has the side delete the keepers at once if the last picture drawn is finished.
-  void DeleteKeepersIfDrawn();
 
   std::shared_ptr<void> life_ = std::make_shared<char>();
   /// What opening the side takes, found when it is first opened.
