@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/platform/shared_context.h"
 #include "engine/platform/side_context.h"
 #include "engine/render/damage.h"
 #include "engine/render/draw_list.h"
@@ -251,15 +252,23 @@ std::unique_ptr<GpuTexture> Gpu::CreateTexture(Vec2i size, int pages, bool clear
   return std::make_unique<GpuTexture>(size, pages, life_, GpuTexture::Unfilled{});
 }
 
-bool Gpu::HasSide() {
-  if (!std::exchange(side_tried_, true)) side_ = SideContext::Open();
-  return side_ != nullptr;
+// A side that is closing takes no more jobs: it is waited for, which it is seldom, as it closes only once it
+// has idled for a while.
+SideContext* Gpu::Side() {
+  side_idle_for_ = 0;
+  if (side_ && side_->IsClosing()) side_.reset();
+  if (side_ || side_refused_) return side_.get();
+  if (!shared_) shared_ = SharedContext::ForCurrent();
+  side_refused_ = !shared_;
+  if (shared_) side_ = std::make_unique<SideContext>(*shared_);
+  return side_.get();
 }
 
 std::shared_ptr<GpuTexture::Remade> Gpu::RepageAside(const GpuTexture& from, int pages,
                                                      std::vector<int> kept_from) {
   auto remade = std::make_shared<GpuTexture::Remade>();
-  if (!HasSide()) {
+  SideContext* const side = Side();
+  if (!side) {
     remade->texture = from.Repaged(pages, kept_from);
     remade->Finish();
     return remade;
@@ -267,7 +276,7 @@ std::shared_ptr<GpuTexture::Remade> Gpu::RepageAside(const GpuTexture& from, int
   // What has been written into `from` so far is to be in the copy.
   GLsync written = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
   glFlush();
-  side_->Run([&from, pages, kept_from = std::move(kept_from), written, remade] {
+  side->Run([&from, pages, kept_from = std::move(kept_from), written, remade] {
     glWaitSync(written, 0, GL_TIMEOUT_IGNORED);
     glDeleteSync(written);
     remade->texture = from.Repaged(pages, kept_from);
@@ -278,11 +287,12 @@ std::shared_ptr<GpuTexture::Remade> Gpu::RepageAside(const GpuTexture& from, int
   return remade;
 }
 
+// A texture still being made has the side open, and one made here, without a side, is written here.
 void Gpu::WriteAside(const std::shared_ptr<GpuTexture::Remade>& remade,
                      std::function<void(GpuTexture&)> write) {
   if (!side_) return write(*remade->texture);
   ++remade->unfinished;
-  side_->Run([remade, write = std::move(write)] {
+  Side()->Run([remade, write = std::move(write)] {
     write(*remade->texture);
     remade->texture->LeaveContext();
     glFinish();
@@ -292,22 +302,46 @@ void Gpu::WriteAside(const std::shared_ptr<GpuTexture::Remade>& remade,
 
 // The last owner deletes it, and the side's job may be that.
 void Gpu::Abandon(std::shared_ptr<GpuTexture::Remade> remade) {
-  if (side_) side_->Run([remade = std::move(remade)]() mutable { remade.reset(); });
+  if (SideContext* const side = Side()) side->Run([remade = std::move(remade)]() mutable { remade.reset(); });
 }
 
 // The side's jobs run in order, so what it was asked to do with the texture is done before it is deleted
 // there. Until the pictures drawn from it are finished this context still holds its storage, which a view
 // keeps from being freed here; the side deletes the view after them.
 void Gpu::Retire(std::unique_ptr<GpuTexture> texture) {
-  if (!texture || !side_) return;
+  if (!texture) return;
+  SideContext* const side = Side();
+  if (!side) return;
   if (const unsigned keeper = texture->ShareStorage()) keepers_.push_back(keeper);
   texture->LeaveContext();
-  side_->Run([texture = std::shared_ptr<GpuTexture>(std::move(texture))]() mutable { texture.reset(); });
+  side->Run([texture = std::shared_ptr<GpuTexture>(std::move(texture))]() mutable { texture.reset(); });
 }
 
+// Only textures retired on the side have keepers, and the side stays open while there are any.
 void Gpu::DeleteOnSide(std::vector<unsigned> names) {
-  side_->Run(
+  Side()->Run(
       [names = std::move(names)] { glDeleteTextures(static_cast<GLsizei>(names.size()), names.data()); });
+}
+
+// The side closes on its own thread, where it also gives back to the system what it and the driver's state
+// for its context held, and is let go here once it has.
+void Gpu::Tend() {
+  if (!side_) return;
+  if (side_->IsClosing()) {
+    if (side_->IsClosed()) side_.reset();
+    return;
+  }
+  if (side_->Refused()) {
+    side_refused_ = true;
+    side_.reset();
+    shared_.reset();
+    return;
+  }
+  if (!side_->Idle() || !keepers_.empty() || !keepers_drawn_.empty()) {
+    side_idle_for_ = 0;
+    return;
+  }
+  if (++side_idle_for_ >= side_idle_frames) side_->Close();
 }
 
 std::unique_ptr<WindowImage> Gpu::CreateWindowImage(Vec2i size) {

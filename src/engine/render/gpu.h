@@ -8,12 +8,14 @@
 
 #include "engine/render/bitmap.h"
 #include "engine/render/damage.h"
+#include "engine/time/clock.h"
 
 struct __GLsync;  // what OpenGL calls a GLsync
 
 namespace engine {
 
 class DrawList;
+class SharedContext;
 class SideContext;
 
 /// A texture's storage on the graphics side. It may outlive its `Gpu`, and is then dead.
@@ -111,6 +113,15 @@ class Gpu {
   /// about 10 ms at 1080 rows, which the frame whose draw let go of it would otherwise wait for.
   void Retire(std::unique_ptr<GpuTexture> texture);
   std::unique_ptr<WindowImage> CreateWindowImage(Vec2i size);
+  /// Once a frame: closes the side context once it has had nothing to do for `side_idle_frames` frames. It
+  /// holds a few MiB and a thread, and opens again when next given work.
+  void Tend();
+  /// Whether the side context is open now.
+  bool HoldsSide() const { return side_ != nullptr; }
+
+  /// Long enough for a ride, the shrink after it and the next ride to find the side context open.
+  static constexpr int kSideIdleFrames = 5 * Clocks::kFrameRate;
+  int side_idle_frames = kSideIdleFrames;
 
   /// Clears `target`, or without one the window, which is `size` pixels large, and draws `list` there. The
   /// picture is handed to the driver at once, and the next one waits until it has been drawn.
@@ -149,14 +160,17 @@ class Gpu {
   /// Copies the backdrop into the regions drawn from it.
   void CopyBackdrop(const Repair::Piece& copies, Vec2i size);
   void HandOver();
-  /// Whether there is a side context, opening it if it has not been tried.
-  bool HasSide();
+  /// The side context, opened if it is closed, or none if the driver gives none.
+  SideContext* Side();
   /// Has the side delete the textures that kept the storage of those retired.
   void DeleteOnSide(std::vector<unsigned> names);
 
   std::shared_ptr<void> life_ = std::make_shared<char>();
-  std::unique_ptr<SideContext> side_;  ///< Opened when first needed.
-  bool side_tried_ = false;
+  /// What opening the side takes, found when it is first opened.
+  std::unique_ptr<SharedContext> shared_;
+  std::unique_ptr<SideContext> side_;  ///< Open while it has work, and for a while after.
+  bool side_refused_ = false;          ///< The driver gave no second context.
+  int side_idle_for_ = 0;              ///< Frames.
   /// Textures that keep the storage of those retired, so that the side is the last to let it go: those
   /// retired since the last picture was handed over, and those retired before it.
   std::vector<unsigned> keepers_, keepers_drawn_;

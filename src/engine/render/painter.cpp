@@ -120,6 +120,7 @@ void Painter::PrepareAtlas(float pixels_per_unit) {
   atlas.FitTo(pixels_per_unit);
   atlas.Tend();
   atlas.LocateWhite().texture->Upload(gpu_);
+  gpu_.Tend();
   AppWide<GlyphCache>().Tidy();
 }
 
