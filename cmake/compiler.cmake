@@ -24,3 +24,17 @@ if(MOLD)
   add_link_options(-fuse-ld=mold)
 endif()
 add_link_options(LINKER:--as-needed)
+
+# The app packs its relative relocations: the table that the loader reads at every start, and the process then
+# holds, shrinks from 0.9 MB to a few KB. mold 1.10's packed relocations do not load with glibc 2.36 and GNU ld's
+# do, so the app is linked by GNU ld where both know them.
+include(CheckCXXSourceRuns)
+set(CMAKE_REQUIRED_LINK_OPTIONS -fuse-ld=bfd -Wl,-z,pack-relative-relocs)
+check_cxx_source_runs([[
+  static const char* const kWords[] = {"packed", "relocations"};
+  int main(int count, char**) { return kWords[count - 1][0] != 'p'; }
+]] PACKS_RELATIVE_RELOCATIONS)
+unset(CMAKE_REQUIRED_LINK_OPTIONS)
+if(PACKS_RELATIVE_RELOCATIONS)
+  set(APP_LINK_OPTIONS -fuse-ld=bfd -Wl,-z,pack-relative-relocs)
+endif()

@@ -60,6 +60,21 @@ void Stream(GLenum buffer, std::span<const T> items) {
   glBufferData(buffer, static_cast<GLsizeiptr>(items.size_bytes()), items.data(), GL_STREAM_DRAW);
 }
 
+/// `items` and then `tail`, as one buffer.
+template <class T>
+void Stream(GLenum buffer, std::span<const T> items, std::span<const T> tail) {
+  glBufferData(buffer, static_cast<GLsizeiptr>(items.size_bytes() + tail.size_bytes()), nullptr,
+               GL_STREAM_DRAW);
+  glBufferSubData(buffer, 0, static_cast<GLsizeiptr>(items.size_bytes()), items.data());
+  glBufferSubData(buffer, static_cast<GLintptr>(items.size_bytes()),
+                  static_cast<GLsizeiptr>(tail.size_bytes()), tail.data());
+}
+
+/// Where the indices from `first_index` on start in the index buffer.
+const void* IndexOffset(size_t first_index) {
+  return reinterpret_cast<const void*>(first_index * sizeof(uint32_t));
+}
+
 /// Copies between textures came with OpenGL ES 3.2.
 bool CopiesWithoutDrawing() {
   static const bool copies = [] {
@@ -400,8 +415,7 @@ void Gpu::DrawBound(const DrawList& list, const Repair& repair, const Texture* t
       }
     }
   } else {
-    Stream(GL_ARRAY_BUFFER, repair.Vertices());
-    Stream(GL_ELEMENT_ARRAY_BUFFER, repair.Indices());
+    StreamRepair(repair, size, background);
     // The backdrop is laid out as the screen is, whose rows run upwards.
     if (!repair.Fills().empty()) FillBackdrop(repair, size, background);
     if (repair.Copies().count > 0) CopyBackdrop(repair.Copies(), size);
@@ -418,7 +432,7 @@ void Gpu::DrawRegions(std::span<const Repair::Region> regions, const Repair& rep
     const Rect& pixels = region.pixels;
     const float bottom = up < 0 ? static_cast<float>(size.y) - pixels.Max().y : pixels.y;
     glScissor(RoundToInt(pixels.x), RoundToInt(bottom), RoundToInt(pixels.width), RoundToInt(pixels.height));
-    if (region.clears && !region.from_backdrop) ClearTo(background);
+    if (region.clears && !region.from_backdrop) ClearRegion(background);
     const size_t first_piece = region.from_backdrop ? region.rest_piece : region.first_piece;
     const size_t first_index = region.from_backdrop ? region.rest_index : 0;
     for (size_t i = first_piece; i < region.end_piece; ++i) {
@@ -428,6 +442,32 @@ void Gpu::DrawRegions(std::span<const Repair::Region> regions, const Repair& rep
     }
   }
   glDisable(GL_SCISSOR_TEST);
+}
+
+void Gpu::StreamRepair(const Repair& repair, Vec2i size, Color background) {
+  const auto first = static_cast<uint32_t>(repair.Vertices().size());
+  const Vec2 far = size;
+  const Pixel color = Pixel::From(background);
+  const DrawList::Vertex corners[] = {{{0, 0}, kWhiteTexel, color},
+                                      {{far.x, 0}, kWhiteTexel, color},
+                                      {far, kWhiteTexel, color},
+                                      {{0, far.y}, kWhiteTexel, color}};
+  const uint32_t indices[] = {first, first + 1, first + 2, first, first + 2, first + 3};
+  Stream(GL_ARRAY_BUFFER, repair.Vertices(), std::span<const DrawList::Vertex>(corners));
+  Stream(GL_ELEMENT_ARRAY_BUFFER, repair.Indices(), std::span<const uint32_t>(indices));
+  clear_quad_index_ = repair.Indices().size();
+}
+
+// The quad covers the surface, and the scissor cuts it to the region. A translucent background would blend
+// with what lies under it, so that one is cleared by the driver.
+void Gpu::ClearRegion(Color background) {
+  if (background.a < 1) return ClearTo(background);
+  if (!white_) {
+    white_ = CreateTexture(kWhiteSize, 1, false);
+    white_->Write({}, 0, Bitmap(kWhiteSize, Pixel::From(Color::White())));
+  }
+  white_->BindAsSource();
+  glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, IndexOffset(clear_quad_index_));
 }
 
 // A small image tells whether the driver takes one.
@@ -490,15 +530,14 @@ void Gpu::CopyBackdrop(const Repair::Piece& copies, Vec2i size) {
   glActiveTexture(GL_TEXTURE0);
   glDisable(GL_BLEND);
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(copies.count), GL_UNSIGNED_INT,
-                 reinterpret_cast<const void*>(copies.first_index * sizeof(uint32_t)));
+                 IndexOffset(copies.first_index));
   glEnable(GL_BLEND);
   glUseProgram(program_);
 }
 
 void Gpu::DrawRange(const Texture* texture, size_t first_index, size_t count) {
   texture->Upload(*this).BindAsSource();
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
-                 reinterpret_cast<const void*>(first_index * sizeof(uint32_t)));
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT, IndexOffset(first_index));
 }
 
 void Gpu::HandOver() {

@@ -148,6 +148,12 @@ class Gpu {
   void DrawBound(const DrawList& list, const Repair& repair, const Texture* target, Vec2i size, float up,
                  Color background);
   void DrawRange(const Texture* texture, size_t first_index, size_t count);
+  /// Streams the triangles of `repair`, and after them the quad that clears a region to `background`.
+  void StreamRepair(const Repair& repair, Vec2i size, Color background);
+  /// Clears the scissored region to `background`. A software driver clears part of a surface with shaders
+  /// and an upload buffer of its own, which it then holds for good; drawing a quad of white pixels, tinted,
+  /// gives the same pixels with the sprites' own shader.
+  void ClearRegion(Color background);
   /// Clears and draws each of `regions` of `repair` within its scissor, or over a copy from the backdrop only
   /// the rest of its triangles.
   void DrawRegions(std::span<const Repair::Region> regions, const Repair& repair, const Texture* target,
@@ -184,6 +190,12 @@ class Gpu {
   };
   BackdropImage backdrop_;
   unsigned copy_program_ = 0;
+  /// The pixels that regions are cleared with. Not a power of two wide, as the atlas's pages are not, so that
+  /// a software driver draws it with the same compiled shader as the sprites.
+  static constexpr Vec2i kWhiteSize{3, 3};
+  static constexpr Vec3 kWhiteTexel{0.5f, 0.5f, 0};
+  std::unique_ptr<GpuTexture> white_;
+  size_t clear_quad_index_ = 0;  ///< Where the clear quad's indices start.
   int copy_pixels_to_clip_ = 0;
   int keeps_backdrop_ = -1;  ///< Unknown until asked.
 };

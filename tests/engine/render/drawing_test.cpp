@@ -287,6 +287,30 @@ TEST_F(Drawing, SortsByQueueThenDepthThenAge) {
   front_is(kWhite, "a higher queue is in front");
 }
 
+// What a see-through shape leaves behind where it moves from is cleared to the background before the part is
+// drawn again, as a whole picture would start from it, in the window and in a kept image alike.
+TEST_F(Drawing, APartDrawnAgainStartsFromTheBackgroundUnderWhatIsSeeThrough) {
+  AddCamera();
+  const auto glass = AddSquare("#FF000080", 0);
+  for (const bool own_image : {false, true}) {
+    painter.keeps_own_image = own_image;
+    for (int frame = 0; frame < 8; ++frame) {
+      glass->SetPosition({0.25f * frame, 0.1f * frame, 0});
+      Step();
+      painter.ShowFrame(window);
+      const auto [shown, whole] = painter.ShownAndWhole();
+      int most_apart = 0;
+      for (int y = 0; y < whole.Size().y; ++y) {
+        for (int x = 0; x < whole.Size().x; ++x) {
+          const Pixel a = shown.At(x, y), b = whole.At(x, y);
+          most_apart = std::max({most_apart, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+        }
+      }
+      ASSERT_LE(most_apart, 1) << "frame " << frame << (own_image ? " in a kept image" : " in the window");
+    }
+  }
+}
+
 TEST_F(Drawing, LeavesNoSeamBetweenTilesAndNoDarkRimAroundSprites) {
   Make("{tag: MainCamera, position: [0.013, 0.007], Camera: {orthographic_size: 3, background: '#00FF00'}}");
   Make("{position: [0, 0, 2], SpriteRenderer: {sprite: white, size: [6, 4]}}");
