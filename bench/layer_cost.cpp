@@ -54,11 +54,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "engine/render/clip_mapping.h"
 #include "engine/render/shader_program.h"
 #include "engine/render/sprite_shader.h"
 
@@ -144,9 +146,8 @@ GLuint LinkCopyProgram(const Options& options) {
                                "void main() {\n  result = texture(kept, texel.xy);\n}\n";
   const GLuint program =
       engine::BuildShaderProgram({Header(options).c_str(), engine::kSpriteVertexBody}, {fragment.c_str()});
+  engine::ClipMapping::Use(program);
   glUseProgram(program);
-  glUniform4f(glGetUniformLocation(program, "pixels_to_clip"), 2.f / options.width, 2.f / options.height, -1,
-              -1);
   glUniform1i(glGetUniformLocation(program, "kept"), 1);
   return program;
 }
@@ -375,8 +376,10 @@ class Layers {
 
   void SetUpDrawing() {
     program_ = LinkProgram(options_);
+    clip_ = std::make_unique<engine::ClipMapping>();
+    clip_->Set({width_, height_}, 1);
+    engine::ClipMapping::Use(program_);
     glUseProgram(program_);
-    glUniform4f(glGetUniformLocation(program_, "pixels_to_clip"), 2.f / width_, 2.f / height_, -1, -1);
     if (options_.Is("tint", "uniform")) glUniform4f(glGetUniformLocation(program_, "tint"), 1, 1, 1, 1);
     vertex_array_ = MakeVertexArray();
     index_count_ = StreamShape(options_, width_, height_);
@@ -603,6 +606,7 @@ class Layers {
   GLsizei index_count_ = 6;
   GLuint source_ = 0, framebuffer_ = 0, copy_target_ = 0;
   GLuint program_ = 0, vertex_array_ = 0;
+  std::unique_ptr<engine::ClipMapping> clip_;
   /// The kept backdrop, and what copies it.
   GLuint kept_ = 0, kept_framebuffer_ = 0, copy_program_ = 0, copy_vertex_array_ = 0;
   /// What holds still over the squares' other layers, where it is kept.

@@ -232,10 +232,9 @@ void WindowImage::BindAsTarget() const {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
 }
 
-Gpu::Gpu()
-    : program_(BuildShaderProgram({"#version 300 es", kSpriteVertexBody}, {kFragmentShader})),
-      pixels_to_clip_(glGetUniformLocation(program_, "pixels_to_clip")) {
+Gpu::Gpu() : program_(BuildShaderProgram({"#version 300 es", kSpriteVertexBody}, {kFragmentShader})) {
   using Vertex = DrawList::Vertex;
+  ClipMapping::Use(program_);
   glUseProgram(program_);
   glGenVertexArrays(1, &vertex_array_);
   glBindVertexArray(vertex_array_);
@@ -402,7 +401,7 @@ void Gpu::Draw(const DrawList& list, const Repair& repair, const WindowImage& im
 void Gpu::DrawBound(const DrawList& list, const Repair& repair, const Texture* target, Vec2i size, float up,
                     Color background) {
   glViewport(0, 0, size.x, size.y);
-  glUniform4f(pixels_to_clip_, 2.f / size.x, 2 * up / size.y, -1, -up);
+  clip_.Set(size, up);
   if (repair.IsEverything()) {
     ClearTo(background);
     Stream(GL_ARRAY_BUFFER, list.Vertices());
@@ -418,7 +417,7 @@ void Gpu::DrawBound(const DrawList& list, const Repair& repair, const Texture* t
     StreamRepair(repair, size, background);
     // The backdrop is laid out as the screen is, whose rows run upwards.
     if (!repair.Fills().empty()) FillBackdrop(repair, size, background);
-    if (repair.Copies().count > 0) CopyBackdrop(repair.Copies(), size);
+    if (repair.Copies().count > 0) CopyBackdrop(repair.Copies());
     DrawRegions(repair.Regions(), repair, target, size, up, background);
   }
   HandOver();
@@ -516,15 +515,14 @@ void Gpu::FillBackdrop(const Repair& repair, Vec2i size, Color background) {
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(surface));
 }
 
-void Gpu::CopyBackdrop(const Repair::Piece& copies, Vec2i size) {
+void Gpu::CopyBackdrop(const Repair::Piece& copies) {
   if (!copy_program_) {
     copy_program_ = BuildShaderProgram({"#version 300 es", kSpriteVertexBody}, {kCopyShader});
-    copy_pixels_to_clip_ = glGetUniformLocation(copy_program_, "pixels_to_clip");
+    ClipMapping::Use(copy_program_);
     glUseProgram(copy_program_);
     glUniform1i(glGetUniformLocation(copy_program_, "kept"), kBackdropUnit);
   }
   glUseProgram(copy_program_);
-  glUniform4f(copy_pixels_to_clip_, 2.f / size.x, 2.f / size.y, -1, -1);
   glActiveTexture(GL_TEXTURE0 + kBackdropUnit);
   glBindTexture(GL_TEXTURE_2D, backdrop_.texture);
   glActiveTexture(GL_TEXTURE0);

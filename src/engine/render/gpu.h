@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/render/bitmap.h"
+#include "engine/render/clip_mapping.h"
 #include "engine/render/damage.h"
 #include "engine/time/clock.h"
 
@@ -163,8 +164,8 @@ class Gpu {
   /// Draws the fills of `repair` into the backdrop, made as large as the screen if it is not, and binds
   /// again the surface bound before.
   void FillBackdrop(const Repair& repair, Vec2i size, Color background);
-  /// Copies the backdrop into the regions drawn from it.
-  void CopyBackdrop(const Repair::Piece& copies, Vec2i size);
+  /// Copies the backdrop into the regions drawn from it, mapped as the surface is, which is the screen.
+  void CopyBackdrop(const Repair::Piece& copies);
   void HandOver();
   /// The side context, opened if it is closed, or none if the driver gives none.
   SideContext* Side();
@@ -181,7 +182,7 @@ class Gpu {
   /// retired since the last picture was handed over, and those retired before it.
   std::vector<unsigned> keepers_, keepers_drawn_;
   unsigned program_ = 0, vertex_array_ = 0, buffers_[2] = {};
-  int pixels_to_clip_ = 0;
+  ClipMapping clip_;
   __GLsync* last_picture_ = nullptr;
   /// The backdrop's image, as the screen is laid out, and what copies it.
   struct BackdropImage {
@@ -196,8 +197,7 @@ class Gpu {
   static constexpr Vec3 kWhiteTexel{0.5f, 0.5f, 0};
   std::unique_ptr<GpuTexture> white_;
   size_t clear_quad_index_ = 0;  ///< Where the clear quad's indices start.
-  int copy_pixels_to_clip_ = 0;
-  int keeps_backdrop_ = -1;  ///< Unknown until asked.
+  int keeps_backdrop_ = -1;      ///< Unknown until asked.
 };
 
 }  // namespace engine
