@@ -1,5 +1,6 @@
 #include "engine/text/fonts.h"
 
+#include <cairo-ft.h>
 #include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
 
@@ -53,6 +54,38 @@ auto AtSize(PangoFont* font, float pixels_per_em) {
       cairo_scaled_font_create(face, &scale, &identity, UnhintedOptions().get()));
 }
 
+/// The face under a scaled font, set to its size, for as long as this lives.
+class FaceAtSize {
+ public:
+  explicit FaceAtSize(cairo_scaled_font_t* font) : font_(font), face_(cairo_ft_scaled_font_lock_face(font)) {}
+  ~FaceAtSize() {
+    if (face_) cairo_ft_scaled_font_unlock_face(font_);
+  }
+  FaceAtSize(const FaceAtSize&) = delete;
+  FaceAtSize& operator=(const FaceAtSize&) = delete;
+
+  FT_Face get() const { return face_; }
+  FT_Face operator->() const { return face_; }
+
+ private:
+  cairo_scaled_font_t* font_;
+  FT_Face face_;
+};
+
+/// As the font options say: the outline as drawn, with neither hinting nor a bitmap of the font's own.
+constexpr FT_Int32 kLoadUnhinted = FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP;
+
+/// Puts `bitmap`'s top left at `corner` of the picture, as far as the picture reaches.
+void CopyInto(GlyphPicture& picture, const FT_Bitmap& bitmap, Vec2i corner) {
+  const Vec2i first = glm::max(corner, Vec2i(0));
+  const Vec2i end = glm::min(corner + Vec2i(bitmap.width, bitmap.rows), picture.size);
+  for (int y = first.y; y < end.y; ++y) {
+    const uint8_t* row = bitmap.buffer + static_cast<ptrdiff_t>(y - corner.y) * bitmap.pitch;
+    std::copy(row + first.x - corner.x, row + end.x - corner.x,
+              picture.coverage.begin() + y * picture.size.x + first.x);
+  }
+}
+
 }  // namespace
 
 Fonts::Fonts() {
@@ -87,22 +120,18 @@ GlyphPicture Fonts::Rasterise(GlyphId glyph, float pixels_per_em) const {
   cairo_scaled_font_glyph_extents(font.get(), &shape, 1, &ink);
   if (ink.width <= 0 || ink.height <= 0) return {};
 
+  // Whole pixels round the ink, y down, and one empty pixel more all round.
   const Vec2i first = Vec2i(glm::floor(Vec2(ink.x_bearing, ink.y_bearing))) - 1;
   const Vec2i size =
       Vec2i(glm::ceil(Vec2(ink.x_bearing + ink.width, ink.y_bearing + ink.height))) + 1 - first;
-  const auto surface =
-      Owned<cairo_surface_destroy>(cairo_image_surface_create(CAIRO_FORMAT_A8, size.x, size.y));
-  const auto pen = Owned<cairo_destroy>(cairo_create(surface.get()));
-  cairo_set_scaled_font(pen.get(), font.get());
-  cairo_translate(pen.get(), -first.x, -first.y);
-  cairo_show_glyphs(pen.get(), &shape, 1);
-  cairo_surface_flush(surface.get());
-
-  GlyphPicture picture{size, {first.x, -first.y}};
-  const uint8_t* row = cairo_image_surface_get_data(surface.get());
-  for (int y = 0; y < size.y; ++y, row += cairo_image_surface_get_stride(surface.get())) {
-    picture.coverage.insert(picture.coverage.end(), row, row + size.x);
+  const FaceAtSize face(font.get());
+  if (!face.get() || FT_Load_Glyph(face.get(), glyph.index, kLoadUnhinted) != 0 ||
+      FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0) {
+    return {};
   }
+  GlyphPicture picture{size, {first.x, -first.y}, std::vector<uint8_t>(size.x * size.y)};
+  const FT_GlyphSlot slot = face->glyph;
+  CopyInto(picture, slot->bitmap, Vec2i(slot->bitmap_left, -slot->bitmap_top) - first);
   return picture;
 }
 

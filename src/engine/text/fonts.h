@@ -42,6 +42,8 @@ class Fonts {
   PangoContext* Context() const { return context_; }
   /// The number by which a `GlyphId` knows the face of `font`.
   uint16_t FaceOf(PangoFont* font);
+  /// Drawn from the outline, unhinted and in grey, as cairo would draw it, but keeping no image of it: the
+  /// glyph cache keeps the picture.
   GlyphPicture Rasterise(GlyphId glyph, float pixels_per_em) const;
 
  private:
