@@ -9,6 +9,7 @@
 #include "engine/render/atlas.h"
 #include "engine/render/bounds.h"
 #include "engine/render/mesh.h"
+#include "engine/render/texture.h"
 
 namespace engine {
 namespace {
@@ -304,7 +305,10 @@ void DrawList::Emit(const Sprite* sprite, std::span<const Corner> corners, const
 
   const Sprite& picture = sprite ? *sprite : atlas_.White();
   const auto [texture, page] = &picture == &atlas_.White() ? LocateWhite() : Locate(picture);
-  if (batches_.empty() || batches_.back().texture != texture) batches_.push_back({texture, indices_.size()});
+  if (batches_.empty() || batches_.back().texture != texture) {
+    batches_.push_back({texture, indices_.size()});
+    texture->MarkListed();
+  }
   const auto first = static_cast<uint32_t>(vertices_.size());
   for (uint32_t i = 2; i < count; ++i) {
     indices_.push_back(first);

@@ -39,6 +39,15 @@ void KeptPictures::Kept::TakeDecoded(std::optional<PackedPixels> packed) {
   unpacking = {};
 }
 
+void KeptPictures::Kept::LetGoUnseen(const Sprite& sprite, const std::shared_ptr<Kept>& self) {
+  const uint64_t now = sprite.texture->Listings();
+  frames_unseen = now == listings ? frames_unseen + 1 : 0;
+  listings = now;
+  if (!drawn || frames_unseen <= kFramesUnseen) return;
+  sprite.texture->LetGo([self] { return self->Newest(); });
+  drawn = false;
+}
+
 KeptPictures::KeptPictures() : window_(Screen::Size()) {
   Engine::At(Stage::Layout, [this] { FollowWindow(); });
 }
@@ -48,6 +57,7 @@ SpritePtr KeptPictures::Load(const std::string& name) {
   if (!kept) return nullptr;
   if (SpritePtr picture = kept->sprite.lock()) return picture;
   kept->drawn = false;
+  kept->frames_unseen = 0;
   auto texture = std::make_shared<Texture>(kept->newest, [kept] { return kept->Newest(); });
   SpritePtr picture =
       std::make_shared<Sprite>(Sprite{.name = name, .size = kept->size, .texture = std::move(texture)});
@@ -91,6 +101,7 @@ void KeptPictures::FollowWindow() {
   window_ = window;
   for (auto& [name, kept] : by_name_) {
     if (kept->unpacking.valid() && kept->sprite.expired()) kept->unpacking = {};
+    if (const SpritePtr sprite = kept->sprite.lock()) kept->LetGoUnseen(*sprite, kept);
     if (grown && glm::any(glm::greaterThan(KeptSize(kept->size, window_), kept->newest))) {
       Decode(*kept, ReadPicture(name));
     }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/render/atlas.h"
 #include "engine/render/packed_pixels.h"
 #include "engine/render/picture_decoding.h"
 #include "engine/render/sprite.h"
@@ -21,10 +22,14 @@ Vec2i KeptSize(Vec2i size, Vec2i window);
 /// poster: the frame that first draws it only unpacks and uploads them, and waits for the thread if it comes
 /// sooner; unpacked ahead (`UnpackAhead`), it only uploads them. When the window grows past what a picture
 /// was kept for, it is decoded again, larger, and a picture on view takes its new pixels at the start of a
-/// frame. Its sprite keeps the picture's own size throughout, and its texture is let go when nobody shows it
-/// any more.
+/// frame. Its sprite keeps the picture's own size throughout. Its texture is let go when nobody shows it any
+/// more, and its pixels when no frame has drawn it for `kFramesUnseen` frames, until one draws it again and
+/// unpacks them again.
 class KeptPictures {
  public:
+  /// As long as the atlas keeps a page that is not drawn.
+  static constexpr int kFramesUnseen = Atlas::kFramesKept;
+
   KeptPictures();
 
   /// The picture `pictures/NAME.png`, or null if there is none.
@@ -47,11 +52,15 @@ class KeptPictures {
     bool drawn = false;  ///< Whether the sprite's texture has taken its pixels.
     /// Of `UnpackAhead`, until the texture takes them or nobody shows the sprite.
     std::future<Bitmap> unpacking;
+    uint64_t listings = 0;  ///< Of the texture, as last seen.
+    int frames_unseen = 0;  ///< Since its texture was last drawn.
 
     /// The newest pixels, waiting for those on their way; clear if the file could not be decoded.
     Bitmap Newest();
     /// Takes what the decoding gave, if it could be decoded, in place of the pixels.
     void TakeDecoded(std::optional<PackedPixels> packed);
+    /// Lets go of the pixels that the sprite's texture took, if no frame has drawn it for long.
+    void LetGoUnseen(const Sprite& sprite, const std::shared_ptr<Kept>& self);
   };
 
   /// The picture of that name, asked to be decoded when it is first known; null if there is no such file.

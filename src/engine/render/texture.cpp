@@ -68,15 +68,8 @@ void Texture::Write(Vec2i corner, Bitmap patch, int page) {
 }
 
 void Texture::Replace(Bitmap pixels) {
-  AwaitSide();
-  aside_.reset();
-  abandoned_.clear();
-  source_ = nullptr;
-  pending_.clear();
-  kept_from_.reset();
-  uploaded_.reset();
+  Forget();
   size_ = pixels.Size();
-  pages_ = 1;
   Write({}, std::move(pixels));
 }
 
@@ -153,6 +146,22 @@ Bitmap Texture::Read(int page) const {
     if (patch.page == page) image.Paste(patch.corner, patch.pixels);
   }
   return image;
+}
+
+void Texture::LetGo(std::function<Bitmap()> source) {
+  Forget();
+  source_ = std::move(source);
+}
+
+void Texture::Forget() {
+  AwaitSide();
+  aside_.reset();
+  abandoned_.clear();
+  source_ = nullptr;
+  pending_.clear();
+  kept_from_.reset();
+  uploaded_.reset();
+  pages_ = 1;
 }
 
 GpuTexture& Texture::Upload(Gpu& gpu) const {

@@ -31,6 +31,10 @@ class Texture {
   uint64_t Revision() const { return revision_; }
   /// Tells that something has been drawn into it.
   void MarkChanged() const;
+  /// Tells that a draw list draws from it, as it does in every frame that shows it.
+  void MarkListed() const { ++listings_; }
+  /// How many times that has been told.
+  uint64_t Listings() const { return listings_; }
 
   /// Replaces the pixels under `patch`, whose upper left corner goes to `corner`. It must lie inside.
   void Write(Vec2i corner, Bitmap patch, int page = 0);
@@ -38,6 +42,9 @@ class Texture {
   /// Takes `pixels` in place of all it holds, at their size. A sprite that shows the whole texture keeps its
   /// size and place, and shows them at the new resolution.
   void Replace(Bitmap pixels);
+  /// Lets go of its pixels, on both sides, and takes them from `source` when they are next needed, as one
+  /// made with it does: for pixels that can be made again, while nothing draws them.
+  void LetGo(std::function<Bitmap()> source);
   /// Gives it `pages` pages, page i keeping what page `kept_from[i]` held; a page beyond `kept_from`, or of
   /// -1, starts clear unless the texture is unfilled. The graphics side copies the pages when the texture is
   /// next uploaded.
@@ -87,6 +94,8 @@ class Texture {
   };
 
   void TakeFromSource() const;
+  /// Lets go of all that it holds, on both sides, and keeps one page.
+  void Forget();
   /// Writes `patches` into `texture`, each into the page that `kept_from` has its page go to.
   static void WriteRenumbered(GpuTexture& texture, const std::vector<Patch>& patches,
                               const std::vector<int>& kept_from);
@@ -110,6 +119,7 @@ class Texture {
   mutable std::vector<std::shared_ptr<GpuTexture::Remade>> abandoned_;
   mutable std::vector<std::unique_ptr<GpuTexture>> retired_;
   mutable uint64_t revision_ = 0;
+  mutable uint64_t listings_ = 0;
 };
 
 }  // namespace engine

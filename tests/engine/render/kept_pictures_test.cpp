@@ -4,6 +4,8 @@
 #include "engine/platform/files.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/temporary_folder.h"
+#include "engine/platform/window.h"
+#include "engine/render/gpu.h"
 #include "engine/render/texture.h"
 #include "tests/support/loopback_server.h"
 #include "tests/support/scene_test.h"
@@ -130,6 +132,35 @@ TEST_F(KeptPicturesTest, APictureUnpackedAheadShowsItsNewestPixels) {
     EXPECT_EQ(pixels.Size(), window.x == 100 ? Vec2i(100, 50) : Vec2i(200, 100));
     ExpectHalves(pixels);
   }
+}
+
+// A picture out of sight holds only its packed pixels, and the frame that draws it again unpacks them, as the
+// first did.
+TEST_F(KeptPicturesTest, APictureThatNoFrameDrawsLetsGoOfItsPixelsUntilOneDoes) {
+  const Window window{{.size = {100, 100}, .headless = true}};
+  Gpu gpu;
+  Screen::SetSize({100, 40});
+  const SpritePtr shown = Sprite::Load("halves");
+  const Texture& texture = *shown->texture;
+  const auto draw = [&] {
+    texture.MarkListed();
+    texture.Upload(gpu);
+  };
+  draw();
+  std::filesystem::remove(content.Path() / "pictures/halves.png");
+  for (int frame = 0; frame < 2 * KeptPictures::kFramesUnseen; ++frame) {
+    draw();
+    Step();
+  }
+  Step(KeptPictures::kFramesUnseen);
+  EXPECT_TRUE(texture.IsUploaded());
+  Step();
+  EXPECT_FALSE(texture.IsUploaded());
+
+  draw();
+  EXPECT_TRUE(texture.IsUploaded());
+  EXPECT_EQ(texture.Size(), Vec2i(100, 50));
+  ExpectHalves(texture.Read());
 }
 
 }  // namespace
