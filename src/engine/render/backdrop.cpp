@@ -31,9 +31,10 @@ void Copy(Backdrop::Tiles tiles, int row_length, const std::vector<uint64_t>& wa
 }  // namespace
 
 // A screen that comes into view is weighed from nothing, so the image is not made for a screen that is
-// hardly worth it; one that was worth it is let go once it is not.
+// hardly worth it; one that was worth it is let go once it is not. An image of the old size is let go too.
 bool Backdrop::Begin(Vec2i size, Vec2i tiles, float still_layers) {
   if (size != size_) {
+    lets_go_ = lets_go_ || holds_any_;
     size_ = size;
     tiles_ = tiles;
     Forget();
@@ -41,12 +42,16 @@ bool Backdrop::Begin(Vec2i size, Vec2i tiles, float still_layers) {
   fill_left_ = static_cast<int>(kTilesFilledPerPicture * static_cast<float>(tiles.x * tiles.y));
   whole_pictures_ = 0;
   worth_ += (still_layers - worth_) / kPicturesWeighed;
-  if (worth_ >= (holds_any_ ? kKeptShare * least_worth : least_worth)) return true;
+  if (Fits(size) && worth_ >= (holds_any_ ? kKeptShare * least_worth : least_worth)) return true;
   if (holds_any_) {
     Forget();
     lets_go_ = true;
   }
   return false;
+}
+
+bool Backdrop::Fits(Vec2i size) {
+  return int64_t{size.x} * size.y * 4 <= kMostBytes;
 }
 
 bool Backdrop::LetsGo() {

@@ -35,6 +35,10 @@ class Backdrop {
   static constexpr float kPicturesWeighed = 50;
   /// Pictures in a row drawn whole before the image is let go.
   static constexpr int kWholePicturesToLetGo = 25;
+  /// The largest image made, in bytes of its BGRA pixels: 2560x1440 and less. A larger screen draws what
+  /// holds still again, as its screenful (31.6 MiB at 3840x2160) would take more of what the app may hold
+  /// than the time that it saves is worth.
+  static constexpr int64_t kMostBytes = 16 << 20;
 
   /// The least that copying must save, on average, for the backdrop to be made.
   float least_worth = kLeastWorth;
@@ -44,7 +48,7 @@ class Backdrop {
   /// copy, in screens of tiles: the tiles that each triangle under a region's first moving one touches, all
   /// together. Gives whether the backdrop is used for the picture: only on a screen where it saves more, over
   /// the last pictures, than `least_worth` (`kKeptShare` of it once it holds something), as it takes a
-  /// screenful of memory.
+  /// screenful of memory, and only where that screenful is at most `kMostBytes`.
   bool Begin(Vec2i size, Vec2i tiles, float still_layers);
   /// Whether a region over `tiles`, which want the keys in `wanted` (one for each of the screen's tiles, row
   /// by row), is copied from the image as it is, filled and then copied, or drawn as it would be without it.
@@ -57,6 +61,7 @@ class Backdrop {
   void Forget();
 
  private:
+  static bool Fits(Vec2i size);
   bool Holds(Tiles tiles, const std::vector<uint64_t>& wanted) const;
   bool WantedBefore(Tiles tiles, const std::vector<uint64_t>& wanted) const;
 

@@ -50,6 +50,7 @@ TEST(BackdropTest, WholePicturesForAWhileOrANewSizeForgetWhatItHolds) {
   EXPECT_FALSE(backdrop.NoteWholePicture()) << "once";
   EXPECT_EQ(fill(), Backdrop::Use::kFilledAndCopied) << "filled anew";
   backdrop.Begin(kSize + Vec2i(1, 0), kTiles, 1);
+  EXPECT_TRUE(backdrop.LetsGo()) << "the image of the old size";
   EXPECT_NE(backdrop.Choose(kRegion, Wanting(5)), Backdrop::Use::kCopied) << "resized";
   Backdrop::Tiles most{0, 0, kTiles.x, kTiles.y};
   std::vector<uint64_t> everywhere(kTiles.x * kTiles.y, 7);
@@ -57,6 +58,14 @@ TEST(BackdropTest, WholePicturesForAWhileOrANewSizeForgetWhatItHolds) {
   backdrop.Choose(most, everywhere);
   EXPECT_EQ(backdrop.Choose(most, everywhere), Backdrop::Use::kDrawn)
       << "more than a picture may fill: " << Backdrop::kTilesFilledPerPicture;
+}
+
+TEST(BackdropTest, AScreenTooLargeForTheImageIsDrawnWithoutIt) {
+  Backdrop backdrop;
+  backdrop.least_worth = 0;
+  EXPECT_TRUE(backdrop.Begin({2560, 1440}, kTiles, 1));
+  EXPECT_FALSE(backdrop.Begin({3840, 2160}, kTiles, 1)) << "31.6 MiB";
+  EXPECT_FALSE(backdrop.LetsGo()) << "it held nothing";
 }
 
 }  // namespace
