@@ -3,7 +3,8 @@
 # that of bench/clear_and_present, a window that only clears and presents, measured in turns in one run.
 # Software GL under Xvfb, as % of one core for the whole process and then for its main thread alone, and then
 # the resident memory (VmRSS, MiB) of each at the end of its measurement, the app's after the floors before it
-# as a player would have seen them.
+# as a player would have seen them. After floor 3 it goes home to the floor picker and back to the menu again
+# ("picker2", "menu2").
 #
 # Usage: tools/measure/idle_cost.sh [--size WxH] [--seconds 15] [--rounds 1] [--build build/release]
 #        [--shots DIR] [--maps DIR]
@@ -34,12 +35,16 @@ width=${size%x*}
 height=${size#*x}
 source "$(dirname "$0")/display.sh"
 
-# Taps a place given in pixels of a 1280x720 window: from the middle, or (with "corner") from the lower right.
+# Taps a place given in pixels of a 1280x720 window: from the middle, from the lower right (with "corner") or
+# from the upper left (with "origin").
 tap() {
   local window=$1 from=$2 x=$3 y=$4
   local scale px py
   scale=$(awk -v h="$height" 'BEGIN { print h / 720 }')
-  if [[ $from == corner ]]; then
+  if [[ $from == origin ]]; then
+    px=$(awk -v s="$scale" -v x="$x" 'BEGIN { printf "%d", x * s }')
+    py=$(awk -v s="$scale" -v y="$y" 'BEGIN { printf "%d", y * s }')
+  elif [[ $from == corner ]]; then
     px=$(awk -v w="$width" -v s="$scale" -v x="$x" 'BEGIN { printf "%d", w + x * s }')
     py=$(awk -v h="$height" -v s="$scale" -v y="$y" 'BEGIN { printf "%d", h + y * s }')
   else
@@ -118,22 +123,31 @@ app() {
     look "floor_$floor"
     measure "floor_$floor"
   done
+  tap "$window" origin 60 60 # home
+  sleep 4
+  look floor_picker_again
+  measure floor_picker_again
+  tap "$window" origin 60 60 # back
+  sleep 4
+  look menu_again
+  measure menu_again
   kill "$program"
   wait "$program" 2>/dev/null || true
   program=
   echo "${costs[*]} ${memory[*]} ${mains[*]}"
 }
 
-columns=(bare bare menu picker floor0 floor1 floor2 floor3)
-row() { printf '%6s %6s %6s %6s %6s %6s %6s %6s\n' "$@"; }
+columns=(bare bare menu picker floor0 floor1 floor2 floor3 picker2 menu2)
+screens=$((${#columns[@]} - 2))
+row() { printf '%8s' "$@"; echo; }
 costs=() mains=() memory=()
 for _ in $(seq "$rounds"); do
   read -r first_cost first_main first_memory <<<"$(bare)"
-  read -ra screens <<<"$(app)"
+  read -ra app_figures <<<"$(app)"
   read -r second_cost second_main second_memory <<<"$(bare)"
-  costs+=("$(row "$first_cost" "$second_cost" "${screens[@]:0:6}")")
-  mains+=("$(row "$first_main" "$second_main" "${screens[@]:12:6}")")
-  memory+=("$(row "$first_memory" "$second_memory" "${screens[@]:6:6}")")
+  costs+=("$(row "$first_cost" "$second_cost" "${app_figures[@]:0:screens}")")
+  mains+=("$(row "$first_main" "$second_main" "${app_figures[@]:2*screens:screens}")")
+  memory+=("$(row "$first_memory" "$second_memory" "${app_figures[@]:screens:screens}")")
 done
 echo "size $size, $seconds s a screen: % of one core"
 row "${columns[@]}"
