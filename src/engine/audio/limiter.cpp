@@ -13,13 +13,17 @@ constexpr double kReleaseSeconds = 0.09;
 
 }  // namespace
 
+// The gain for a frame coming out is the mean of the last `ramp_` held needs. Each of those is the lowest
+// need of `sight_` frames that take in the one coming out, so the mean is no more than that frame needs.
 Limiter::Limiter(int rate)
-    : ahead_(rate / 1000 + 1),
+    : late_(rate / 1000),
+      sight_(2 * late_),
+      ramp_(late_ / 2),
       release_(static_cast<float>(1 - std::exp(-1 / (kReleaseSeconds * rate)))),
-      delayed_(2 * (ahead_ - 1)),
-      needs_(ahead_),
-      held_ring_(ahead_, 1.f),
-      sum_(static_cast<double>(ahead_)) {}
+      delayed_(2 * late_),
+      needs_(sight_),
+      held_ring_(ramp_, 1.f),
+      sum_(static_cast<double>(ramp_)) {}
 
 void Limiter::Process(std::span<float> stereo) {
   float peak = 0;
@@ -43,19 +47,17 @@ void Limiter::Delay(std::span<float> stereo) {
 
 float Limiter::GainFor(float peak) {
   See(peak);
-  // Every one of the last `ahead_` held gains is at most what the frame coming out needs, so their mean is
-  // too.
   const float held = Hold();
   sum_ += held - std::exchange(held_ring_[held_cursor_], held);
-  held_cursor_ = (held_cursor_ + 1) % ahead_;
+  held_cursor_ = (held_cursor_ + 1) % ramp_;
   ++frame_;
-  if (needs_count_ == 0 && held_ == 1 && std::abs(sum_ - ahead_) < 1e-4) sum_ = static_cast<double>(ahead_);
-  return static_cast<float>(sum_ / ahead_);
+  if (needs_count_ == 0 && held_ == 1 && std::abs(sum_ - ramp_) < 1e-4) sum_ = static_cast<double>(ramp_);
+  return static_cast<float>(sum_ / ramp_);
 }
 
 void Limiter::See(float peak) {
   const auto at = [&](size_t n) -> Need& { return needs_[(first_need_ + n) % needs_.size()]; };
-  if (needs_count_ > 0 && at(0).frame + ahead_ <= frame_) {
+  if (needs_count_ > 0 && at(0).frame + sight_ <= frame_) {
     first_need_ = (first_need_ + 1) % needs_.size();
     --needs_count_;
   }
