@@ -1,5 +1,8 @@
 #include "engine/audio/mix_voice.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace engine {
 namespace {
 
@@ -51,29 +54,30 @@ void MixVoice::Skip(size_t frames) {
 void MixVoice::MixInto(std::span<float> stereo, size_t ramp) {
   if (ended_) return;
   const StereoGains target = order_.fade ? StereoGains{} : order_.gains;
-  const size_t frames = stereo.size() / 2;
-  ramp = std::min(ramp, frames);
-  if (Silent() || (order_.fade && gains_ == StereoGains{})) {
-    Skip(frames);
-    ended_ = ended_ || order_.fade;
-    return;
+  if (gains_ == StereoGains{} && target == StereoGains{}) {
+    Skip(stereo.size() / 2);
+  } else {
+    Play(stereo, target, std::min(ramp, stereo.size() / 2));
   }
+  ended_ = ended_ || order_.fade;
+}
+
+void MixVoice::Play(std::span<float> stereo, StereoGains target, size_t ramp) {
+  const StereoGains from = std::exchange(gains_, target);
   const StereoGains slope =
       ramp == 0 ? StereoGains{}
-                : StereoGains{(target.left - gains_.left) / ramp, (target.right - gains_.right) / ramp};
-  for (size_t frame = 0; frame < frames; ++frame) {
-    if (frame == ramp) gains_ = target;
+                : StereoGains{(target.left - from.left) / ramp, (target.right - from.right) / ramp};
+  for (size_t frame = 0; frame < stereo.size() / 2; ++frame) {
     const float sample = SampleAt(position_);
-    stereo[2 * frame] += sample * gains_.left;
-    stereo[2 * frame + 1] += sample * gains_.right;
-    if (frame < ramp) gains_ = {gains_.left + slope.left, gains_.right + slope.right};
+    const StereoGains gains =
+        frame < ramp ? StereoGains{from.left + slope.left * frame, from.right + slope.right * frame} : target;
+    stereo[2 * frame] += sample * gains.left;
+    stereo[2 * frame + 1] += sample * gains.right;
     if (!Advance()) {
       ended_ = true;
-      break;
+      return;
     }
   }
-  if (ramp == frames) gains_ = target;
-  ended_ = ended_ || order_.fade;
 }
 
 }  // namespace engine

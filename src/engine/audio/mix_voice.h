@@ -41,11 +41,12 @@ class MixVoice {
   bool Ended() const { return ended_; }
 
  private:
-  bool Silent() const { return gains_ == StereoGains{} && order_.gains == StereoGains{}; }
   float SampleAt(uint64_t position) const;
   /// Moves on by one step, wrapping round a loop. False at the end of the clip.
   bool Advance();
+  /// Moves on without a sound.
   void Skip(size_t frames);
+  void Play(std::span<float> stereo, StereoGains target, size_t ramp);
 
   VoiceOrder order_;
   uint64_t serial_ = 0;
