@@ -5,7 +5,7 @@ set -uo pipefail
 cd "$(dirname "$0")/../../src"
 
 layers=(engine library providers services game app)
-wrapped='SDL|GL|GLES[0-9]*|EGL|KHR|box2d|curl|pango|cairo|glib|fontconfig|ft2build|hb|AL|sndfile|zstd|yaml-cpp|nlohmann'
+wrapped='SDL|GL|GLES[0-9]*|EGL|KHR|box2d|curl|pango|cairo|glib|fontconfig|ft2build|hb|sndfile|zstd|yaml-cpp|nlohmann'
 wrapped+='|geos|geos_c|httplib|librsvg|libxml|fluidsynth'
 # Any spelling the compiler accepts: spaces around the #, quotes or brackets, and the root of the checkout in front.
 include='^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]'

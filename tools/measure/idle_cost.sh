@@ -86,7 +86,7 @@ first_floor=(-159 150)
 app() {
   mkdir -p "$scratch/data" "$scratch/config"
   rm -rf "$scratch/data/"* "$scratch/config/"*
-  ALSOFT_DRIVERS=null XDG_CONFIG_HOME="$scratch/config" \
+  SDL_AUDIODRIVER=dummy XDG_CONFIG_HOME="$scratch/config" \
     "$build/hospital" --data-dir "$scratch/data" --size "$size" >"$scratch/log" 2>&1 &
   program=$!
   local window=

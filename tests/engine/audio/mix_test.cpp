@@ -78,6 +78,23 @@ TEST_F(MixTest, VolumesMultiplyAndPanTakesSides) {
   EXPECT_LT(ListenSettled().right.Peak(), kSilence);
 }
 
+TEST_F(MixTest, PanSetsTheGainOfEachSide) {
+  const auto source = Source("clip: kit/signals/beep, loop: true");
+  const float middle = ListenSettled().left.Peak();
+  struct Case {
+    float pan, left, right;
+  };
+  // Each side is 4.5 dB down in the middle, and silent from a little past halfway to the other.
+  for (const auto& [pan, left, right] :
+       {Case{-1, 1, 0}, Case{-0.5f, 0.9985f, 0.0747f}, Case{0, 0.5957f, 0.5957f},
+        Case{0.25f, 0.3018f, 0.8573f}, Case{0.75f, 0, 1}}) {
+    source->SetPan(pan);
+    const Stereo heard = ListenSettled();
+    EXPECT_NEAR(heard.left.Peak() / middle * 0.5957f, left, 0.003f) << pan;
+    EXPECT_NEAR(heard.right.Peak() / middle * 0.5957f, right, 0.003f) << pan;
+  }
+}
+
 TEST_F(MixTest, PitchChangesTheNote) {
   const auto source = Source("clip: kit/signals/beep, loop: true");
   EXPECT_NEAR(ListenSettled().left.Frequency(), 1047, 25);
